@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+
+// The labels of the table window that the core writes.
+enum class TableLabel {
+    CurrentStatus,
+    Wins,
+    CurrentCount,
+    CurrentBalance,
+    CurrentBet,
+    TrainingMode,
+    Gambler,
+    Decks,
+};
+
+// One chip image on the felt (bet or insurance), top-left in felt pixels.
+struct ChipImage {
+    int denomination;  // 1000, 100, 25, 5, 1; 0 is the half unit
+    int x;
+    int y;
+};
+
+enum class ChipFamily { Bet, Insurance };
+
+// What the table shows; the window implements it and holds no rule of its own.
+class TableView {
+public:
+    virtual ~TableView() = default;
+    virtual void SetLabel(TableLabel label, const std::string& text) = 0;
+    // Clear the felt to its background picture.
+    virtual void ClearFelt() = 0;
+    virtual void DrawArrow(int x, int y) = 0;
+    // The deck status bar: the share of the shoe still undealt, 0..100.
+    virtual void DrawDeckStatus(int percent) = 0;
+    // Paint the chip area afresh: its background, then every chip in order
+    // (denomination picture at chip-area pixels).
+    virtual void PaintChipArea(std::span<const ChipImage> chips) = 0;
+    // Replace the images of one family on the felt.
+    virtual void ShowChipImages(ChipFamily family, std::span<const ChipImage> images) = 0;
+    // Bring what was drawn onto the felt to the screen now.
+    virtual void RefreshFelt() = 0;
+    // The main window's frame in screen pixels.
+    virtual int WindowLeft() const = 0;
+    virtual int WindowTop() const = 0;
+    virtual int WindowWidth() const = 0;
+    virtual int WindowHeight() const = 0;
+};
