@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -134,6 +135,8 @@ struct GameState {
     WriteFailureSink* WriteFailures = nullptr;
 
     Ports ports;
+    // Money in the player's regional currency format (bet limits, the bank).
+    std::function<std::string(Currency)> FormatCurrency;
 
     // Sets LongDelay and ShortDelay from DealSpeed; an unlisted text leaves them.
     void ApplyDealSpeed();
@@ -150,6 +153,9 @@ private:
     ClockRandom clockRandom_;
     struct NullBetDrawer final : BetChipsDrawer { void DrawBettedChips(bool) override {} } nullBetDrawer_;
 };
+
+// "$10,000.00": the text used where no regional format is given.
+std::string DefaultCurrencyText(Currency c);
 
 // Best total of a hand as every comparison judges it.
 inline std::int16_t BestTotal(const cHand& h) { return h.BestTotal(); }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "table/GameState.h"
 
@@ -12,6 +13,9 @@ class cTable final : public BetChipsDrawer {
 public:
     // The felt is surface `felt` of the card library.
     cTable(GameState& game, SurfaceId felt);
+    ~cTable() override;
+    cTable(const cTable&) = delete;
+    cTable& operator=(const cTable&) = delete;
 
     GameState& Game() { return g_; }
     SurfaceId Felt() const { return felt_; }
@@ -47,6 +51,9 @@ public:
     void InsuranceLost();
     void Repaint();
     void ShowArrow();
+    // The felt's paint event: redraws unless the assistant is in front or
+    // chips are being drawn. True when it redrew.
+    bool FeltPaint();
     void AdjustBet(int code, std::int32_t value);
     void RemoveBetPlayed();
 
@@ -68,8 +75,47 @@ public:
     struct Stack { int value; int baseX; int baseY; std::int64_t topY; };
     const Stack& StackAt(int i) const { return stacks_[i]; }
 
+    // Where the hand made by a split goes, by its slot (2 and on).
+    static int SplitSlotX(int slot);
+
 private:
+    template <typename F> void Trapped(const char* where, F&& body);
+    void SetLabel(TableLabel label, const std::string& text);
+    void SetStatus(const char* text);
+    void RefreshWins();
+    void ShowBalance();
+    void ShowCurrentBet();
+    void Pause(int ms);
+    // Show, point at the betting box, play, speak, play again, hide, and wait.
+    void Speech(const std::string& text, bool wait, const char* play = nullptr, bool pointAtBox = false,
+                const char* playAfter = nullptr);
+    // A house-rule refusal spoken in way A (speak), B (show, speak, hide) or C (B, then wait).
+    void Refuse(const char* sentence, char way);
+    cHand& Current();
+    bool IsSettled(int hand) const;
+    void MarkSettled(int hand);
+    void LoseHand(int hand, bool showStatus);
+    void KeepFeltFromHands();
+    void EndRoundNow(int delay);
+    // Money between the balance and the table; the bank follows the balance.
+    void MoveMoney(Currency toTable);
+    void ChecksAfterDeal();
+    void DealerBlackJackEnds(char path);
+    void TurnHoleCard();
+    void RedrawUpCard();
+    void CountHoleCard();
+    void Hit();
+    void AfterLastHandSettled();
+    void SettleBustedHands();
+    void DrawArrowOverCurrent();
+    void PlaceBet();
+    void MoveFeltBet(Currency toFelt);
+    void ShowFamily(ChipFamily family, const cChips* pile);
+
     GameState& g_;
     SurfaceId felt_;
     Stack stacks_[6];
+    std::vector<bool> settled_;
+    bool holeWasDown_ = false;
+    std::vector<ChipImage> scratch_;
 };
