@@ -62,7 +62,7 @@ class FakeAssistant final : public Assistant {
 public:
     explicit FakeAssistant(EventLog& log) : log_(log) {}
     void Show() override { visible_ = true; log_.Add("agent show"); }
-    void Hide() override { visible_ = false; log_.Add("agent hide"); }
+    void Hide() override { visible_ = false; pending_ = hideDelayPolls; log_.Add("agent hide"); }
     void Play(const std::string& a) override { log_.Add("agent play " + a); }
     void Speak(const std::string& t) override { log_.Add("agent speak " + t); spoken.push_back(t); }
     void GestureAt(int x, int y) override { log_.Add("agent gesture " + std::to_string(x) + " " + std::to_string(y)); }
@@ -71,13 +71,16 @@ public:
     int Width() const override { return 128; }
     int Height() const override { return 128; }
     void MoveTo(int l, int t) override { left_ = l; top_ = t; log_.Add("agent move " + std::to_string(l) + " " + std::to_string(t)); }
-    bool Visible() const override { return visible_; }
+    // A queued Hide takes this many looks at Visible before it is performed.
+    bool Visible() const override { return visible_ || pending_-- > 0; }
 
     std::vector<std::string> spoken;
+    int hideDelayPolls = 0;
 
 private:
     EventLog& log_;
     bool visible_ = false;
+    mutable int pending_ = 0;
     int left_ = 0, top_ = 0;
 };
 

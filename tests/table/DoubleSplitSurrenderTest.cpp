@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/TableFixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// How a refusal was spoken: "A" speak only, "B" show-speak-hide, "C" B and a wait.
+std::string WayOf(const EventLog& log, const std::string& sentence)
+{
+    int at = log.Find("agent speak " + sentence);
+    if (at < 0) return "none";
+    const auto& l = log.lines;
+    bool shown = at > 0 && l[static_cast<std::size_t>(at - 1)] == "agent show";
+    if (!shown) return "A";
+    bool hidden = static_cast<std::size_t>(at + 1) < l.size() && l[static_cast<std::size_t>(at + 1)] == "agent hide";
+    if (!hidden) return "?";
+    bool waited = static_cast<std::size_t>(at + 2) < l.size() && l[static_cast<std::size_t>(at + 2)].rfind("pause", 0) == 0;
+    return waited ? "C" : "B";
+}
+
+struct Refusal {
+    const char* name;
+    std::function<void(GameState&)> rules;
+    std::vector<std::string> cards;       // laid out before the deal
+    std::function<void(cTable&)> before;  // play before the refused action
+    int action;                           // 3 double, 4 split, 5 surrender
+    const char* sentence;                 // nullptr: the action goes ahead
+    const char* way;
+};
+
+void RunRefusals(const std::vector<Refusal>& cases)
+{
+    for (const auto& c : cases) {
+        TableFixture t;
+        t.agent.hideDelayPolls = 2;
+        if (c.rules) c.rules(t.game);
+        t.StartWithBet("10");
+        t.dialogs.answers = {false};
+        t.Deal(c.cards);
+        if (c.before) c.before(t.table);
+        ASSERT_TRUE(t.game.HandInPlay) << c.name;
+        const int hands = t.game.PlayerHands->Count();
+        const int cards = t.game.PlayerHands->Item(t.game.CurrentHand)->Count();
+        const Currency money = t.Money(), balance = t.game.TableBalance;
+        t.log.Clear();
+        t.game.HouseRuleRefused = false;
+        t.table.Action(c.action);
+        if (c.sentence) {
+            EXPECT_EQ(WayOf(t.log, c.sentence), c.way) << c.name;
+            EXPECT_TRUE(t.game.HouseRuleRefused) << c.name;
+            EXPECT_TRUE(t.game.HandInPlay) << c.name;
+            EXPECT_EQ(t.game.PlayerHands->Count(), hands) << c.name;
+            EXPECT_EQ(t.game.PlayerHands->Item(t.game.CurrentHand)->Count(), cards) << c.name;
+            EXPECT_EQ(t.game.TableBalance, balance) << c.name;
+            EXPECT_EQ(t.Money(), money) << c.name;
+        } else {
+            EXPECT_FALSE(t.game.HouseRuleRefused) << c.name;
+            EXPECT_TRUE(t.log.With("agent speak").empty()) << c.name;
+        }
+    }
+}
+
+auto rule(std::int16_t GameState::*field, std::int16_t v) { return [=](GameState& g) { g.*field = v; }; }
+auto rules(std::vector<std::pair<std::int16_t GameState::*, std::int16_t>> list)
+{
+    return [=](GameState& g) { for (auto [f, v] : list) g.*f = v; };
+}
+auto hit = [](cTable& t) { t.DealToPlayer(); };
+auto split = [](cTable& t) { t.Split(); };
+
+TEST(DoubleDown, RefusalsInOrder)
+{
+    RunRefusals({
+        {"on 9-11: hard 9 doubles", rule(&GameState::DoubleDown, 2), {"5", "4", "10", "8", "2"}, nullptr, 3, nullptr, ""},
+        {"on 9-11: hard 8", rule(&GameState::DoubleDown, 2), {"5", "3", "10", "8"}, nullptr, 3, "House rules only allow Doubling Down on 9, 10 or 11.", "A"},
+        {"on 9-11: hard 12", rule(&GameState::DoubleDown, 2), {"7", "5", "10", "8"}, nullptr, 3, "House rules only allow Doubling Down on 9, 10 or 11.", "A"},
+        {"on 9-11: A-6 is hard 7", rules({{&GameState::DoubleDown, 2}, {&GameState::DoubleDownSoft, 1}}), {"A", "6", "10", "8"}, nullptr, 3,
+         "House rules only allow Doubling Down on 9, 10 or 11.", "A"},
+        {"on 10-11: hard 9", rule(&GameState::DoubleDown, 3), {"5", "4", "10", "8"}, nullptr, 3, "House rules only allow Doubling Down on 10 or 11.", "B"},
+        {"three cards", nullptr, {"2", "3", "10", "8", "4"}, hit, 3, "House rules only allow Doubling Down on the first 2 cards.", "B"},
+        {"after a split", rule(&GameState::NumSplits, 2), {"8", "8", "10", "7", "3"}, split, 3, "House rules do not allow Doubling Down after a Split.", "B"},
+        {"soft hand", nullptr, {"A", "6", "10", "8"}, nullptr, 3, "House rules do not allow Doubling Down on Soft Hands.", "B"},
+        {"soft total over 21 still counts as soft", rule(&GameState::DoubleDownAnyNumber, 1), {"A", "6", "10", "8", "10"}, hit, 3,
+         "House rules do not allow Doubling Down on Soft Hands.", "B"},
+        {"split Ace", rules({{&GameState::DoubleDownAfterSplit, 1}, {&GameState::DoubleDownSoft, 1}}), {"A", "A", "10", "7", "5"}, split, 3,
+         "Sorry, You can't Double Down because House Rules don't allow Drawing to a Split Ace.", "C"},
+    });
+}
+
+TEST(Split, RefusalsInOrder)
+{
+    RunRefusals({
+        {"jack and queen split", nullptr, {"J", "Q", "10", "7", "4"}, nullptr, 4, nullptr, ""},
+        {"5 and 6", nullptr, {"5", "6", "10", "7"}, nullptr, 4, "You can only split pairs.", "A"},
+        {"one split only", nullptr, {"8", "8", "10", "7", "8"}, split, 4, "You can not split any more hands.", "A"},
+        {"resplit Aces", rule(&GameState::NumSplits, 3), {"A", "A", "10", "7", "9", "A"},
+         [](cTable& t) { t.Split(); t.Stand(); t.DealToPlayer(); }, 4, "Sorry, House Rules don't allow resplitting of Aces.", "C"},
+    });
+}
+
+TEST(Split, NotEnoughMoney)
+{
+    TableFixture t;
+    t.agent.hideDelayPolls = 1;
+    t.StartWithBet("300");
+    t.Deal({"8", "8", "10", "7"});
+    t.log.Clear();
+    t.table.Split();
+    EXPECT_EQ(WayOf(t.log, "Sorry, You don't have enough money to split this hand."), "C");
+    EXPECT_EQ(t.game.PlayerHands->Count(), 1);
+}
+
+TEST(Surrender, Refusals)
+{
+    RunRefusals({
+        {"never", rule(&GameState::Surrender, 1), {"10", "6", "10", "7"}, nullptr, 5, "House Rules do not allow Surrendering.", "B"},
+        {"after a hit", nullptr, {"10", "2", "10", "7", "3"}, hit, 5, "Sorry, You can only Surrender on your first 2 cards.", "B"},
+        {"after a split", rule(&GameState::NumSplits, 2), {"8", "8", "10", "7", "3"}, split, 5, "Sorry, You can only Surrender on your first 2 cards.", "B"},
+    });
+}
+
+TEST(DoubleDown, ForLessAndForNothing)
+{
+    struct Case { const char* balance; const char* bet; const char* doubled; const char* left; } cases[] = {
+        {"80", "50", "80", "0"},   // 30 left after the bet: doubles for 30
+        {"50", "50", "50", "0"},   // nothing left: one card, the bet unchanged
+        {"500", "10", "20", "480"},
+    };
+    for (const auto& c : cases) {
+        TableFixture t;
+        t.table.NewGame();
+        t.game.TableBalance = Currency::Parse(c.balance);
+        t.game.CurrentBet = Currency::Parse(c.bet);
+        t.ClickBox();
+        t.Deal({"6", "5", "10", "7", "10"});  // 11 doubles into 21 against 17
+        auto hand = t.game.PlayerHand;
+        t.log.Clear();
+        t.table.DoubleDown();
+        EXPECT_EQ(t.game.TableBalance, Currency::Parse(c.left)) << c.bet;
+        EXPECT_EQ(hand->Count(), 3);
+        EXPECT_EQ(hand->Item(3)->CurX(), 52);
+        EXPECT_GE(t.log.Find("pause 1000"), 0);
+        EXPECT_FALSE(t.game.HandInPlay);  // the only hand: the dealer played
+        EXPECT_EQ(t.game.FeltBet, Currency::Parse(c.doubled).Times2()) << c.bet;
+    }
+}
+
+TEST(DoubleDown, BustedDoubleLosesEvenWhenTheDealerBusts)
+{
+    TableFixture t;
+    t.game.DoubleDown = 1;
+    t.StartWithBet("10");
+    t.Deal({"6", "6", "10", "6", "K", "K"});  // 12 doubles into 22; dealer 16 draws K
+    const Currency money = t.Money();
+    t.table.DoubleDown();
+    EXPECT_EQ(t.game.Losses, 1);
+    EXPECT_EQ(t.game.Wins, 0);
+    EXPECT_EQ(t.game.FeltBet, Currency());
+    EXPECT_EQ(t.Money(), money - Currency::FromUnits(20));
+}
+
+TEST(Split, MakesAHandToTheRightAndPlaysOnTheFirst)
+{
+    TableFixture t;
+    t.game.NumSplits = 3;
+    t.StartWithBet("10");
+    t.Deal({"8", "8", "10", "7", "3"});
+    auto first = t.game.PlayerHand;
+    const Currency money = t.Money();
+    t.log.Clear();
+    t.table.Split();
+    ASSERT_EQ(t.game.PlayerHands->Count(), 2);
+    auto second = t.game.PlayerHands->Item(2);
+    EXPECT_EQ(t.game.CurrentHand, 1);
+    EXPECT_EQ(second->Count(), 1);
+    EXPECT_EQ(second->Item(1)->CurX(), 120);
+    EXPECT_EQ(second->Bet(), Currency::FromUnits(10));
+    EXPECT_EQ(first->Count(), 2);  // 8 and the 3 dealt by the rules of a hit
+    EXPECT_EQ(first->Item(2)->CurX(), 36);
+    EXPECT_EQ(t.game.TableBalance, Currency::FromUnits(480));
+    EXPECT_EQ(t.Money(), money);
+    auto order = t.Order({"sound chips.wav", "draw 1 " + std::to_string(second->Item(1)->Absolute()) + " 120 170", "clear felt", "arrow 40 138", "pause 500", "sound cardplac.wav"});
+    for (int i : order) EXPECT_GE(i, 0);
+    EXPECT_EQ(t.table.NextHandSlot, 3);
+}
+
+TEST(Split, TheLastOfSeveralHandsStaysInPlay)
+{
+    TableFixture t;
+    t.game.NumSplits = 4;
+    t.game.NumDecks = 2;
+    t.StartWithBet("10");
+    t.Deal({"8", "8", "10", "7", "3", "8", "8", "8", "8"});
+    t.table.Split();       // hand 1: 8-3, hand 2: 8
+    t.table.Stand();       // on to hand 2
+    t.table.DealToPlayer();  // hand 2: 8-8
+    t.table.Split();       // split the last hand: hand 3 made at 285
+    EXPECT_EQ(t.game.CurrentHand, 2);
+    ASSERT_EQ(t.game.PlayerHands->Count(), 3);
+    EXPECT_EQ(t.game.PlayerHands->Item(3)->Item(1)->CurX(), 285);
+    t.table.Split();       // hand 2 is 8-8 again: hand 4 at 385
+    t.table.Split();       // and once more: the fifth hand has a place of its own
+    ASSERT_EQ(t.game.PlayerHands->Count(), 5);
+    EXPECT_EQ(t.game.PlayerHands->Item(4)->Item(1)->CurX(), 385);
+    EXPECT_EQ(t.game.PlayerHands->Item(5)->Item(1)->CurX(), 485);
+    EXPECT_GT(cTable::SplitSlotX(5), 385 + 71 + 16);
+    EXPECT_LE(cTable::SplitSlotX(5) + 71 + 16 * 4, 634);
+    t.table.Split();
+    EXPECT_EQ(t.game.PlayerHands->Count(), 5);  // four splits is the most
+}
+
+TEST(Split, AtExactlyTheBalance)
+{
+    TableFixture t;
+    t.table.NewGame();
+    t.game.CurrentBet = Currency::FromUnits(250);
+    t.ClickBox();
+    t.Deal({"9", "9", "10", "7", "2"});
+    t.table.Split();
+    EXPECT_EQ(t.game.PlayerHands->Count(), 2);
+    EXPECT_EQ(t.game.TableBalance, Currency());
+}
+
+TEST(Surrender, HalfTheBetStaysOnTheFeltOnce)
+{
+    TableFixture t;
+    t.StartWithBet("25");
+    t.Deal({"10", "6", "10", "7"});
+    const Currency balance = t.game.TableBalance;
+    t.table.Surrender();
+    EXPECT_EQ(t.Status(), "Surrendered");
+    EXPECT_FALSE(t.game.HandInPlay);
+    EXPECT_TRUE(t.game.BetPlaced);
+    EXPECT_EQ(t.game.CurrentBet, Currency::Parse("12.5"));
+    EXPECT_EQ(t.game.FeltBet, Currency::Parse("12.5"));
+    EXPECT_EQ(t.game.TableBalance, balance);
+    // Taken back, the half returns exactly once.
+    t.ClickBox(cTable::RightButton);
+    EXPECT_EQ(t.game.TableBalance, balance + Currency::Parse("12.5"));
+    EXPECT_EQ(t.game.FeltBet, Currency());
+}
+
+TEST(Surrender, RefusedOnceAllowedLater)
+{
+    TableFixture t;
+    t.StartWithBet("10");
+    t.Deal({"10", "2", "10", "7", "3", "8", "8"});
+    t.table.DealToPlayer();
+    t.table.Surrender();
+    EXPECT_TRUE(t.game.HouseRuleRefused);
+    t.table.Stand();
+    t.ClickBox();
+    t.Deal({"10", "6", "10", "7"});
+    t.table.Surrender();
+    EXPECT_EQ(t.Status(), "Surrendered");
+}
+
+TEST(Training, EachActionAsksTheCheckFirst)
+{
+    TableFixture t;
+    t.game.TrainingMode = true;
+    t.game.NumSplits = 2;
+    Lines asked;
+    t.table.CheckPlay = [&](const std::string& a) { asked.push_back(a); return false; };
+    t.StartWithBet("10");
+    t.Deal({"8", "8", "10", "7"});
+    for (int i = 1; i <= 5; ++i) t.table.Action(i);
+    EXPECT_EQ(asked, (Lines{"H", "S", "D", "P", "R"}));
+    EXPECT_TRUE(t.game.HandInPlay);
+    EXPECT_EQ(t.game.PlayerHands->Count(), 1);
+    EXPECT_EQ(t.game.PlayerHand->Count(), 2);
+}
+
+} // namespace
