@@ -7,8 +7,16 @@
 // hands hold it by reference.
 class cCard {
 public:
-    const std::string& Name() const { return name_; }
-    void Name(std::string v) { name_ = std::move(v); }
+    cCard() = default;
+    cCard(const cCard& o) { *this = o; }
+    cCard& operator=(const cCard& o);
+
+    const std::string& Name() const { return *name_; }
+    void Name(const std::string& v);
+    // The rank's own name ("Ace", "2".."10", "Jack", "Queen", "King").
+    void RankName(int rank);
+    // Named "Ace"; the shared name answers without comparing text.
+    bool IsAce() const;
     std::int16_t Value() const { return value_; }
     void Value(std::int16_t v) { value_ = v; }
     std::int16_t Suit() const { return suit_; }
@@ -31,10 +39,10 @@ public:
     std::int32_t CurY() const { return curY_; }
     void CurY(std::int32_t v) { curY_ = v; }
 
-    bool IsAce() const { return name_ == "Ace"; }
-
 private:
-    std::string name_;
+    // Rank names are shared; any other text is kept by the card itself.
+    const std::string* name_ = &other_;
+    std::string other_;
     std::int16_t value_ = 0;
     std::int16_t suit_ = 0;
     std::int16_t faceValue_ = 0;

@@ -17,6 +17,39 @@ long roundHalfEven(double v) { return std::lrint(v); }
 
 const std::string& RankName(int rank) { return kRankNames[rank]; }
 
+cCard& cCard::operator=(const cCard& o)
+{
+    other_ = o.other_;
+    name_ = o.name_ == &o.other_ ? &other_ : o.name_;
+    value_ = o.value_;
+    suit_ = o.suit_;
+    faceValue_ = o.faceValue_;
+    count_ = o.count_;
+    absolute_ = o.absolute_;
+    serial_ = o.serial_;
+    faceUp_ = o.faceUp_;
+    curX_ = o.curX_;
+    curY_ = o.curY_;
+    return *this;
+}
+
+void cCard::RankName(int rank) { name_ = &kRankNames[rank]; }
+
+bool cCard::IsAce() const
+{
+    if (name_ != &other_)
+        return name_ == &kRankNames[1];
+    return other_ == "Ace";
+}
+
+void cCard::Name(const std::string& v)
+{
+    for (const std::string& n : kRankNames)
+        if (n == v && !n.empty()) { name_ = &n; return; }
+    other_ = v;
+    name_ = &other_;
+}
+
 cDeck::cDeck(GameState& game) : game_(game) {}
 
 void cDeck::Init(std::int16_t numDecks)
@@ -78,7 +111,7 @@ void cDeck::BuildShoe(bool keepTableCards)
             for (int rank = 1; rank <= 13; ++rank) {
                 cCard& c = (*block)[static_cast<std::size_t>(n)];
                 ++n;
-                c.Name(kRankNames[rank]);
+                c.RankName(rank);
                 c.Value(static_cast<std::int16_t>(rank == 1 ? 1 : (rank > 10 ? 10 : rank)));
                 c.FaceValue(static_cast<std::int16_t>(rank));
                 c.Suit(static_cast<std::int16_t>(suit));
@@ -175,7 +208,8 @@ CardPtr cDeck::DealAt(std::size_t index, int x, int y, int faceUpDown, bool noSo
     lib.DealCard(box_, card->Absolute(), x, y);
     card->CurX(x);
     card->CurY(y);
-    game_.ports.View->DrawDeckStatus(PercentDelt());
+    if (game_.ports.View->Drawing())
+        game_.ports.View->DrawDeckStatus(PercentDelt());
     if (game_.CountingMode && faceUpDown == 1) {
         game_.RunningCount = static_cast<std::int16_t>(game_.RunningCount + card->Count());
         UpdateCountLabel(game_);

@@ -5,7 +5,7 @@
 
 void cHand::Add(CardPtr card)
 {
-    if (card->Name() == "Ace")
+    if (card->IsAce())
         hasAce_ = true;
     cards_.push_back(std::move(card));
     CalculateTotals();
@@ -29,7 +29,7 @@ void cHand::CalculateTotals()
     int soft = 0;
     bool firstAce = true;
     for (const CardPtr& c : cards_) {
-        if (c->Name() != "Ace")
+        if (!c->IsAce())
             soft += c->Value();
         else if (firstAce) { soft += 11; firstAce = false; }
         else

@@ -8,11 +8,15 @@ void AppendWholeBreakdown(cChips& pile, std::int64_t W)
 {
     if (W <= 0)
         return;
-    for (std::int16_t d : {std::int16_t(1000), std::int16_t(100), std::int16_t(25), std::int16_t(5)}) {
-        pile.Add(d, W / d);
-        W %= d;
-    }
-    pile.Add(1, W);
+    // Constant divisors: the compiler turns each into a multiplication.
+    pile.Add(1000, W / 1000);
+    W %= 1000;
+    pile.Add(100, W / 100);
+    W %= 100;
+    pile.Add(25, W / 25);
+    W %= 25;
+    pile.Add(5, W / 5);
+    pile.Add(1, W % 5);
 }
 
 namespace {
@@ -21,6 +25,18 @@ bool hasHalf(Currency amount)
 {
     std::int64_t frac = amount.Ticks() - amount.FloorUnits() * Currency::Scale;
     return frac >= Currency::Scale / 2;
+}
+
+} // namespace
+
+namespace {
+
+// A pile rebuilt from its amount: empty, then the breakdown. The old pile's
+// storage is reused; nobody outside the table holds it.
+cChips& Emptied(std::unique_ptr<cChips>& pile)
+{
+    if (pile) pile->Clear(); else pile = std::make_unique<cChips>();
+    return *pile;
 }
 
 } // namespace
@@ -37,6 +53,13 @@ void AppendBreakdown(cChips& pile, Currency amount)
 std::unique_ptr<cChips> PlayerChipsFor(Currency B)
 {
     auto pile = std::make_unique<cChips>();
+    AppendPlayerChips(*pile, B);
+    return pile;
+}
+
+void AppendPlayerChips(cChips& pile_, Currency B)
+{
+    cChips* pile = &pile_;
     const Currency hundred = Currency::FromUnits(100);
     const Currency six = Currency::FromUnits(6);
     if (B >= hundred) {
@@ -63,12 +86,11 @@ std::unique_ptr<cChips> PlayerChipsFor(Currency B)
                 pile->Add(0, 1);
         }
     }
-    return pile;
 }
 
 void BuildPlayerChips(GameState& game)
 {
-    game.PlayerChips = PlayerChipsFor(game.TableBalance);
+    AppendPlayerChips(Emptied(game.PlayerChips), game.TableBalance);
 }
 
 Currency BetChipsAmount(const GameState& game, bool reset)
@@ -81,16 +103,14 @@ Currency BetChipsAmount(const GameState& game, bool reset)
     return W + game.InsuranceBet;
 }
 
+
 void BuildBetChips(GameState& game, bool reset)
 {
-    auto pile = std::make_unique<cChips>();
-    AppendBreakdown(*pile, BetChipsAmount(game, reset));
-    game.BetChips = std::move(pile);
+    const Currency amount = BetChipsAmount(game, reset);
+    AppendBreakdown(Emptied(game.BetChips), amount);
 }
 
 void BuildInsuranceChips(GameState& game)
 {
-    auto pile = std::make_unique<cChips>();
-    AppendBreakdown(*pile, game.InsuranceBet);
-    game.InsuranceChips = std::move(pile);
+    AppendBreakdown(Emptied(game.InsuranceChips), game.InsuranceBet);
 }

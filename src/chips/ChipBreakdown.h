@@ -15,6 +15,7 @@ void AppendBreakdown(cChips& pile, Currency amount);
 
 // The player's six stacks for a balance: small change for the first 100 units.
 std::unique_ptr<cChips> PlayerChipsFor(Currency balance);
+void AppendPlayerChips(cChips& pile, Currency balance);
 
 void BuildPlayerChips(GameState& game);
 void BuildBetChips(GameState& game, bool reset = false);

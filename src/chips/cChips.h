@@ -25,6 +25,7 @@ public:
 
     struct Run { cChip chip; std::int64_t count; };
     const std::vector<Run>& Runs() const { return runs_; }
+    void Clear() { runs_.clear(); count_ = 0; }
 
     // Enumeration over single chips in insertion order.
     class const_iterator {

@@ -51,6 +51,7 @@ public:
 
 class NullTableView final : public TableView {
 public:
+    bool Drawing() const override { return false; }
     void SetLabel(TableLabel, const std::string&) override {}
     void ClearFelt() override {}
     void DrawArrow(int, int) override {}

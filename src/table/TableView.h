@@ -28,6 +28,8 @@ enum class ChipFamily { Bet, Insurance };
 class TableView {
 public:
     virtual ~TableView() = default;
+    // False for a table nobody looks at: nothing is laid out for it.
+    virtual bool Drawing() const { return true; }
     virtual void SetLabel(TableLabel label, const std::string& text) = 0;
     // Clear the felt to its background picture.
     virtual void ClearFelt() = 0;

@@ -70,10 +70,22 @@ void cTable::Trapped(const char* where, F&& body)
 }
 
 void cTable::SetLabel(TableLabel label, const std::string& text) { g_.ports.View->SetLabel(label, text); }
-void cTable::SetStatus(const char* text) { SetLabel(TableLabel::CurrentStatus, text); }
-void cTable::RefreshWins() { SetLabel(TableLabel::Wins, winsText(g_)); }
-void cTable::ShowBalance() { SetLabel(TableLabel::CurrentBalance, g_.TableBalance.ToString()); }
-void cTable::ShowCurrentBet() { SetLabel(TableLabel::CurrentBet, g_.CurrentBet.ToString()); }
+void cTable::SetStatus(const char* text)
+{
+    if (g_.ports.View->Drawing()) SetLabel(TableLabel::CurrentStatus, text);
+}
+void cTable::RefreshWins()
+{
+    if (g_.ports.View->Drawing()) SetLabel(TableLabel::Wins, winsText(g_));
+}
+void cTable::ShowBalance()
+{
+    if (g_.ports.View->Drawing()) SetLabel(TableLabel::CurrentBalance, g_.TableBalance.ToString());
+}
+void cTable::ShowCurrentBet()
+{
+    if (g_.ports.View->Drawing()) SetLabel(TableLabel::CurrentBet, g_.CurrentBet.ToString());
+}
 void cTable::Pause(int ms) { g_.ports.Pause->Sleep(ms); }
 
 void cTable::Speech(const std::string& text, bool wait, const char* play, bool pointAtBox, const char* playAfter)
@@ -402,7 +414,7 @@ void cTable::ChecksAfterDeal()
 {
     cHand& d = *g_.DealerHand;
     const CardPtr& up = d.Item(d.Count());
-    if (up->Name() == "Ace") {
+    if (up->IsAce()) {
         const bool yes = g_.ports.Dialog->AskYesNo("Would You Like Insurance?", "Insurance");
         if (yes && g_.TrainingMode) {
             Speech("Insurance is a Sucker Bet. Unless you are counting cards you never take Insurance...Never.", true, "Explain", false, "ExplainReturn");
@@ -522,7 +534,7 @@ void cTable::Hit()
 {
     cHand& h = Current();
     const int count = g_.PlayerHands->Count();
-    if (g_.DrawToSplitAce == 0 && count >= 2 && h.Count() >= 2 && h.Item(1)->Name() == "Ace") {
+    if (g_.DrawToSplitAce == 0 && count >= 2 && h.Count() >= 2 && h.Item(1)->IsAce()) {
         Speech(kNoDrawToSplitAce, true);
         g_.HouseRuleRefused = true;
         RefreshWins();
@@ -637,7 +649,7 @@ void cTable::PlayOutDealerHand()
         if (g_.InsuranceTaken) {
             const cCard& c1 = *d.Item(1);
             const cCard& c2 = *d.Item(2);
-            const bool blackjack = (c1.Name() == "Ace" && c2.Value() == 10) || (c1.Value() == 10 && c2.Name() == "Ace");
+            const bool blackjack = (c1.IsAce() && c2.Value() == 10) || (c1.Value() == 10 && c2.IsAce());
             if (blackjack) InsuranceWon(); else InsuranceLost();
         }
 
@@ -718,7 +730,7 @@ void cTable::DoubleDown()
             return Refuse("House rules do not allow Doubling Down after a Split.", 'B');
         if (g_.DoubleDownSoft == 0 && H.SoftTotal() != 0)
             return Refuse("House rules do not allow Doubling Down on Soft Hands.", 'B');
-        if (g_.DrawToSplitAce == 0 && hands >= 2 && H.Count() >= 2 && H.Item(1)->Name() == "Ace")
+        if (g_.DrawToSplitAce == 0 && hands >= 2 && H.Count() >= 2 && H.Item(1)->IsAce())
             return Refuse("Sorry, You can't Double Down because House Rules don't allow Drawing to a Split Ace.", 'C');
         if (g_.TrainingMode && !CheckPlay("D"))
             return;
@@ -768,7 +780,7 @@ void cTable::Split()
             return Refuse("You can not split any more hands.", 'A');
         if (g_.TableBalance < H.Bet())
             return Refuse("Sorry, You don't have enough money to split this hand.", 'C');
-        if (g_.ResplitAces == 0 && g_.CurrentHand > 1 && H.Item(1)->Name() == "Ace")
+        if (g_.ResplitAces == 0 && g_.CurrentHand > 1 && H.Item(1)->IsAce())
             return Refuse("Sorry, House Rules don't allow resplitting of Aces.", 'C');
         if (g_.TrainingMode && !CheckPlay("P"))
             return;
@@ -840,6 +852,8 @@ void cTable::Surrender()
 
 void cTable::Repaint()
 {
+    if (!g_.ports.View->Drawing())
+        return;
     g_.ports.View->ClearFelt();
     if (g_.PlayerHand && g_.PlayerHand->Count() > 0) {
         CardLibrary& lib = *g_.ports.Cards;
@@ -1053,14 +1067,16 @@ void cTable::ClearBetChips()
 void cTable::DrawPlayerschips()
 {
     g_.ChipsDrawing = true;
+    const bool drawing = g_.ports.View->Drawing();
     RandomSource& rng = *g_.ports.Random;
-    rng.Reseed();
+    if (drawing)
+        rng.Reseed();
     scratch_.clear();
     const cChips* pile = g_.PlayerChips.get();
     int lastOffset = -1;
     for (Stack& s : stacks_) {
         const std::int64_t n = pile ? pile->CountOf(static_cast<std::int16_t>(s.value)) : 0;
-        const std::int64_t painted = std::min(n, MaxPaintedPerPile);
+        const std::int64_t painted = drawing ? std::min(n, MaxPaintedPerPile) : 0;
         for (std::int64_t i = 1; i <= painted; ++i) {
             int j = lastOffset;
             if (s.value != 0) {
@@ -1071,13 +1087,17 @@ void cTable::DrawPlayerschips()
         }
         s.topY = s.baseY - 6 * n;
     }
-    g_.ports.View->PaintChipArea(scratch_);
-    SetLabel(TableLabel::CurrentBalance, pile ? pile->TotalValue().ToString() : std::string("0"));
+    if (drawing) {
+        g_.ports.View->PaintChipArea(scratch_);
+        SetLabel(TableLabel::CurrentBalance, pile ? pile->TotalValue().ToString() : std::string("0"));
+    }
     g_.ChipsDrawing = false;
 }
 
 void cTable::ShowFamily(ChipFamily family, const cChips* pile)
 {
+    if (!g_.ports.View->Drawing())
+        return;
     scratch_.clear();
     if (pile) {
         for (const FamilyPlace& f : kFamilies) {
@@ -1097,7 +1117,12 @@ void cTable::DrawBettedChips(bool reset)
 {
     g_.ChipsDrawing = true;
     try {
-        BuildBetChips(g_, reset);
+        if (g_.ports.View->Drawing())
+            BuildBetChips(g_, reset);
+        else if (!g_.BetChips)
+            g_.BetChips = std::make_unique<cChips>();  // the money itself is FeltBet
+        else
+            g_.BetChips->Clear();
     } catch (const std::exception&) {
         // Drawing goes on with whatever pile exists.
     }
