@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,7 +9,11 @@
 #include "chips/Currency.h"
 #include "settings/WriteFailureSink.h"
 
+class ProfileDocument;
+
 // One profile (INI) file. Nothing is cached: every call reads or writes the file.
+// Every write replaces the whole file at once, so a crash never leaves half of
+// it; a write that fails goes to the failure sink and the program goes on.
 class CIniManager {
 public:
     CIniManager() = default;
@@ -31,6 +36,9 @@ public:
     void SaveSetting(const std::string& theSection, const std::string& theKey, Currency theValue);
     // "True" or "False".
     void SaveSetting(const std::string& theSection, const std::string& theKey, bool theValue);
+    // Several keys of one section in one write, applied in the order given: the
+    // file ends as after the same writes one by one, but a crash can't split them.
+    void SaveSettings(const std::string& theSection, const std::vector<std::pair<std::string, std::string>>& theEntries);
 
     bool GetTrueFalseSetting(const std::string& theSection, const std::string& theKey, std::optional<bool> theDefault = std::nullopt) const;
     void SaveTrueFalseSetting(const std::string& theSection, const std::string& theKey, bool theValue);
@@ -38,12 +46,16 @@ public:
     // Entries in file order: (key, value) with an empty value read as "True".
     // Leaves theArray as it was and returns 0 for a missing or empty section.
     std::int16_t GetSectionEntries(const std::string& theSection, std::vector<std::pair<std::string, std::string>>& theArray) const;
+    // Throws std::runtime_error when the file is missing or can't be read.
     bool SectExist(const std::string& theSection) const;
     void DeleteSection(const std::string& theSection);
     void DeleteSetting(const std::string& theSection, const std::string& theKey);
     static std::string StripComment(const std::string& StrIn);
 
 private:
+    // Reads the file, lets edit change it and writes it back when it changed.
+    void modify(const std::function<bool(ProfileDocument&)>& edit);
+
     std::string path_;
     WriteFailureSink* failures_ = nullptr;
 };

@@ -1,0 +1,63 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The text of one profile file, parsed for one call of CIniManager.
+// Edits keep every other line, comment, blank line and line end as it was.
+class ProfileDocument {
+public:
+    enum class LineKind { Blank, Comment, Section, Key, Other };
+    struct LineInfo {
+        LineKind kind = LineKind::Other;
+        std::string_view name;   // section or key name, trimmed
+        std::string_view value;  // key value, trimmed
+    };
+    // How a single line reads: "[name]" opens a section, "key=value" (or a bare
+    // key) belongs to it, ";" starts a comment line.
+    static LineInfo Classify(std::string_view line);
+
+    // The bytes of a file: CRLF, LF or CR line ends; an optional UTF-8 byte-order
+    // mark; each line UTF-8 when valid, else Windows-1252.
+    explicit ProfileDocument(std::string bytes);
+    ProfileDocument(const ProfileDocument&) = delete;
+    ProfileDocument& operator=(const ProfileDocument&) = delete;
+
+    std::size_t LineCount() const { return lines_.size(); }
+    std::string_view LineText(std::size_t i) const { return lines_[i].text; }
+
+    // Trimmed value of the first matching key of the first matching section.
+    std::optional<std::string_view> Value(std::string_view section, std::string_view key) const;
+    // Keys of a section in file order with their trimmed values.
+    std::vector<std::pair<std::string_view, std::string_view>> Entries(std::string_view section) const;
+
+    // Each returns true when the text changed. The caller makes sure names and
+    // values hold nothing that would break a line.
+    bool Set(std::string_view section, std::string_view key, std::string_view value);
+    bool RemoveKey(std::string_view section, std::string_view key);
+    bool RemoveSection(std::string_view section);
+
+    // UTF-8, with the byte-order mark when the file had one.
+    std::string Render() const;
+
+private:
+    struct Line {
+        std::string_view text;
+        std::string_view eol;
+    };
+    std::optional<std::size_t> findSection(std::string_view section) const;
+    std::size_t sectionEnd(std::size_t header) const;
+    std::optional<std::size_t> findKey(std::size_t header, std::string_view key) const;
+    std::string_view keep(std::string s);
+
+    std::string bytes_;
+    std::string converted_;
+    std::deque<std::string> added_;  // text of changed and new lines; a deque keeps views valid
+    std::vector<Line> lines_;
+    bool bom_ = false;
+    std::string_view newline_;
+};
