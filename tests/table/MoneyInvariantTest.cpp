@@ -3,6 +3,7 @@
 #include <random>
 
 #include "support/TableFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -32,10 +33,28 @@ Snapshot Take(TableFixture& t)
 // Thousands of rounds of random clicks and actions, legal and not: money
 // never appears or vanishes except by a settled hand or insurance, the bank
 // moves with the balance, and the felt shows what is really bet.
-TEST(MoneyInvariant, RandomClicksAndActions)
+void Sweep(int games, int steps, const std::string& gamblerFile);
+
+TEST(MoneyInvariant, RandomClicksAndActions) { Sweep(120, 500, ""); }
+
+// The same with a gambler: after every action the file holds the bank.
+TEST(MoneyInvariant, GamblerFileFollowsTheBank)
+{
+    TempFolder dir;
+    const std::string file = dir.File("Ann.GAM");
+    CIniManager ini(file);
+    ini.SaveSetting("Gambler", "Name", "Ann");
+    ini.SaveSetting("Gambler", "CurrentBalance", "1000");
+    ini.SaveSetting("Gambler", "CurrentStake", "300");
+    Sweep(8, 150, file);
+}
+
+void Sweep(int games, int steps, const std::string& gamblerFile)
 {
     std::mt19937 pick(20261213);
     TableFixture t;
+    if (!gamblerFile.empty())
+        t.game.GamblerIni.emplace(gamblerFile);
     SeededRandom shoeRandom(7);
     t.game.ports.Random = &shoeRandom;
     t.game.ShufflePointText = "1/3 Cards Remaining";
@@ -43,7 +62,7 @@ TEST(MoneyInvariant, RandomClicksAndActions)
     auto range = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(pick); };
 
     int rounds = 0, settledActions = 0;
-    for (int game = 0; game < 120; ++game) {
+    for (int game = 0; game < games; ++game) {
         GameState& g = t.game;
         g.NumDecks = static_cast<std::int16_t>(range(1, 8));
         g.NumSplits = static_cast<std::int16_t>(range(1, 4));
@@ -59,7 +78,11 @@ TEST(MoneyInvariant, RandomClicksAndActions)
         t.table.NewGame();
         const Currency bankMinusTable = g.BankBalance - g.TableBalance;
 
-        for (int step = 0; step < 500; ++step) {
+        if (!gamblerFile.empty() && t.game.GamblerIni->GetSetting("Gambler", "CurrentBalance") == "0") {
+            t.game.GamblerIni->SaveSetting("Gambler", "CurrentBalance", "1000");
+            t.table.NewGame();
+        }
+        for (int step = 0; step < steps; ++step) {
             t.log.Clear();
             t.agent.spoken.clear();
             t.dialogs.answers = {chance(2)};
@@ -89,6 +112,9 @@ TEST(MoneyInvariant, RandomClicksAndActions)
             ASSERT_EQ(after.bankMinusTable, bankMinusTable) << "game " << game << " step " << step;
             ASSERT_GE(g.TableBalance, Currency()) << "game " << game << " step " << step;
             ASSERT_GE(g.FeltBet, Currency());
+            if (!gamblerFile.empty() && g.Deck)
+                ASSERT_EQ(Currency::Parse(g.GamblerIni->GetSetting("Gambler", "CurrentBalance", "0")), g.BankBalance)
+                    << "game " << game << " step " << step << " action " << what;
             if (!g.HandInPlay) {
                 ASSERT_EQ(after.money, g.TableBalance + g.FeltBet);
                 if (g.FeltBet > Currency())
@@ -96,8 +122,8 @@ TEST(MoneyInvariant, RandomClicksAndActions)
             }
         }
     }
-    EXPECT_GT(rounds, 1000);
-    EXPECT_GT(settledActions, 1000);
+    EXPECT_GT(rounds, games * steps / 60);
+    EXPECT_GT(settledActions, games * steps / 60);
 }
 
 } // namespace
