@@ -9,7 +9,7 @@ packages=(
   qt6-speech-flite-plugin libqt6svg6 libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   kdegames-card-data-kf5
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

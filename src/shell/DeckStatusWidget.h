@@ -1,0 +1,17 @@
+#pragma once
+#include <QWidget>
+
+// The deck status bar: how much of the shoe is still undealt.
+class DeckStatusWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit DeckStatusWidget(QWidget* parent = nullptr);
+    void SetPercent(int percent);
+    int Percent() const { return percent_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int percent_ = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include <QCursor>
+#include <QPixmap>
+#include <QSize>
+
+// The table's own pictures, painted by us at the screen's pixel ratio.
+namespace TableArt {
+
+QPixmap Felt(QSize size, qreal dpr);
+QPixmap ActionPanel(QSize size, qreal dpr);
+QPixmap StatusPanel(QSize size, qreal dpr);
+QPixmap ChipTray(QSize size, qreal dpr);
+QPixmap ButtonFace(bool down, qreal dpr);
+QPixmap Arrow(qreal dpr);
+QCursor HandCursor();
+// A chip seen from the front-top, as it lies in a pile (32 wide); 0 is the half unit.
+QPixmap PileChip(int denomination, qreal dpr);
+// A chip seen from above, for the bet and insurance images.
+QPixmap SmallChip(int denomination, QSize size, qreal dpr);
+
+} // namespace TableArt
