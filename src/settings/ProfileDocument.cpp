@@ -68,8 +68,9 @@ ProfileDocument::ProfileDocument(std::string bytes) : bytes_(std::move(bytes))
     lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+        if (end == text.size()) {
             lines_.push_back({text.substr(start), {}});
             break;
         }
