@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,8 +16,11 @@
 #include <functional>
 #include <vector>
 
+#include "shell/AssistantWindow.h"
 #include "shell/CardArt.h"
 #include "shell/CardSurface.h"
+#include "shell/GenieArt.h"
+#include "shell/QtAssistant.h"
 #include "shell/QtCardLibrary.h"
 
 namespace {
@@ -152,6 +156,133 @@ bool ShotDeckCompare(const QDir& dir)
     return ok;
 }
 
+// Frames of a move side by side, drawn from its poses.
+QImage MoveStrip(GenieMove move, int frames, qreal dpr, double pointAngle = 70)
+{
+    const int cell = GenieArt::DesignSize;
+    QImage img(QSize(cell * frames, cell + 20) * dpr, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    QPainter p(&img);
+    PaintFelt(p, QRect(0, 0, cell * frames, cell + 20));
+    for (int i = 0; i < frames; ++i) {
+        const double t = frames == 1 ? 1.0 : double(i) / (frames - 1);
+        p.save();
+        p.translate(i * cell, 0);
+        GenieArt::Paint(p, GenieArt::MovePose(move, t, pointAngle));
+        p.restore();
+        Caption(p, QRectF(i * cell, cell, cell, 18), QStringLiteral("%1 %2").arg(GenieArt::MoveName(move)).arg(t, 0, 'f', 2));
+    }
+    return img;
+}
+
+bool ShotGenieMoves(const QDir& dir)
+{
+    bool ok = true;
+    for (GenieMove m : {GenieMove::Show, GenieMove::Greet, GenieMove::Wave, GenieMove::Explain,
+                        GenieMove::ExplainReturn, GenieMove::GetAttention, GenieMove::Announce,
+                        GenieMove::Gesture, GenieMove::Hide})
+        ok &= Save(MoveStrip(m, 7, 1.0), dir, QStringLiteral("genie-%1.png").arg(GenieArt::MoveName(m).toLower()));
+    return ok;
+}
+
+// A piece of desktop with the character's windows on it, as the user sees them.
+QImage Desktop(QtAssistant& genie, const QRect& area)
+{
+    const qreal dpr = 1.0;
+    QImage img(area.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, area.height());
+    g.setColorAt(0, QColor(0x3b, 0x4a, 0x6b));
+    g.setColorAt(1, QColor(0x5d, 0x6f, 0x8f));
+    p.fillRect(QRect(QPoint(0, 0), area.size()), g);
+    // The edge of the table window the character stands beside.
+    const QRect table(genie.Left() + genie.Width() - area.left(), 30, area.width(), area.height() - 60);
+    p.fillRect(table, QColor(0xd6, 0xd6, 0xd6));
+    PaintFelt(p, table.adjusted(5, 26, 0, -5));
+    for (QWidget* w : {static_cast<QWidget*>(genie.BalloonWindow()), static_cast<QWidget*>(genie.CharacterWindow())})
+        if (w && w->isVisible())
+            p.drawPixmap(w->geometry().topLeft() - area.topLeft(), w->grab());
+    return img;
+}
+
+void RunFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Each animation at its most telling moment, with a balloon.
+bool ShotAssistant(const QDir& dir)
+{
+    struct Case {
+        GenieMove move;
+        double t;
+        const char* text;
+    };
+    const Case cases[] = {
+        {GenieMove::Show, 0.6, "Here I am!"},
+        {GenieMove::Greet, 0.45, "Good evening, and welcome to the table."},
+        {GenieMove::Wave, 0.42, "Hello there!"},
+        {GenieMove::Explain, 1.0, "A sample explanation: with a hard 16 against a dealer's 10, the strategy says hit."},
+        {GenieMove::ExplainReturn, 0.5, "Back to the game."},
+        {GenieMove::GetAttention, 0.5, "Over here, please!"},
+        {GenieMove::Announce, 0.45, "A sample announcement!"},
+        {GenieMove::Gesture, 1.0, "Pointing at the betting box."},
+        {GenieMove::Hide, 0.35, "Goodbye for now."},
+    };
+    QtAssistant genie;
+    if (!genie.Load())
+        return false;
+    const QRect area(0, 0, 520, 330);
+    genie.MoveTo(area.left() + 120, area.top() + 170);
+    genie.SetTimeScale(0.001);
+    genie.Show();
+    RunFor(30);
+    bool ok = true;
+    for (const Case& c : cases) {
+        const double angle = GenieArt::PointAngle(QPointF(220, 90));
+        GeniePose pose = GenieArt::MovePose(c.move, c.t, angle);
+        if (c.move == GenieMove::ExplainReturn)
+            pose = GenieArt::Lerp(GenieArt::HeldPose(GenieMove::Explain), pose, GenieArt::Ease(c.t));
+        pose.mouth = qMax(pose.mouth, 0.5);
+        genie.CharacterWindow()->SetPose(pose);
+        genie.BalloonWindow()->ShowText(QString::fromUtf8(c.text), genie.CharacterWindow()->geometry());
+        ok &= Save(Desktop(genie, area), dir, QStringLiteral("assistant-%1.png").arg(GenieArt::MoveName(c.move).toLower()));
+    }
+    genie.BalloonWindow()->hide();
+    return ok;
+}
+
+// The real queue at work: Show, GestureAt, Play, Speak, caught mid-speech.
+bool ShotAssistantLive(const QDir& dir)
+{
+    QtAssistant genie;
+    if (!genie.Load())
+        return false;
+    const QRect area(0, 0, 520, 330);
+    genie.MoveTo(area.left() + 120, area.top() + 170);
+    genie.SetTimeScale(0.05);
+    QString caught;
+    QObject::connect(&genie, &QtAssistant::performed, [&](const QString& what) { caught += what + u'\n'; });
+    genie.Show();
+    genie.GestureAt(area.left() + 300, area.top() + 180);
+    genie.Play("Explain");
+    genie.Speak("The first alternative.|The second alternative.");
+    genie.Play("ExplainReturn");
+    genie.Hide();
+    QElapsedTimer t;
+    t.start();
+    while (genie.BalloonText().isEmpty() && t.elapsed() < 5000)
+        RunFor(5);
+    const bool ok = Save(Desktop(genie, area), dir, QStringLiteral("assistant-live.png"));
+    while (genie.Visible() && t.elapsed() < 10000)
+        RunFor(5);
+    std::printf("%s", qPrintable(caught));
+    return ok && !genie.Visible();
+}
+
 std::vector<Shot> Shots()
 {
     return {
@@ -161,6 +292,9 @@ std::vector<Shot> Shots()
         {"cards-2x", "single cards at 2x pixel ratio", ShotSharp},
         {"facedown", "a face-down card among face-up ones", ShotFaceDown},
         {"deck-compare", "every installed deck", ShotDeckCompare},
+        {"genie-moves", "frames of every move of the assistant", ShotGenieMoves},
+        {"assistant", "the assistant in each animation with a balloon", ShotAssistant},
+        {"assistant-live", "the assistant's queue caught mid-speech", ShotAssistantLive},
     };
 }
 
