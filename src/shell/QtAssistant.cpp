@@ -101,7 +101,7 @@ QString QtAssistant::PickAlternative(const QString& text, std::mt19937& rng)
 int QtAssistant::ReadingTimeMs(const QString& text)
 {
     // About 1.5 s for a short phrase, then 55 ms a character, at most 15 s.
-    return qBound(1500, 900 + 55 * int(text.size()), 15000);
+    return qBound(1500, 700 + 55 * int(text.size()), 15000);
 }
 
 QString QtAssistant::PreferredEngine(const QStringList& engines)

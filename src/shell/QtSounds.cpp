@@ -57,7 +57,7 @@ int QtSounds::WaveDurationMs(const QString& path)
         } else if (id == "data") {
             if (byteRate == 0)
                 return -1;
-            return int(quint64(size) * 1000 / byteRate);
+            return int((quint64(size) * 1000 + byteRate / 2) / byteRate);
         } else if (!f.seek(f.pos() + size + (size % 2))) {
             return -1;
         }
