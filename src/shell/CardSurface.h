@@ -1,0 +1,84 @@
+#pragma once
+#include <QColor>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <functional>
+
+class QPainter;
+
+// A drawing surface for cards: a backing pixmap of a window area. Drawing goes
+// into the pixmap at once and asks the owner widget to repaint that part; the
+// owner paints the pixmap. The pixmap follows the device pixel ratio so cards
+// stay sharp on high-DPI screens.
+class CardSurface {
+public:
+    using BackgroundPainter = std::function<void(QPainter&, const QRect&)>;
+
+    // owner may be null (an off-screen surface).
+    CardSurface(QWidget* owner, QSize size);
+
+    QWidget* Owner() const { return owner_; }
+    QSize Size() const { return size_; }
+    qreal DevicePixelRatio() const { return dpr_; }
+
+    // The background Clear() restores: a colour, a picture tiled from the
+    // top-left corner, or a painter called with the whole surface rectangle.
+    void SetBackground(const QColor& colour);
+    void SetBackground(const QPixmap& picture);
+    void SetBackground(BackgroundPainter painter);
+
+    // Both reallocate the pixmap and clear it to the background.
+    void Resize(QSize size);
+    void SetDevicePixelRatio(qreal dpr);
+
+    void Clear();
+    void DrawPixmap(const QPixmap& pixmap, QPoint at);
+    // Any other drawing; dirty is the logical area it touches.
+    void Draw(const std::function<void(QPainter&)>& paint, const QRect& dirty);
+
+    const QPixmap& Pixmap() const { return pixmap_; }
+
+    // While set, drawing does not ask the owner to repaint (the owner is
+    // painting now and shows the result anyway).
+    void SetRepaintRequestsHeld(bool held) { held_ = held; }
+
+private:
+    void Reallocate();
+    void Touched(const QRect& area);
+
+    QPointer<QWidget> owner_;
+    QSize size_;
+    qreal dpr_ = 1.0;
+    QPixmap pixmap_;
+    QColor colour_ = QColor(0, 110, 45);
+    QPixmap picture_;
+    BackgroundPainter painter_;
+    bool held_ = false;
+};
+
+// A widget that owns a card surface and shows it; the felt, the drills felt,
+// the flash-card area and the options preview are made of it.
+class CardSurfaceWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit CardSurfaceWidget(QSize size, QWidget* parent = nullptr);
+
+    CardSurface& Surface() { return surface_; }
+    const CardSurface& Surface() const { return surface_; }
+
+    // Runs at the start of every paint, before the surface is shown: the
+    // place to redraw the table from its state when the window system asks.
+    void SetPaintHook(std::function<void()> hook) { hook_ = std::move(hook); }
+
+    QSize sizeHint() const override { return surface_.Size(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CardSurface surface_;
+    std::function<void()> hook_;
+};

@@ -1,0 +1,11 @@
+#include "shell/QtPauses.h"
+
+#include "shell/InputHoldingLoop.h"
+
+void QtPauses::Sleep(int milliseconds)
+{
+    if (milliseconds <= 0)
+        return;
+    InputHoldingLoop loop;
+    loop.Exec(milliseconds);
+}
