@@ -22,6 +22,7 @@
 #include "shell/GenieArt.h"
 #include "shell/QtAssistant.h"
 #include "shell/QtCardLibrary.h"
+#include "TableShots.h"
 
 namespace {
 
@@ -298,6 +299,14 @@ std::vector<Shot> Shots()
     };
 }
 
+std::vector<Shot> AllShots()
+{
+    std::vector<Shot> all = Shots();
+    for (const TableShot& t : TableShots())
+        all.push_back({t.name, t.what, t.make});
+    return all;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -313,7 +322,7 @@ int main(int argc, char** argv)
     }
     const QStringList only = args.mid(1);
     bool ok = true;
-    for (const Shot& shot : Shots()) {
+    for (const Shot& shot : AllShots()) {
         if (!only.isEmpty() && !only.contains(QLatin1String(shot.name)))
             continue;
         ok &= shot.make(dir);

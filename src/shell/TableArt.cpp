@@ -76,7 +76,7 @@ QPixmap Felt(QSize size, qreal dpr)
     f.setPixelSize(9);
     f.setBold(false);
     p.setFont(f);
-    p.drawText(QRectF(240, 190, 120, 12), Qt::AlignCenter, QStringLiteral("INSURANCE PAYS 2 TO 1"));
+    p.drawText(QRectF(225, 201, 160, 12), Qt::AlignCenter, QStringLiteral("INSURANCE PAYS 2 TO 1"));
 
     // The betting box.
     p.setPen(QPen(kGold, 1.6));
