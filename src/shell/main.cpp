@@ -1,17 +1,26 @@
 #include <QApplication>
-#include <QMainWindow>
-#include <QPalette>
+
+#include "shell/SingleInstance.h"
+#include "shell/TableApp.h"
+#include "shell/frmSplash.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("Tavlora BlackJack");
-    w.setFixedSize(644, 443);
-    QPalette pal = w.palette();
-    pal.setColor(QPalette::Window, QColor(0, 110, 45));
-    w.setPalette(pal);
-    w.setAutoFillBackground(true);
-    w.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Tavlora BlackJack"));
+
+    // A second copy ends at once, without a word.
+    SingleInstance instance;
+    if (!instance.TryAcquire())
+        return 0;
+
+    auto* splash = new frmSplash;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    QApplication::processEvents();
+
+    TableApp table;
+    if (!table.Start(splash))
+        return 1;
+    return QApplication::exec();
 }
