@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TableFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -632,6 +633,101 @@ TEST(Chips, BetImagesStackThreePixelsApart)
     EXPECT_EQ(t.view.betImages.size(), 3u);  // the earlier images are gone
     t.table.DrawBettedChips(true);
     EXPECT_TRUE(t.view.betImages.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ToughHands, ASoftHandOrAPair)
+{
+    struct Case { std::vector<float> random; const char* first; const char* second; } cases[] = {
+        {{0.2f, 0.5f}, "Ace", "5"},    // k = 1: Ace and int(8r + 1) = 5
+        {{0.2f, 0.99f}, "Ace", "8"},
+        {{0.7f, 0.0f}, "Ace", "Ace"},  // k = 2, n = 1: a pair of Aces
+        {{0.7f, 0.5f}, "5", "5"},      // n = int(9r + 1) = 5
+        {{0.7f, 0.95f}, "9", "9"},
+    };
+    for (const auto& c : cases) {
+        TableFixture t;
+        t.game.ToughHands = 1;
+        t.StartWithBet("10");
+        SequenceRandom r(c.random);
+        t.game.ports.Random = &r;
+        t.table.NewHand();
+        auto hand = t.game.PlayerHand;
+        ASSERT_EQ(hand->Count(), 2);
+        EXPECT_EQ(hand->Item(1)->Name(), c.first);
+        EXPECT_EQ(hand->Item(2)->Name(), c.second);
+        EXPECT_EQ(hand->Item(1)->CurX(), 20);
+        EXPECT_EQ(hand->Item(2)->CurY(), 186);
+        EXPECT_EQ(hand->Bet(), Currency::FromUnits(10));
+        EXPECT_EQ(r.reseeds, 1);
+    }
+}
+
+TEST(Shoe, AfterEveryRoundShufflesWithThePlayersFirstCard)
+{
+    TableFixture t;
+    t.game.ShufflePointText = "After Every Round";
+    t.StartWithBet("10");
+    t.log.Clear();
+    t.table.NewHand();
+    const auto sounds = t.log.With("sound");
+    ASSERT_GE(sounds.size(), 2u);
+    EXPECT_EQ(sounds[0], "sound cardshuf.wav");
+    EXPECT_EQ(sounds[1], "sound cardplac.wav");
+    EXPECT_EQ(t.game.Deck->CardsRemaining(), 52 - 4);
+}
+
+TEST(Shoe, OneDeckAtAThirdShufflesWhenSeventeenOrFewerAreLeft)
+{
+    for (int left : {18, 17}) {
+        TableFixture t;
+        t.game.ShufflePointText = "1/3 Cards Remaining";
+        t.StartWithBet("10");
+        while (t.game.Deck->CardsRemaining() > left)
+            t.game.Deck->Deal(0, 0, 1, true);
+        t.log.Clear();
+        t.table.NewHand();
+        EXPECT_EQ(t.log.Contains("sound cardshuf.wav"), left == 17) << left;
+    }
+}
+
+TEST(BrokenBank, NoStakeNoShoe)
+{
+    TableFixture t;
+    TempFolder dir;
+    t.game.GamblerIni.emplace(dir.File("Broke.GAM"));
+    t.game.GamblerIni->SaveSetting("Gambler", "Name", "Broke");
+    t.game.GamblerIni->SaveSetting("Gambler", "CurrentBalance", "0");
+    t.game.GamblerIni->SaveSetting("Gambler", "CurrentStake", "100");
+    t.table.NewGame();
+    EXPECT_EQ(t.agent.spoken.back(), "Sorry, You have broken your bank.  You must deposit more money before you can continue.");
+    EXPECT_TRUE(t.game.GameStarted);
+    t.ClickBox();
+    t.table.NewHand();
+    EXPECT_FALSE(t.game.HandInPlay);
+    EXPECT_NE(t.agent.spoken.back().find("out of money"), std::string::npos);
+}
+
+TEST(Gambler, StakeComesToTheTableAndTheGreetingNamesThePlayer)
+{
+    TableFixture t;
+    TempFolder dir;
+    t.game.GamblerIni.emplace(dir.File("Ann.GAM"));
+    t.game.GamblerIni->SaveSetting("Gambler", "Name", "Ann");
+    t.game.GamblerIni->SaveSetting("Gambler", "CurrentBalance", "250");
+    t.game.GamblerIni->SaveSetting("Gambler", "CurrentStake", "400");
+    t.game.GamblerIni->SaveSetting("Gambler", "BalanceLow", "250");
+    t.table.NewGame();
+    EXPECT_EQ(t.game.TableBalance, Currency::FromUnits(250));  // the stake is capped at the bank
+    EXPECT_EQ(t.view.labels[TableLabel::Gambler], "Ann");
+    EXPECT_EQ(t.agent.spoken.back(), "Good Luck Ann.|Welcome, Ann!");
+    t.game.CurrentBet = Currency::FromUnits(20);
+    t.ClickBox();
+    EXPECT_EQ(t.game.GamblerIni->GetSetting("Gambler", "CurrentBalance"), "230");
+    EXPECT_EQ(t.game.GamblerIni->GetSetting("Gambler", "BalanceLow"), "230");
 }
 
 } // namespace
