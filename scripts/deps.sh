@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   kdegames-card-data-kf5
   xvfb xauth fonts-dejavu-core
+  sox  # spectrograms to check the sounds scripts/make_sounds.py makes
 )
 
 missing=()
