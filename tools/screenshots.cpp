@@ -222,7 +222,7 @@ bool ShotAssistant(const QDir& dir)
         const char* text;
     };
     const Case cases[] = {
-        {GenieMove::Show, 0.6, "Here I am!"},
+        {GenieMove::Show, 0.6, nullptr}, // no balloon while appearing or vanishing
         {GenieMove::Greet, 0.45, "Good evening, and welcome to the table."},
         {GenieMove::Wave, 0.42, "Hello there!"},
         {GenieMove::Explain, 1.0, "A sample explanation: with a hard 16 against a dealer's 10, the strategy says hit."},
@@ -230,7 +230,7 @@ bool ShotAssistant(const QDir& dir)
         {GenieMove::GetAttention, 0.5, "Over here, please!"},
         {GenieMove::Announce, 0.45, "A sample announcement!"},
         {GenieMove::Gesture, 1.0, "Pointing at the betting box."},
-        {GenieMove::Hide, 0.35, "Goodbye for now."},
+        {GenieMove::Hide, 0.35, nullptr},
     };
     QtAssistant genie;
     if (!genie.Load())
@@ -248,7 +248,10 @@ bool ShotAssistant(const QDir& dir)
             pose = GenieArt::Lerp(GenieArt::HeldPose(GenieMove::Explain), pose, GenieArt::Ease(c.t));
         pose.mouth = qMax(pose.mouth, 0.5);
         genie.CharacterWindow()->SetPose(pose);
-        genie.BalloonWindow()->ShowText(QString::fromUtf8(c.text), genie.CharacterWindow()->geometry());
+        if (c.text)
+            genie.BalloonWindow()->ShowText(QString::fromUtf8(c.text), genie.CharacterWindow()->geometry());
+        else
+            genie.BalloonWindow()->hide();
         ok &= Save(Desktop(genie, area), dir, QStringLiteral("assistant-%1.png").arg(GenieArt::MoveName(c.move).toLower()));
     }
     genie.BalloonWindow()->hide();
