@@ -2,8 +2,10 @@
 // so anyone can look at the cards, the assistant and (later) every window.
 //
 //   tavshots [folder] [shot-name ...]
+//   tavshots --list
 //
 // The folder defaults to ./screenshots; with shot names only those are made.
+// A new window gets its own shot function in the list at the bottom.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,6 +31,7 @@ struct Shot {
     const char* name;
     const char* what;
     std::function<bool(const QDir&)> make;
+    bool byDefault = true; // else only when named
 };
 
 bool Save(const QImage& image, const QDir& dir, const QString& file)
@@ -294,7 +297,7 @@ std::vector<Shot> Shots()
         {"faces-own", "all 52 faces of our own design", ShotOwnFaces},
         {"cards-2x", "single cards at 2x pixel ratio", ShotSharp},
         {"facedown", "a face-down card among face-up ones", ShotFaceDown},
-        {"deck-compare", "every installed deck", ShotDeckCompare},
+        {"deck-compare", "every installed deck (only when named)", ShotDeckCompare, false},
         {"genie-moves", "frames of every move of the assistant", ShotGenieMoves},
         {"assistant", "the assistant in each animation with a balloon", ShotAssistant},
         {"assistant-live", "the assistant's queue caught mid-speech", ShotAssistantLive},
@@ -309,6 +312,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("--list")) {
+        for (const Shot& shot : Shots())
+            std::printf("%-16s %s\n", shot.name, shot.what);
+        return 0;
+    }
     const QDir dir(args.isEmpty() ? QStringLiteral("screenshots") : args.first());
     if (!QDir().mkpath(dir.path())) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(dir.path()));
@@ -317,7 +325,7 @@ int main(int argc, char** argv)
     const QStringList only = args.mid(1);
     bool ok = true;
     for (const Shot& shot : Shots()) {
-        if (!only.isEmpty() && !only.contains(QLatin1String(shot.name)))
+        if (only.isEmpty() ? !shot.byDefault : !only.contains(QLatin1String(shot.name)))
             continue;
         ok &= shot.make(dir);
     }
