@@ -4,7 +4,8 @@
     python3 scripts/make_sounds.py [folder]      (default: resources/)
 
 Only the Python standard library is used; a fixed seed makes the files the
-same on every run, so they can be committed and rebuilt.
+same on every run, so they can be committed and rebuilt. To look at them:
+    sox resources/chips.wav -n spectrogram -o chips.png
 """
 import math
 import os

@@ -2,8 +2,10 @@
 // so anyone can look at the cards, the assistant and (later) every window.
 //
 //   tavshots [folder] [shot-name ...]
+//   tavshots --list
 //
 // The folder defaults to ./screenshots; with shot names only those are made.
+// A new window gets its own shot function in the list at the bottom.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,6 +32,7 @@ struct Shot {
     const char* name;
     const char* what;
     std::function<bool(const QDir&)> make;
+    bool byDefault = true; // else only when named
 };
 
 bool Save(const QImage& image, const QDir& dir, const QString& file)
@@ -223,7 +226,7 @@ bool ShotAssistant(const QDir& dir)
         const char* text;
     };
     const Case cases[] = {
-        {GenieMove::Show, 0.6, "Here I am!"},
+        {GenieMove::Show, 0.6, nullptr}, // no balloon while appearing or vanishing
         {GenieMove::Greet, 0.45, "Good evening, and welcome to the table."},
         {GenieMove::Wave, 0.42, "Hello there!"},
         {GenieMove::Explain, 1.0, "A sample explanation: with a hard 16 against a dealer's 10, the strategy says hit."},
@@ -231,7 +234,7 @@ bool ShotAssistant(const QDir& dir)
         {GenieMove::GetAttention, 0.5, "Over here, please!"},
         {GenieMove::Announce, 0.45, "A sample announcement!"},
         {GenieMove::Gesture, 1.0, "Pointing at the betting box."},
-        {GenieMove::Hide, 0.35, "Goodbye for now."},
+        {GenieMove::Hide, 0.35, nullptr},
     };
     QtAssistant genie;
     if (!genie.Load())
@@ -249,7 +252,10 @@ bool ShotAssistant(const QDir& dir)
             pose = GenieArt::Lerp(GenieArt::HeldPose(GenieMove::Explain), pose, GenieArt::Ease(c.t));
         pose.mouth = qMax(pose.mouth, 0.5);
         genie.CharacterWindow()->SetPose(pose);
-        genie.BalloonWindow()->ShowText(QString::fromUtf8(c.text), genie.CharacterWindow()->geometry());
+        if (c.text)
+            genie.BalloonWindow()->ShowText(QString::fromUtf8(c.text), genie.CharacterWindow()->geometry());
+        else
+            genie.BalloonWindow()->hide();
         ok &= Save(Desktop(genie, area), dir, QStringLiteral("assistant-%1.png").arg(GenieArt::MoveName(c.move).toLower()));
     }
     genie.BalloonWindow()->hide();
@@ -292,7 +298,7 @@ std::vector<Shot> Shots()
         {"faces-own", "all 52 faces of our own design", ShotOwnFaces},
         {"cards-2x", "single cards at 2x pixel ratio", ShotSharp},
         {"facedown", "a face-down card among face-up ones", ShotFaceDown},
-        {"deck-compare", "every installed deck", ShotDeckCompare},
+        {"deck-compare", "every installed deck (only when named)", ShotDeckCompare, false},
         {"genie-moves", "frames of every move of the assistant", ShotGenieMoves},
         {"assistant", "the assistant in each animation with a balloon", ShotAssistant},
         {"assistant-live", "the assistant's queue caught mid-speech", ShotAssistantLive},
@@ -315,6 +321,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("--list")) {
+        for (const Shot& shot : Shots())
+            std::printf("%-16s %s\n", shot.name, shot.what);
+        return 0;
+    }
     const QDir dir(args.isEmpty() ? QStringLiteral("screenshots") : args.first());
     if (!QDir().mkpath(dir.path())) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(dir.path()));
@@ -323,7 +334,7 @@ int main(int argc, char** argv)
     const QStringList only = args.mid(1);
     bool ok = true;
     for (const Shot& shot : AllShots()) {
-        if (!only.isEmpty() && !only.contains(QLatin1String(shot.name)))
+        if (only.isEmpty() ? !shot.byDefault : !only.contains(QLatin1String(shot.name)))
             continue;
         ok &= shot.make(dir);
     }

@@ -137,17 +137,14 @@ QTextToSpeech* QtAssistant::Speech()
     }
     tts_ = tts;
     connect(tts, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
-        if (!speaking_)
+        if (!speaking_ || !voiced_)
             return;
         if (s == QTextToSpeech::Speaking) {
             heard_ = true;
         } else if (s == QTextToSpeech::Ready && heard_) {
             step_.start(Scaled(kLingerMs));
-        } else if (s == QTextToSpeech::Error) {
-            // Fall back to the reading time, counted from the start.
-            const int left = Scaled(ReadingTimeMs(spoken_)) - int(clock_.elapsed());
-            step_.start(qMax(0, left));
         }
+        // On an error the reading time already running ends the speech.
     });
     return tts_;
 }
@@ -231,12 +228,12 @@ void QtAssistant::Begin(const Request& r)
         if (balloon_)
             balloon_->ShowText(spoken_, QRect(pos_, QSize(Width(), Height())));
         QTextToSpeech* tts = voice_ ? Speech() : nullptr;
-        if (tts) {
+        voiced_ = tts != nullptr;
+        if (tts)
             tts->say(spoken_);
-            step_.start(ReadingTimeMs(spoken_) + kSpeechSlackMs);
-        } else {
-            step_.start(Scaled(ReadingTimeMs(spoken_)));
-        }
+        // The reading time first; a voice still speaking then gets more, up
+        // to the bound.
+        step_.start(Scaled(ReadingTimeMs(spoken_)));
         return;
     }
     }
@@ -260,9 +257,15 @@ void QtAssistant::StepDone()
     if (!busy_)
         return;
     switch (current_.kind) {
-    case Request::Speak:
+    case Request::Speak: {
+        const qint64 bound = ReadingTimeMs(spoken_) + kSpeechSlackMs;
+        if (voiced_ && heard_ && tts_ && tts_->state() == QTextToSpeech::Speaking && clock_.elapsed() < bound) {
+            step_.start(int(bound - clock_.elapsed()));
+            return;
+        }
         SpeechEnded();
         return;
+    }
     case Request::Hide:
         moving_ = false;
         held_ = GeniePose{};
@@ -335,7 +338,7 @@ void QtAssistant::Tick()
         pose.bob += 2.5 * qSin(2 * M_PI * now / 2400.0);
         pose.sway = qSin(2 * M_PI * now / 1700.0);
     }
-    const double inBlink = std::fmod(now, 3700.0);
+    const double inBlink = std::fmod(now + 2000.0, 3700.0);
     if (inBlink < 160)
         pose.blink = qSin(M_PI * inBlink / 160.0);
     if (speaking_)

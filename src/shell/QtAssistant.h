@@ -120,6 +120,7 @@ private:
     GeniePose from_;
     GeniePose held_;
     bool speaking_ = false;
+    bool voiced_ = false;  // this text goes to the speech engine too
     bool heard_ = false;   // the engine has started speaking this text
     QString spoken_;
 };

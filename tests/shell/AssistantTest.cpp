@@ -140,6 +140,20 @@ TEST(QtAssistantTest, SpeakShowsOneAlternativeInTheBalloonUntilItEnds)
     EXPECT_TRUE(genie->BalloonText().isEmpty());
 }
 
+TEST(QtAssistantTest, SpeechWithTheVoiceOnStillEnds)
+{
+    // Where no engine can speak (the offscreen platform) the balloon alone
+    // carries it; where one can, the speech ends within its bound.
+    auto genie = FastGenie();
+    genie->SetVoiceEnabled(true);
+    Recorder rec(*genie);
+    genie->Show();
+    genie->Speak("Hi.");
+    genie->Hide();
+    ASSERT_TRUE(RunUntil([&] { return !genie->Visible(); }, 20000));
+    EXPECT_EQ(rec.done, (std::vector<QString>{"Show", "Speak Hi.", "Hide"}));
+}
+
 TEST(QtAssistantTest, ReadingTimeGrowsWithTheTextWithinBounds)
 {
     EXPECT_EQ(QtAssistant::ReadingTimeMs("Push"), 1500);
