@@ -73,6 +73,13 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
     BuildFelt();
     game_.ports.View = this;
     table_ = std::make_unique<cTable>(game_, feltId_);
+    // When the window system asks, the table is drawn again from the hands,
+    // unless the assistant stands in front of it or chips are being drawn.
+    felt_->SetPaintHook([this] {
+        inFeltPaint_ = true;
+        table_->FeltPaint();
+        inFeltPaint_ = false;
+    });
     BuildActionPanel();
     BuildStatusPanel();
     BuildMenus();
@@ -292,7 +299,11 @@ void frmMain::ShowChipImages(ChipFamily family, std::span<const ChipImage> image
     }
 }
 
-void frmMain::RefreshFelt() { felt_->update(); }
+void frmMain::RefreshFelt()
+{
+    if (!inFeltPaint_)
+        felt_->update();
+}
 
 int frmMain::WindowLeft() const { return frameGeometry().left(); }
 int frmMain::WindowTop() const { return frameGeometry().top(); }

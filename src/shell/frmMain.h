@@ -80,6 +80,7 @@ private:
     std::map<TableLabel, QLabel*> labels_;
     std::array<ActionControl*, 5> actionLabels_{};
     std::array<ActionControl*, 5> actionButtons_{};
+    bool inFeltPaint_ = false;
     int hoverLabel_ = 0;
     int hoverButton_ = 0;
     QPixmap buttonUp_, buttonDown_, arrow_;
