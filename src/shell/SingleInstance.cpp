@@ -15,7 +15,12 @@ SingleInstance::~SingleInstance()
 QString SingleInstance::DefaultLockPath()
 {
     const QString name = QStringLiteral("TavloraBlackJack.lock");
+#ifdef Q_OS_WIN
+    // The temporary folder is the user's own there; the runtime location is the home folder.
+    QString folder = QDir::tempPath();
+#else
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#endif
     if (folder.isEmpty()) {
         QString user = qEnvironmentVariable("USER");
         if (user.isEmpty()) user = qEnvironmentVariable("USERNAME");

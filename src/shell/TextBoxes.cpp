@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -40,6 +41,7 @@ protected:
             return false;
         }
         if (event->type() == QEvent::KeyPress) return FilterKey(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::InputMethod) return FilterCommit(static_cast<QInputMethodEvent*>(event));
         return false;
     }
 
@@ -61,18 +63,39 @@ private:
             code = static_cast<int>(ucs.front());
         }
 
+        const int result = Filter(code);
+        if (result == 0) return true;
+        if (result == code) return false;
+        Insert(result);
+        return true;
+    }
+
+    // Text finished by an input method goes through the filter a character
+    // at a time, as if it had been typed.
+    bool FilterCommit(QInputMethodEvent* e)
+    {
+        if (e->commitString().isEmpty() || !e->preeditString().isEmpty()) return false;
+        for (char32_t c : e->commitString().toUcs4()) {
+            const int result = Filter(static_cast<int>(c));
+            if (result != 0 && result != KeyBackspace && result != KeyPaste) Insert(result);
+        }
+        return true;
+    }
+
+    int Filter(int code) const
+    {
         const QString text = box_->text();
         int selStart = box_->hasSelectedText() ? box_->selectionStart() : box_->cursorPosition();
         // Positions in characters, as the filters count them.
         selStart = CodePoints(text.left(selStart));
         const int selLength = CodePoints(box_->selectedText());
+        return filter_(code, text.toStdString(), selStart, selLength);
+    }
 
-        const int result = filter_(code, text.toStdString(), selStart, selLength);
-        if (result == 0) return true;
-        if (result == code) return false;
-        const char32_t changed = static_cast<char32_t>(result);
-        box_->insert(QString::fromUcs4(&changed, 1));
-        return true;
+    void Insert(int code)
+    {
+        const char32_t c = static_cast<char32_t>(code);
+        box_->insert(QString::fromUcs4(&c, 1));
     }
 
     QPointer<QLineEdit> box_;

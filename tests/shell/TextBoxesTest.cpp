@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -172,6 +173,28 @@ TEST(TextBoxesTest, MakeTopmostKeepsAShownWindowShown)
         MakeTopmost(&window);
         EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         EXPECT_EQ(window.isVisible(), shown);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextBoxesTest, TextFromAnInputMethodIsFilteredToo)
+{
+    struct Case {
+        bool name;
+        const char* commit;
+        const char* result;
+    };
+    for (const Case c : {Case{false, "1a2.5", "125"}, Case{true, " ann lee", "Ann Lee"}}) {
+        QLineEdit box;
+        if (c.name) AttachNameKeyFilter(&box);
+        else AttachNumericKeyFilter(&box, false);
+        QInputMethodEvent e;
+        e.setCommitString(c.commit);
+        QApplication::sendEvent(&box, &e);
+        EXPECT_EQ(box.text(), c.result) << c.commit;
     }
 }
 
