@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+class QLockFile;
+
+// One running copy per user. The lock is a file holding the owner's process
+// id; a lock left by a copy that died is taken over, so a crash never keeps
+// the game from starting. The lock is held until this object goes.
+class SingleInstance {
+public:
+    SingleInstance();
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    // The lock file in the user's runtime folder (or the temporary folder,
+    // named with the user).
+    static QString DefaultLockPath();
+
+    // True when this copy now holds the lock (or held it already); false when
+    // a live copy holds it.
+    bool TryAcquire(const QString& lockPath = DefaultLockPath());
+    bool Held() const;
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include <QWidget>
+
+// The start-up picture: borderless, centred, above all other windows, not in
+// the task bar. A click closes it; the main window's load step closes it too.
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    // 6915 x 4260 twips.
+    static constexpr int WidthPixels = 461;
+    static constexpr int HeightPixels = 284;
+
+    explicit frmSplash(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+};
