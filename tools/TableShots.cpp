@@ -7,7 +7,10 @@
 #include <cstdio>
 
 #include "cards/cDeck.h"
+#include "shell/HelpWindow.h"
 #include "shell/QtCardLibrary.h"
+#include "shell/frmAbout.h"
+#include "shell/frmSplash.h"
 #include "shell/frmMain.h"
 #include "shell/theGameStartup.h"
 #include "table/NullPorts.h"
@@ -131,11 +134,46 @@ bool ShotFourSplits(const QDir& dir)
     return s.Save(dir, "table-splits.png");
 }
 
+bool SaveWidget(QWidget& w, const QDir& dir, const char* file)
+{
+    QEventLoop loop;
+    QTimer::singleShot(30, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QString path = dir.filePath(QString::fromLatin1(file));
+    const bool ok = w.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+bool ShotSplash(const QDir& dir)
+{
+    frmSplash splash;
+    splash.show();
+    return SaveWidget(splash, dir, "splash.png");
+}
+
+bool ShotAbout(const QDir& dir)
+{
+    frmAbout about(nullptr);
+    about.show();
+    return SaveWidget(about, dir, "about.png");
+}
+
+bool ShotHelp(const QDir& dir)
+{
+    HelpWindow help;
+    help.ShowContents();
+    return SaveWidget(help, dir, "help.png");
+}
+
 } // namespace
 
 std::vector<TableShot> TableShots()
 {
     return {
+        {"splash", "the splash window", ShotSplash},
+        {"about", "the about box", ShotAbout},
+        {"help", "the help at its contents", ShotHelp},
         {"table-start", "the main window before a game", ShotStart},
         {"table-midround", "a round in play: split hands, the arrow, bet and insurance chips, tall piles", ShotMidRound},
         {"table-settlement", "the settlement of a blackjack", ShotSettlement},

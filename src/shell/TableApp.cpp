@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include "shell/BrandArt.h"
 #include "shell/HelpWindow.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
@@ -20,6 +21,7 @@ TableApp::TableApp()
     game_.WriteFailures = &writeFailures_;
 
     window_ = std::make_unique<frmMain>(game_, cards_);
+    window_->setWindowIcon(BrandArt::ProgramIcon());
     dialogs_.SetParent(window_.get());
     window_->OnHelp = [this] { ShowHelp(); };
     window_->OnAbout = [this] { ShowAbout(); };
@@ -64,8 +66,10 @@ void TableApp::ShutDown()
 
 void TableApp::ShowHelp()
 {
-    if (!help_)
+    if (!help_) {
         help_ = std::make_unique<HelpWindow>();
+        help_->setWindowIcon(BrandArt::ProgramIcon());
+    }
     help_->ShowContents();
 }
 
