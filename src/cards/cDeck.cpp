@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "table/GameState.h"
+#include "table/WaveFiles.h"
 #include "training/DecksRemaining.h"
 
 namespace {
@@ -103,8 +104,11 @@ void cDeck::BuildShoe(bool keepTableCards)
     game_.ShuffleAt = ShuffleAtFor(game_.ShufflePointText, numDecks_, game_.ShuffleAt);
 
     // One block holds every card of the shoe; each card keeps the block alive
-    // while a hand still holds it.
-    auto block = std::make_shared<std::vector<cCard>>(static_cast<std::size_t>(totalCards_));
+    // while a hand still holds it. A block no card of which is held any more
+    // is stamped afresh instead of being made again.
+    if (!block_ || block_.use_count() != 1 || block_->size() != static_cast<std::size_t>(totalCards_))
+        block_ = std::make_shared<std::vector<cCard>>(static_cast<std::size_t>(totalCards_));
+    const auto& block = block_;
     int n = 0;
     for (int deck = 1; deck <= numDecks_; ++deck) {
         for (int suit = 1; suit <= 4; ++suit) {
@@ -117,8 +121,10 @@ void cDeck::BuildShoe(bool keepTableCards)
                 c.Suit(static_cast<std::int16_t>(suit));
                 c.Absolute(static_cast<std::int16_t>((suit - 1) * 13 + rank));
                 c.Serial(n);
-                if (game_.CountingMode)
-                    c.Count(game_.CountValues[static_cast<std::size_t>(c.Value())]);
+                c.Count(game_.CountingMode ? game_.CountValues[static_cast<std::size_t>(c.Value())] : 0);
+                c.FACEUP(false);
+                c.CurX(0);
+                c.CurY(0);
             }
         }
     }
@@ -162,7 +168,7 @@ void cDeck::Shuffle()
         shuffled[n - i] = std::move(cards_[n - p]);
     }
     cards_ = std::move(shuffled);
-    game_.PlaySound("cardshuf.wav");
+    game_.PlaySound(WaveFiles::Shuffle);
 }
 
 void cDeck::PrepareForDeal()
@@ -202,13 +208,13 @@ CardPtr cDeck::DealAt(std::size_t index, int x, int y, int faceUpDown, bool noSo
     cards_.erase(cards_.begin() + static_cast<std::ptrdiff_t>(index));
     card->FACEUP(faceUpDown != 0);
     if (!noSound)
-        game_.PlaySound("cardplac.wav");
+        game_.PlaySound(WaveFiles::Place);
     CardLibrary& lib = *game_.ports.Cards;
     lib.SetCardStatus(card->Absolute(), faceUpDown);
     lib.DealCard(box_, card->Absolute(), x, y);
     card->CurX(x);
     card->CurY(y);
-    if (game_.ports.View->Drawing())
+    if (game_.ViewDraws())
         game_.ports.View->DrawDeckStatus(PercentDelt());
     if (game_.CountingMode && faceUpDown == 1) {
         game_.RunningCount = static_cast<std::int16_t>(game_.RunningCount + card->Count());

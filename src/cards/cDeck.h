@@ -55,6 +55,8 @@ private:
     // Stored bottom first so the top card comes off the end.
     std::vector<CardPtr> cards_;
     std::vector<std::int16_t> shuffleOrder_;
+    // The cards of the last build; made again in place when nobody holds one.
+    std::shared_ptr<std::vector<cCard>> block_;
     std::int16_t totalCards_ = 0;
     std::int16_t numDecks_ = 0;
     SurfaceId box_ = 0;

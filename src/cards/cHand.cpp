@@ -2,6 +2,7 @@
 
 #include "chips/ChipBreakdown.h"
 #include "table/GameState.h"
+#include "table/WaveFiles.h"
 
 void cHand::Add(CardPtr card)
 {
@@ -42,7 +43,7 @@ void cHand::PayIn(GameState& game, bool surrendered)
 {
     if (!surrendered)
         bet_ = Currency();
-    game.PlaySound("chips.wav");
+    game.PlaySound(WaveFiles::Chips);
     game.ports.BetDrawer->DrawBettedChips(false);
 }
 
@@ -54,5 +55,5 @@ void cHand::Payout(GameState& game, bool blackJack)
     game.CurrentBet = BetChipsAmount(game, false);
     game.ports.View->SetLabel(TableLabel::CurrentBet, game.CurrentBet.ToString());
     game.BetPlaced = false;
-    game.PlaySound("chips.wav");
+    game.PlaySound(WaveFiles::Chips);
 }

@@ -39,8 +39,3 @@ void GameState::ApplyDealSpeed()
     else if (DealSpeed == "Fast") { LongDelay = 500; ShortDelay = 250; }
 }
 
-void GameState::PlaySound(const char* waveFile)
-{
-    if (Sounds == 1)
-        ports.Sound->PlaySync(waveFile);
-}

@@ -141,7 +141,14 @@ struct GameState {
     // Sets LongDelay and ShortDelay from DealSpeed; an unlisted text leaves them.
     void ApplyDealSpeed();
     // Plays a wave file when sounds are on, waiting for its end.
-    void PlaySound(const char* waveFile);
+    void PlaySound(const std::string& waveFile)
+    {
+        if (Sounds == 1)
+            ports.Sound->PlaySync(waveFile);
+    }
+    // Whether anyone looks at the table: a table without a window skips the
+    // layout work of labels, chips and cards.
+    bool ViewDraws() const { return ports.View != &nullView_ && ports.View->Drawing(); }
 
 private:
     NullCardLibrary nullCards_;

@@ -6,6 +6,7 @@
 #include "chips/ChipBreakdown.h"
 #include "chips/UpdateStatistics.h"
 #include "shell/theGameShared.h"
+#include "table/WaveFiles.h"
 
 namespace {
 
@@ -72,19 +73,19 @@ void cTable::Trapped(const char* where, F&& body)
 void cTable::SetLabel(TableLabel label, const std::string& text) { g_.ports.View->SetLabel(label, text); }
 void cTable::SetStatus(const char* text)
 {
-    if (g_.ports.View->Drawing()) SetLabel(TableLabel::CurrentStatus, text);
+    if (g_.ViewDraws()) SetLabel(TableLabel::CurrentStatus, text);
 }
 void cTable::RefreshWins()
 {
-    if (g_.ports.View->Drawing()) SetLabel(TableLabel::Wins, winsText(g_));
+    if (g_.ViewDraws()) SetLabel(TableLabel::Wins, winsText(g_));
 }
 void cTable::ShowBalance()
 {
-    if (g_.ports.View->Drawing()) SetLabel(TableLabel::CurrentBalance, g_.TableBalance.ToString());
+    if (g_.ViewDraws()) SetLabel(TableLabel::CurrentBalance, g_.TableBalance.ToString());
 }
 void cTable::ShowCurrentBet()
 {
-    if (g_.ports.View->Drawing()) SetLabel(TableLabel::CurrentBet, g_.CurrentBet.ToString());
+    if (g_.ViewDraws()) SetLabel(TableLabel::CurrentBet, g_.CurrentBet.ToString());
 }
 void cTable::Pause(int ms) { g_.ports.Pause->Sleep(ms); }
 
@@ -436,12 +437,12 @@ void cTable::ChecksAfterDeal()
             MoveMoney(-cost);
             UpdateStatistics(g_, 5, false);
             ShowBalance();
-            g_.PlaySound("chips.wav");
+            g_.PlaySound(WaveFiles::Chips);
             if (g_.DealerBlackJack) {
                 Speech("Dealer has BlackJack.", true);
                 InsuranceWon();
                 Pause(g_.LongDelay);
-                g_.PlaySound("cardflip.wav");
+                g_.PlaySound(WaveFiles::Flip);
                 DealerBlackJackEnds('I');
                 return;
             }
@@ -483,7 +484,7 @@ void cTable::InsuranceWon()
     MoveMoney(g_.InsuranceBet.Times2());
     UpdateStatistics(g_, 5, false);
     ShowBalance();
-    g_.PlaySound("chips.wav");
+    g_.PlaySound(WaveFiles::Chips);
     g_.InsuranceBet = g_.InsuranceBet.Times2();
     DrawInsuranceChips();
     g_.InsuranceBet = Currency();
@@ -494,7 +495,7 @@ void cTable::InsuranceWon()
 
 void cTable::InsuranceLost()
 {
-    g_.PlaySound("chips.wav");
+    g_.PlaySound(WaveFiles::Chips);
     DrawInsuranceChips();
     g_.InsuranceBet = Currency();
     SetStatus("Lost Insurance.");
@@ -639,7 +640,7 @@ void cTable::PlayOutDealerHand()
             d.Add(shoe.Deal(last->CurX() + 20, last->CurY(), 1));
             Pause(g_.LongDelay);
         } else {
-            g_.PlaySound("cardflip.wav");
+            g_.PlaySound(WaveFiles::Flip);
             TurnHoleCard();
             CountHoleCard();
             RedrawUpCard();
@@ -745,7 +746,7 @@ void cTable::DoubleDown()
         MoveMoney(-extra);
         UpdateStatistics(g_, 5, false);
         ShowBalance();
-        g_.PlaySound("chips.wav");
+        g_.PlaySound(WaveFiles::Chips);
         const CardPtr& last = H.Item(H.Count());
         H.Add(g_.Deck->Deal(last->CurX() + 16, last->CurY() + 16, 1));
         Pause(g_.LongDelay);
@@ -794,7 +795,7 @@ void cTable::Split()
         MoveMoney(-N->Bet());
         UpdateStatistics(g_, 5, false);
         ShowBalance();
-        g_.PlaySound("chips.wav");
+        g_.PlaySound(WaveFiles::Chips);
 
         CardPtr C = H.Item(2);
         H.Remove(2);
@@ -852,7 +853,7 @@ void cTable::Surrender()
 
 void cTable::Repaint()
 {
-    if (!g_.ports.View->Drawing())
+    if (!g_.ViewDraws())
         return;
     g_.ports.View->ClearFelt();
     if (g_.PlayerHand && g_.PlayerHand->Count() > 0) {
@@ -1067,15 +1068,21 @@ void cTable::ClearBetChips()
 void cTable::DrawPlayerschips()
 {
     g_.ChipsDrawing = true;
-    const bool drawing = g_.ports.View->Drawing();
+    const bool drawing = g_.ViewDraws();
     RandomSource& rng = *g_.ports.Random;
     if (drawing)
         rng.Reseed();
     scratch_.clear();
     const cChips* pile = g_.PlayerChips.get();
+    std::int64_t counts[6] = {};
+    if (pile)
+        for (const cChips::Run& r : pile->Runs())
+            for (int i = 0; i < 6; ++i)
+                if (stacks_[i].value == r.chip.Value()) { counts[i] += r.count; break; }
     int lastOffset = -1;
-    for (Stack& s : stacks_) {
-        const std::int64_t n = pile ? pile->CountOf(static_cast<std::int16_t>(s.value)) : 0;
+    for (int k = 0; k < 6; ++k) {
+        Stack& s = stacks_[k];
+        const std::int64_t n = counts[k];
         const std::int64_t painted = drawing ? std::min(n, MaxPaintedPerPile) : 0;
         for (std::int64_t i = 1; i <= painted; ++i) {
             int j = lastOffset;
@@ -1096,7 +1103,7 @@ void cTable::DrawPlayerschips()
 
 void cTable::ShowFamily(ChipFamily family, const cChips* pile)
 {
-    if (!g_.ports.View->Drawing())
+    if (!g_.ViewDraws())
         return;
     scratch_.clear();
     if (pile) {
@@ -1117,7 +1124,7 @@ void cTable::DrawBettedChips(bool reset)
 {
     g_.ChipsDrawing = true;
     try {
-        if (g_.ports.View->Drawing())
+        if (g_.ViewDraws())
             BuildBetChips(g_, reset);
         else if (!g_.BetChips)
             g_.BetChips = std::make_unique<cChips>();  // the money itself is FeltBet
