@@ -25,6 +25,17 @@ public:
     bool yes = false;
 };
 
+bool SaveWidget(QWidget& w, const QDir& dir, const char* file)
+{
+    QEventLoop loop;
+    QTimer::singleShot(30, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QString path = dir.filePath(QString::fromLatin1(file));
+    const bool ok = w.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
 // A table with real drawing and quiet outside effects.
 struct Scene {
     GameState g;
@@ -52,16 +63,7 @@ struct Scene {
             for (int p = target; p <= g.Deck->CardsRemaining(); ++p)
                 if (g.Deck->Item(p)->Name() == n) { g.Deck->Move(p, target++); break; }
     }
-    bool Save(const QDir& dir, const char* file)
-    {
-        QEventLoop loop;
-        QTimer::singleShot(30, &loop, &QEventLoop::quit);
-        loop.exec();
-        const QString path = dir.filePath(QString::fromLatin1(file));
-        const bool ok = w->grab().save(path);
-        std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-        return ok;
-    }
+    bool Save(const QDir& dir, const char* file) { return SaveWidget(*w, dir, file); }
 };
 
 bool ShotStart(const QDir& dir)
@@ -76,9 +78,10 @@ bool ShotMidRound(const QDir& dir)
     Scene s;
     s.g.TableMax = 100000;
     s.w->Table().NewGame();
-    s.g.TableBalance = Currency::FromUnits(3287);
+    s.g.TableBalance = Currency::FromUnits(9887);  // tall piles
     s.w->Table().ShowPlayerChips();
-    s.g.CurrentBet = Currency::FromUnits(135);
+    for (int chip : {100, 25, 5})
+        s.w->Table().AdjustBet(1, chip);  // 5 + 130
     s.w->Table().FeltMouseUp(cTable::LeftButton, 230, 230);
     s.Stack({"8", "8", "7", "Ace", "3", "King"});
     s.dialogs.yes = false;
@@ -94,7 +97,8 @@ bool ShotSettlement(const QDir& dir)
 {
     Scene s;
     s.w->Table().NewGame();
-    s.g.CurrentBet = Currency::FromUnits(25);
+    s.w->Table().AdjustBet(1, 25);
+    s.w->Table().AdjustBet(2, 5);
     s.w->Table().FeltMouseUp(cTable::LeftButton, 230, 230);
     s.Stack({"Ace", "King", "10", "7"});
     s.w->Table().NewHand();
@@ -122,7 +126,7 @@ bool ShotFourSplits(const QDir& dir)
     s.g.NumDecks = 2;
     s.g.NumSplits = 4;
     s.w->Table().NewGame();
-    s.g.CurrentBet = Currency::FromUnits(10);
+    s.w->Table().AdjustBet(1, 5);
     s.w->Table().FeltMouseUp(cTable::LeftButton, 230, 230);
     s.Stack({"9", "9", "10", "6", "9", "9", "9", "2", "5"});
     s.w->Table().NewHand();
@@ -132,17 +136,6 @@ bool ShotFourSplits(const QDir& dir)
     s.w->Table().Stand();
     s.w->Table().DealToPlayer();
     return s.Save(dir, "table-splits.png");
-}
-
-bool SaveWidget(QWidget& w, const QDir& dir, const char* file)
-{
-    QEventLoop loop;
-    QTimer::singleShot(30, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QString path = dir.filePath(QString::fromLatin1(file));
-    const bool ok = w.grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
 }
 
 bool ShotSplash(const QDir& dir)

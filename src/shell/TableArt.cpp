@@ -19,6 +19,22 @@ QPixmap blank(QSize size, qreal dpr)
 
 const QColor kGold(214, 178, 90);
 
+// A rounded panel shaded from top to bottom inside a gold line; returns its frame.
+QRectF goldFramedPanel(QPainter& p, QSize size, qreal radius, const QColor& top, const QColor& bottom)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(0.5, 0.5, size.width() - 1, size.height() - 1);
+    QPainterPath path;
+    path.addRoundedRect(r, radius, radius);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillPath(path, g);
+    p.setPen(QPen(kGold, 1.4));
+    p.drawPath(path);
+    return r;
+}
+
 struct ChipColours { QColor body, spots, text; };
 
 ChipColours chipColours(int d)
@@ -101,16 +117,7 @@ QPixmap ActionPanel(QSize size, qreal dpr)
 {
     QPixmap pm = blank(size, dpr);
     QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QRectF r(0.5, 0.5, size.width() - 1, size.height() - 1);
-    QPainterPath path;
-    path.addRoundedRect(r, 10, 10);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, QColor(74, 40, 22, 235));
-    g.setColorAt(1, QColor(40, 20, 10, 235));
-    p.fillPath(path, g);
-    p.setPen(QPen(kGold, 1.4));
-    p.drawPath(path);
+    const QRectF r = goldFramedPanel(p, size, 10, QColor(74, 40, 22, 235), QColor(40, 20, 10, 235));
     p.setPen(QPen(QColor(214, 178, 90, 90), 1));
     p.drawRoundedRect(r.adjusted(4, 4, -4, -4), 7, 7);
     return pm;
@@ -120,16 +127,7 @@ QPixmap StatusPanel(QSize size, qreal dpr)
 {
     QPixmap pm = blank(size, dpr);
     QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QRectF r(0.5, 0.5, size.width() - 1, size.height() - 1);
-    QPainterPath path;
-    path.addRoundedRect(r, 10, 10);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, QColor(16, 28, 40, 225));
-    g.setColorAt(1, QColor(6, 14, 22, 225));
-    p.fillPath(path, g);
-    p.setPen(QPen(kGold, 1.4));
-    p.drawPath(path);
+    goldFramedPanel(p, size, 10, QColor(16, 28, 40, 225), QColor(6, 14, 22, 225));
     p.setPen(QPen(QColor(214, 178, 90, 110), 1));
     p.drawLine(QPointF(14, 35.5), QPointF(size.width() - 14, 35.5));
     p.drawLine(QPointF(14, 103.5), QPointF(size.width() - 14, 103.5));
@@ -140,16 +138,7 @@ QPixmap ChipTray(QSize size, qreal dpr)
 {
     QPixmap pm = blank(size, dpr);
     QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QRectF r(0.5, 0.5, size.width() - 1, size.height() - 1);
-    QPainterPath path;
-    path.addRoundedRect(r, 12, 12);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, QColor(62, 36, 20, 230));
-    g.setColorAt(0.5, QColor(44, 24, 12, 230));
-    p.fillPath(path, g);
-    p.setPen(QPen(kGold, 1.4));
-    p.drawPath(path);
+    goldFramedPanel(p, size, 12, QColor(62, 36, 20, 230), QColor(30, 16, 8, 230));
     // A shallow well under each pile.
     const int bases[6][2] = {{217, 63}, {168, 60}, {126, 72}, {89, 77}, {54, 84}, {20, 85}};
     for (const auto& b : bases) {
