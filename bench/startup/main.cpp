@@ -1,35 +1,31 @@
 // Start-up to the first painted main window, and resident memory after it,
 // of the real program against a bare Qt Widgets window built the same way.
-// Each start is a fresh child process (this program run again with a mode);
-// the two kinds alternate so that machine noise hits both alike.
+// Every start is a fresh child process: this program run again with a mode,
+// or startup_bare beside it (the bare window linked to Qt Widgets alone).
+// The kinds take turns so that machine noise hits them alike.
 //
 //   startup_bench [--runs N] [--warmup N] [--platform NAME] [--verbose]
 //
 // Without --platform the children run offscreen, or on xcb when DISPLAY is set.
 #include <QApplication>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
-#include <fstream>
-#include <functional>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "StartupChild.h"
+#include "shell/CardArt.h"
 #include "shell/CardSurface.h"
 #include "shell/SingleInstance.h"
 #include "shell/TableApp.h"
@@ -38,123 +34,11 @@
 
 extern char** environ;
 
+using namespace startup;
+
 namespace {
 
-constexpr const char* kReportTag = "STARTUP_REPORT";
-constexpr const char* kSettledTag = "STARTUP_SETTLED";
-
-// CLOCK_MONOTONIC is shared by parent and child, so the child's stamps can be
-// set against the parent's spawn.
-long long NowNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
-}
-
-long ResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
-}
-
-// ---- child side ------------------------------------------------------------
-
-// Sees the watched widget's first paint, then reports once the paint (and
-// the flush that follows it in the same pass) is over. settle, when set, is
-// work still going on in the background; the memory is read again after it.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(std::vector<long long>& stamps, std::function<void()> settle = {})
-        : stamps_(stamps), settle_(std::move(settle)) {}
-
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] { Report(); });
-        }
-        return false;
-    }
-
-private:
-    void Report()
-    {
-        stamps_.push_back(NowNs());
-        const long rss = ResidentKb();
-        std::printf("%s %ld", kReportTag, rss);
-        for (long long s : stamps_)
-            std::printf(" %lld", s);
-        std::printf("\n");
-        std::fflush(stdout);
-        if (settle_)
-            settle_();
-        std::printf("%s %ld\n", kSettledTag, ResidentKb());
-        std::fflush(stdout);
-        QCoreApplication::quit();
-    }
-
-    std::vector<long long>& stamps_;
-    std::function<void()> settle_;
-    bool seen_ = false;
-};
-
-// With STARTUP_BENCH_TRACE set, the child lists every paint on stderr, to
-// find paints that are not needed (run with --verbose to see them).
-class PaintTrace : public QObject {
-public:
-    explicit PaintTrace(long long start) : start_(start) {}
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint || e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest)
-            std::fprintf(stderr, "%8.2f ms %-13s %s %s\n", double(NowNs() - start_) / 1e6,
-                         e->type() == QEvent::Paint ? "paint" : e->type() == QEvent::Expose ? "expose" : "update request",
-                         watched->metaObject()->className(), qPrintable(watched->objectName()));
-        return false;
-    }
-
-private:
-    long long start_;
-};
-
-void MaybeTrace(long long start)
-{
-    if (qEnvironmentVariableIsSet("STARTUP_BENCH_TRACE"))
-        qApp->installEventFilter(new PaintTrace(start));
-}
-
-int RunBare(int argc, char** argv, std::vector<long long>& stamps)
-{
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tavlora BlackJack"));
-    MaybeTrace(stamps.front());
-    stamps.push_back(NowNs());
-
-    // The same outline as the table window: fixed client area under a menu bar.
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tavlora BlackJack"));
-    auto* central = new QWidget(&window);
-    central->setFixedSize(644, 443);
-    central->setAutoFillBackground(true);
-    QPalette pal = central->palette();
-    pal.setColor(QPalette::Window, QColor(28, 20, 14));
-    central->setPalette(pal);
-    window.setCentralWidget(central);
-    for (const char* title : {"&File", "&Options", "&Training", "&Help"})
-        window.menuBar()->addMenu(QString::fromLatin1(title));
-    window.show();
-    stamps.push_back(NowNs());
-
-    FirstPaint watch(stamps);
-    central->installEventFilter(&watch);
-    central->update();
-    return QApplication::exec();
-}
+// ---- child: the table, started as main.cpp starts it --------------------
 
 int RunTable(int argc, char** argv, std::vector<long long>& stamps)
 {
@@ -196,27 +80,24 @@ int RunTable(int argc, char** argv, std::vector<long long>& stamps)
     return QApplication::exec();
 }
 
-int RunChild(const std::string& mode, int argc, char** argv)
-{
-    std::vector<long long> stamps{NowNs()};
-    if (mode == "bare")
-        return RunBare(argc, argv, stamps);
-    if (mode == "table")
-        return RunTable(argc, argv, stamps);
-    std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
-    return 2;
-}
-
-// ---- parent side -----------------------------------------------------------
+// ---- parent -------------------------------------------------------------
 
 struct Sample {
     double totalMs = 0;           // spawn to report
     long rssKb = 0;               // at the first paint
     long settledKb = 0;           // once background work has ended
-    std::vector<double> stampsMs; // child stamps, from the spawn
+    std::vector<double> stampsMs; // the child's stamps, from the spawn
 };
 
-bool Spawn(const std::string& self, const std::string& mode, bool verbose, Sample& out)
+struct Kind {
+    const char* title;
+    std::string program;
+    std::vector<std::string> args;
+    std::vector<const char*> phases; // names of the child's stamps
+    std::vector<Sample> samples;
+};
+
+bool Spawn(const Kind& kind, bool verbose, Sample& out)
 {
     int pipeFd[2];
     if (pipe2(pipeFd, O_CLOEXEC) != 0)
@@ -226,7 +107,8 @@ bool Spawn(const std::string& self, const std::string& mode, bool verbose, Sampl
     posix_spawn_file_actions_adddup2(&actions, pipeFd[1], STDOUT_FILENO);
     if (!verbose)
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> args{self, "--child", mode};
+    std::vector<std::string> args{kind.program};
+    args.insert(args.end(), kind.args.begin(), kind.args.end());
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -234,12 +116,12 @@ bool Spawn(const std::string& self, const std::string& mode, bool verbose, Sampl
 
     pid_t pid = 0;
     const long long start = NowNs();
-    const int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, kind.program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFd[1]);
     if (rc != 0) {
         close(pipeFd[0]);
-        std::fprintf(stderr, "cannot start %s: %s\n", self.c_str(), std::strerror(rc));
+        std::fprintf(stderr, "cannot start %s: %s\n", kind.program.c_str(), std::strerror(rc));
         return false;
     }
 
@@ -267,20 +149,18 @@ bool Spawn(const std::string& self, const std::string& mode, bool verbose, Sampl
             if (line.rfind(kSettledTag, 0) == 0) {
                 out.settledKb = std::strtol(line.c_str() + std::strlen(kSettledTag), nullptr, 10);
                 settled = true;
-                continue;
-            }
-            if (line.rfind(kReportTag, 0) != 0)
-                continue;
-            reported = true;
-            reportAt = now;
-            const char* c = line.c_str() + std::strlen(kReportTag);
-            char* end = nullptr;
-            out.rssKb = std::strtol(c, &end, 10);
-            for (c = end;; c = end) {
-                const long long s = std::strtoll(c, &end, 10);
-                if (end == c)
-                    break;
-                out.stampsMs.push_back(double(s - start) / 1e6);
+            } else if (line.rfind(kReportTag, 0) == 0) {
+                reported = true;
+                reportAt = now;
+                const char* c = line.c_str() + std::strlen(kReportTag);
+                char* end = nullptr;
+                out.rssKb = std::strtol(c, &end, 10);
+                for (c = end;; c = end) {
+                    const long long s = std::strtoll(c, &end, 10);
+                    if (end == c)
+                        break;
+                    out.stampsMs.push_back(double(s - start) / 1e6);
+                }
             }
         }
         buffer.erase(0, pos);
@@ -291,7 +171,7 @@ bool Spawn(const std::string& self, const std::string& mode, bool verbose, Sampl
     int status = 0;
     waitpid(pid, &status, 0);
     if (!reported || !settled) {
-        std::fprintf(stderr, "%s child did not report (status %d)\n", mode.c_str(), status);
+        std::fprintf(stderr, "%s: the child did not report (wait status %d)\n", kind.title, status);
         return false;
     }
     out.totalMs = double(reportAt - start) / 1e6;
@@ -316,16 +196,14 @@ std::vector<double> Column(const std::vector<Sample>& samples, F f)
     return v;
 }
 
-void PrintPhases(const char* name, const std::vector<Sample>& samples, const std::vector<const char*>& labels)
+double MedianMs(const Kind& k) { return Median(Column(k.samples, [](const Sample& s) { return s.totalMs; })); }
+double MedianKb(const Kind& k) { return Median(Column(k.samples, [](const Sample& s) { return double(s.rssKb); })); }
+
+void PrintRatio(const Kind& table, const Kind& bare)
 {
-    std::printf("  %s, median ms from the spawn:", name);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const double m = Median(Column(samples, [i](const Sample& s) {
-            return i < s.stampsMs.size() ? s.stampsMs[i] : 0.0;
-        }));
-        std::printf("%s %s %.1f", i ? "," : "", labels[i], m);
-    }
-    std::printf("\n");
+    std::printf("table / %-30s start-up %.2fx, memory %.2fx\n", (std::string(bare.title) + ":").c_str(),
+                MedianMs(table) / MedianMs(bare),
+                MedianKb(table) / MedianKb(bare));
 }
 
 int RunParent(const std::string& self, int runs, int warmup, std::string platform, bool verbose)
@@ -334,45 +212,58 @@ int RunParent(const std::string& self, int runs, int warmup, std::string platfor
         platform = std::getenv("DISPLAY") && *std::getenv("DISPLAY") ? "xcb" : "offscreen";
     setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
 
-    std::printf("startup_bench: platform %s%s%s, %d starts of each (alternating), %d warm-up pair(s)\n",
+    std::vector<Kind> kinds;
+    kinds.push_back({"bare window, this program", self, {"--child", "bare"}, {"main", "app", "shown", "painted"}, {}});
+    const std::string bare = self.substr(0, self.rfind('/') + 1) + "startup_bare";
+    struct stat st{};
+    if (stat(bare.c_str(), &st) == 0)
+        kinds.push_back({"bare window, Qt Widgets only", bare, {}, {"main", "app", "shown", "painted"}, {}});
+    else
+        std::fprintf(stderr, "no %s: the Qt Widgets only window is left out\n", bare.c_str());
+    kinds.push_back({"table", self, {"--child", "table"},
+                     {"main", "app", "locked", "splash made", "splash shown", "table made", "loaded", "painted"}, {}});
+    const std::size_t n = kinds.size();
+
+    std::printf("startup_bench: platform %s%s%s, %d starts of each kind (taking turns), %d warm-up round(s)\n",
                 platform.c_str(), platform == "xcb" ? " on DISPLAY " : "",
                 platform == "xcb" ? std::getenv("DISPLAY") : "", runs, warmup);
     std::fflush(stdout);
 
-    std::vector<Sample> bare, table;
     for (int i = -warmup; i < runs; ++i) {
-        // Alternate which kind goes first as well.
-        const bool bareFirst = ((i + warmup) % 2) == 0;
-        for (int k = 0; k < 2; ++k) {
-            const bool isBare = (k == 0) == bareFirst;
+        // Each round starts with another kind.
+        for (std::size_t k = 0; k < n; ++k) {
+            Kind& kind = kinds[(static_cast<std::size_t>(i + warmup) + k) % n];
             Sample s;
-            if (!Spawn(self, isBare ? "bare" : "table", verbose, s))
+            if (!Spawn(kind, verbose, s))
                 return 1;
             if (verbose)
-                std::fprintf(stderr, "%s %.1f ms %ld kB\n", isBare ? "bare " : "table", s.totalMs, s.rssKb);
+                std::fprintf(stderr, "%-30s %6.1f ms %6ld kB\n", kind.title, s.totalMs, s.rssKb);
             if (i >= 0)
-                (isBare ? bare : table).push_back(s);
+                kind.samples.push_back(s);
         }
     }
 
-    auto total = [](const Sample& s) { return s.totalMs; };
-    auto rss = [](const Sample& s) { return double(s.rssKb); };
-    const std::vector<double> bt = Column(bare, total), tt = Column(table, total);
-    const double bareMs = Median(bt), tableMs = Median(tt);
-    const double bareKb = Median(Column(bare, rss)), tableKb = Median(Column(table, rss));
-    std::printf("                          bare      table   table/bare\n");
-    std::printf("start-up ms (median)  %8.1f   %8.1f   %6.2fx\n", bareMs, tableMs, tableMs / bareMs);
-    std::printf("start-up ms (min)     %8.1f   %8.1f\n", *std::min_element(bt.begin(), bt.end()),
-                *std::min_element(tt.begin(), tt.end()));
-    std::printf("start-up ms (max)     %8.1f   %8.1f\n", *std::max_element(bt.begin(), bt.end()),
-                *std::max_element(tt.begin(), tt.end()));
-    std::printf("resident MB (median)  %8.1f   %8.1f   %6.2fx\n", bareKb / 1024, tableKb / 1024, tableKb / bareKb);
-    auto settled = [](const Sample& s) { return double(s.settledKb); };
-    const double bareSettled = Median(Column(bare, settled)), tableSettled = Median(Column(table, settled));
-    std::printf("  deck parsed too       %8.1f   %8.1f   %6.2fx\n", bareSettled / 1024, tableSettled / 1024,
-                tableSettled / bareSettled);
-    PrintPhases("bare", bare, {"main", "app", "shown", "painted"});
-    PrintPhases("table", table, {"main", "app", "locked", "splash made", "splash shown", "table made", "loaded", "painted"});
+    std::printf("%-31s  start-up ms: median (min - max)   resident MB: at paint, deck read\n", "");
+    for (const Kind& k : kinds) {
+        const std::vector<double> t = Column(k.samples, [](const Sample& s) { return s.totalMs; });
+        const double settled = Median(Column(k.samples, [](const Sample& s) { return double(s.settledKb); }));
+        std::printf("%-31s  %8.1f  (%5.1f - %5.1f)            %8.1f  %8.1f\n", k.title, MedianMs(k),
+                    *std::min_element(t.begin(), t.end()), *std::max_element(t.begin(), t.end()),
+                    MedianKb(k) / 1024, settled / 1024);
+    }
+    for (std::size_t b = 0; b + 1 < n; ++b)
+        PrintRatio(kinds.back(), kinds[b]);
+    std::printf("phases, median ms from the spawn:\n");
+    for (const Kind& k : kinds) {
+        std::printf("  %s:", k.title);
+        for (std::size_t i = 0; i < k.phases.size(); ++i) {
+            const double m = Median(Column(k.samples, [i](const Sample& s) {
+                return i < s.stampsMs.size() ? s.stampsMs[i] : 0.0;
+            }));
+            std::printf("%s %s %.1f", i ? "," : "", k.phases[i], m);
+        }
+        std::printf("\n");
+    }
     return 0;
 }
 
@@ -380,17 +271,22 @@ std::string SelfPath(const char* argv0)
 {
     char buf[4096];
     const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n > 0)
-        return std::string(buf, static_cast<std::size_t>(n));
-    return argv0;
+    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string(argv0);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
-        return RunChild(argv[2], argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+        std::vector<long long> stamps{NowNs()};
+        if (std::strcmp(argv[2], "bare") == 0)
+            return RunBare(argc, argv, stamps);
+        if (std::strcmp(argv[2], "table") == 0)
+            return RunTable(argc, argv, stamps);
+        std::fprintf(stderr, "unknown mode %s\n", argv[2]);
+        return 2;
+    }
 
     int runs = 21, warmup = 1;
     bool verbose = false;
