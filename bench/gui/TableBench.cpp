@@ -23,7 +23,14 @@ static void BM_HitToCardPainted(benchmark::State& state)
         // A fresh round whenever the last one ended: a low first card so hits go on.
         while (!g.HandInPlay || g.PlayerHands->Item(g.CurrentHand)->HardTotal() > 11) {
             if (g.HandInPlay) w.Table().Stand();
-            if (!g.BetPlaced && g.FeltBet.IsZero()) w.Table().FeltMouseUp(cTable::LeftButton, 230, 230);
+            if (!g.HandInPlay && !g.BetPlaced) {
+                // Always a fresh minimum bet: winnings left on the felt ride
+                // on, and once over the table's limit every deal is refused.
+                if (!g.FeltBet.IsZero())
+                    w.Table().FeltMouseUp(cTable::RightButton, 230, 230);
+                g.CurrentBet = Currency::FromUnits(g.TableMin);
+                w.Table().FeltMouseUp(cTable::LeftButton, 230, 230);
+            }
             w.Table().Action(1);
         }
         state.ResumeTiming();

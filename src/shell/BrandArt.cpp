@@ -1,10 +1,15 @@
 #include "shell/BrandArt.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
+#include <QStyle>
+#include <QStyleOption>
 #include <QtMath>
 
 namespace BrandArt {
@@ -333,11 +338,64 @@ QPixmap IconPixmap(int size)
     return pm;
 }
 
-QIcon ProgramIcon()
-{
-    QIcon icon;
-    for (int s : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(IconPixmap(s));
-    return icon;
-}
+namespace {
+
+// Paints the icon at the size asked for, when it is asked for: a window on a
+// platform that never shows icons costs nothing, and the big sizes (most of
+// the work) only when a window system takes them. Pictures are kept in the
+// pixmap cache, so every window shares them.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = p->device() ? p->device()->devicePixelRatio() : 1.0;
+        p->drawPixmap(rect, scaledPixmap(rect.size() * dpr, mode, state, dpr));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // size is in device pixels already (QIcon::pixmap multiplies it).
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const int side = qMax(1, qMin(size.width(), size.height()));
+        const QString key = QStringLiteral("tavlora-program-icon-%1-%2").arg(side).arg(int(mode));
+        QPixmap pm;
+        if (QPixmapCache::find(key, &pm))
+            return pm;
+        pm = IconPixmap(side);
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            pm = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+        }
+        QPixmapCache::insert(key, pm);
+        pm.setDevicePixelRatio(scale > 0 ? scale : 1.0);
+        return pm;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int s : {16, 24, 32, 48, 64, 128, 256})
+            sizes << QSize(s, s);
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QString key() const override { return QStringLiteral("tavlora-program-icon"); }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+};
+
+} // namespace
+
+QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
 
 } // namespace BrandArt

@@ -18,7 +18,8 @@ void PaintSplash(QPainter& p, QSize size, const QString& versionText);
 
 // An Ace of spades with a chip before it, for the window icons.
 QPixmap IconPixmap(int size);
-// The program icon in the usual sizes, for the main window and the about box.
+// The program icon in the usual sizes, for the main window and the about box;
+// each size is painted when first asked for.
 QIcon ProgramIcon();
 
 // Pieces, in logical coordinates of the painter.

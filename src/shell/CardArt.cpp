@@ -11,7 +11,9 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTextStream>
+#include <QThread>
 #include <QtMath>
+#include <system_error>
 
 Q_LOGGING_CATEGORY(lcCards, "tavlora.cards")
 
@@ -437,21 +439,38 @@ CardArt::CardArt(const Options& options)
                         << "is not installed; drawing our own faces";
         return;
     }
-    auto svg = std::make_unique<QSvgRenderer>(file);
-    if (!svg->isValid()) {
-        qCWarning(lcCards) << "card deck" << file << "cannot be read; drawing our own faces";
-        return;
-    }
-    svg_ = std::move(svg);
+    QThread* owner = QThread::currentThread();
+    auto parse = [file, owner]() -> std::unique_ptr<QSvgRenderer> {
+        auto svg = std::make_unique<QSvgRenderer>(file);
+        if (!svg->isValid()) {
+            qCWarning(lcCards) << "card deck" << file << "cannot be read; drawing our own faces";
+            return nullptr;
+        }
+        svg->moveToThread(owner);
+        return svg;
+    };
     deck_ = deck;
+    try {
+        parsing_ = std::async(std::launch::async, parse);
+    } catch (const std::system_error&) {
+        svg_ = parse(); // no thread to be had: parse here
+    }
 }
 
 CardArt::~CardArt() = default;
 
-QString CardArt::DeckName() const { return svg_ ? deck_ : QStringLiteral("own"); }
+QSvgRenderer* CardArt::Deck() const
+{
+    if (parsing_.valid())
+        svg_ = parsing_.get();
+    return svg_.get();
+}
+
+QString CardArt::DeckName() const { return Deck() ? deck_ : QStringLiteral("own"); }
 
 void CardArt::UseOwnFaces()
 {
+    Deck();
     svg_.reset();
     deck_.clear();
     cache_.clear();
@@ -540,10 +559,10 @@ QPixmap CardArt::Render(bool face, int number, qreal dpr)
         if (id.isEmpty()) {
             missing(QStringLiteral("card %1").arg(number));
             PaintPlaceholder(p, QString::number(number));
-        } else if (svg_ && svg_->elementExists(id)) {
-            svg_->render(&p, id, QRectF(0, 0, Width, Height));
+        } else if (QSvgRenderer* svg = Deck(); svg && svg->elementExists(id)) {
+            svg->render(&p, id, QRectF(0, 0, Width, Height));
         } else {
-            if (svg_)
+            if (svg)
                 missing(deck_ + u'/' + id);
             PaintOwnFace(p, number);
         }

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <future>
 #include <memory>
 
 class QPainter;
@@ -12,7 +13,9 @@ class QSvgRenderer;
 // Card faces and backs at the table's card size. Faces come from an installed
 // SVG card deck when there is one, else from our own drawing; backs are always
 // ours. Each image is rendered once per device pixel ratio and then cached,
-// because parsing or rendering SVG on every draw would be far too slow.
+// because parsing or rendering SVG on every draw would be far too slow. The
+// deck is parsed on a thread of its own from construction on (it takes longer
+// than the rest of start-up); the first face drawn waits for it.
 class CardArt {
 public:
     static constexpr int Width = 71;
@@ -33,8 +36,8 @@ public:
     CardArt(const CardArt&) = delete;
     CardArt& operator=(const CardArt&) = delete;
 
-    // True when faces come from the SVG deck.
-    bool DeckLoaded() const { return svg_ != nullptr; }
+    // True when faces come from the SVG deck. Waits for the deck.
+    bool DeckLoaded() const { return Deck() != nullptr; }
     // The deck folder in use, or "own" for our own faces.
     QString DeckName() const;
     // Drops the deck and the cached faces: from now on faces are our own.
@@ -61,8 +64,11 @@ public:
 
 private:
     QPixmap Render(bool face, int number, qreal dpr);
+    // The parsed deck, once the parse has ended; null: our own faces.
+    QSvgRenderer* Deck() const;
 
-    std::unique_ptr<QSvgRenderer> svg_;
+    mutable std::future<std::unique_ptr<QSvgRenderer>> parsing_;
+    mutable std::unique_ptr<QSvgRenderer> svg_;
     QString deck_;
     QHash<quint64, QPixmap> cache_;
     QSet<QString> reported_;

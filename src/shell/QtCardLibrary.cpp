@@ -46,11 +46,11 @@ int QtCardLibrary::InitializeDeck(SurfaceId surface)
     CardSurface* s = Find(surface, "InitializeDeck");
     if (!s)
         return 0;
-    // One face and one back must come out as real pictures.
-    const qreal dpr = s->DevicePixelRatio();
-    const QPixmap face = art_.Face(1, dpr);
-    const QPixmap back = art_.Back(back_ >= 1 && back_ <= CardArt::BackCount ? back_ : 1, dpr);
-    return face.isNull() || back.isNull() ? 0 : 1;
+    // A back must come out as a real picture. Faces are not drawn here: they
+    // fall back to our own drawing when the deck fails, and drawing one would
+    // wait for the deck to be parsed before the window is first painted.
+    const QPixmap back = art_.Back(back_ >= 1 && back_ <= CardArt::BackCount ? back_ : 1, s->DevicePixelRatio());
+    return back.isNull() ? 0 : 1;
 }
 
 void QtCardLibrary::SetCurrentBack(int back) { back_ = back; }

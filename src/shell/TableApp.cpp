@@ -9,7 +9,7 @@
 #include "shell/frmMain.h"
 #include "shell/theGameStartup.h"
 
-TableApp::TableApp()
+TableApp::TableApp(const QString& appFolder) : sounds_(appFolder)
 {
     game_.ports.Cards = &cards_;
     game_.ports.Sound = &sounds_;
@@ -17,7 +17,7 @@ TableApp::TableApp()
     game_.ports.Agent = &assistant_;
     game_.ports.Dialog = &dialogs_;
     game_.FormatCurrency = [](Currency c) { return SystemCurrencyText(c); };
-    game_.AppFolder = QCoreApplication::applicationDirPath().toStdString();
+    game_.AppFolder = (appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder).toStdString();
     game_.WriteFailures = &writeFailures_;
 
     window_ = std::make_unique<frmMain>(game_, cards_);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include <QString>
 #include <memory>
 
 #include "settings/WriteFailureReporter.h"
@@ -18,7 +19,9 @@ class QWidget;
 // that serve it. Everything lives as long as this object.
 class TableApp {
 public:
-    TableApp();
+    // appFolder holds TVL.DAT, the gamblers and the wave files; empty: the
+    // program's folder.
+    explicit TableApp(const QString& appFolder = QString());
     ~TableApp();
     TableApp(const TableApp&) = delete;
     TableApp& operator=(const TableApp&) = delete;
@@ -31,6 +34,7 @@ public:
 
     frmMain& Window() { return *window_; }
     GameState& Game() { return game_; }
+    QtCardLibrary& Cards() { return cards_; }
     QtAssistant& Agent() { return assistant_; }
 
 private:

@@ -67,15 +67,22 @@ QPixmap Felt(QSize size, qreal dpr)
     g.setColorAt(1.0, QColor(10, 62, 30));
     p.fillRect(r, g);
 
-    // The weave of the cloth: faint fibres, the same every time.
+    // The weave of the cloth: faint fibres, the same every time. Drawn in two
+    // batches, one per pen: line by line took twice as long at start-up.
     std::mt19937 rng(1931);
     std::uniform_real_distribution<double> ux(0, size.width()), uy(0, size.height());
+    QList<QLineF> lightFibres, darkFibres;
+    lightFibres.reserve(2600);
+    darkFibres.reserve(2600);
     for (int i = 0; i < 5200; ++i) {
         const bool light = i % 2 == 0;
-        p.setPen(QPen(light ? QColor(255, 255, 255, 10) : QColor(0, 0, 0, 16), 0.6));
         const QPointF a(ux(rng), uy(rng));
-        p.drawLine(a, a + QPointF(1.4, light ? 0.6 : -0.6));
+        (light ? lightFibres : darkFibres).append(QLineF(a, a + QPointF(1.4, light ? 0.6 : -0.6)));
     }
+    p.setPen(QPen(QColor(255, 255, 255, 10), 0.6));
+    p.drawLines(lightFibres);
+    p.setPen(QPen(QColor(0, 0, 0, 16), 0.6));
+    p.drawLines(darkFibres);
 
     // The printed table: an arc of rules between the dealer and the player.
     p.setPen(QPen(QColor(230, 210, 140, 70), 1.2));

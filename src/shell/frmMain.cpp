@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
+#include <iterator>
 
 #include "shell/ActionControls.h"
 #include "shell/CardSurface.h"
@@ -43,6 +45,8 @@ QLabel* textLabel(QWidget* parent, const QString& text, const QRect& geometry, i
     return l;
 }
 
+const int kChipDenominations[] = {1000, 100, 25, 5, 1, 0};
+
 int buttonCode(Qt::MouseButton b) { return b == Qt::LeftButton ? cTable::LeftButton : b == Qt::RightButton ? cTable::RightButton : cTable::MiddleButton; }
 
 } // namespace
@@ -67,8 +71,6 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
     buttonUp_ = TableArt::ButtonFace(false, dpr);
     buttonDown_ = TableArt::ButtonFace(true, dpr);
     arrow_ = TableArt::Arrow(dpr);
-    for (int d : {1000, 100, 25, 5, 1, 0})
-        smallChips_[d] = TableArt::SmallChip(d, d == 1 ? QSize(16, 15) : QSize(16, 16), dpr);
 
     BuildFelt();
     game_.ports.View = this;
@@ -290,7 +292,7 @@ void frmMain::ShowChipImages(ChipFamily family, std::span<const ChipImage> image
         }
         QLabel* img = shown[i];
         const ChipImage& c = images[i];
-        const QPixmap& pm = smallChips_[c.denomination];
+        const QPixmap& pm = SmallChipPicture(c.denomination);
         img->setPixmap(pm);
         img->setGeometry(c.x, c.y, c.denomination == 1 ? 16 : 16, c.denomination == 1 ? 15 : 16);
         img->setProperty("denomination", c.denomination);
@@ -360,4 +362,19 @@ void frmMain::closeEvent(QCloseEvent* e)
     e->accept();
     if (OnExit)
         OnExit();
+}
+
+const QPixmap& frmMain::SmallChipPicture(int denomination)
+{
+    // Painted at the first bet, not at start-up: no bet chip shows before then.
+    auto it = smallChips_.find(denomination);
+    if (it == smallChips_.end()) {
+        QPixmap pm;
+        if (std::find(std::begin(kChipDenominations), std::end(kChipDenominations), denomination) !=
+            std::end(kChipDenominations))
+            pm = TableArt::SmallChip(denomination, denomination == 1 ? QSize(16, 15) : QSize(16, 16),
+                                     devicePixelRatioF());
+        it = smallChips_.emplace(denomination, pm).first;
+    }
+    return it->second;
 }

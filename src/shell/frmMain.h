@@ -69,6 +69,7 @@ private:
     void BuildStatusPanel();
     void BuildMenus();
     void Hover(std::array<ActionControl*, 5>& group, int& remembered, int index);
+    const QPixmap& SmallChipPicture(int denomination);
 
     GameState& game_;
     QtCardLibrary& cards_;

@@ -99,6 +99,20 @@ TEST(CardArtTest, DeckFacesAreDistinctWhenADeckIsInstalled)
     EXPECT_EQ(art.Face(7, 1.0).cacheKey(), art.Face(7, 1.0).cacheKey());
 }
 
+TEST(CardArtTest, AFaceDrawnStraightAwayComesFromTheDeck)
+{
+    // The deck is still being read when the first face is asked for.
+    CardArt fresh;
+    const QByteArray first = Digest(fresh.Face(40, 1.0));
+    CardArt settled;
+    if (!settled.DeckLoaded())
+        GTEST_SKIP() << "no SVG card deck installed";
+    EXPECT_EQ(first, Digest(settled.Face(40, 1.0)));
+    CardArt own(OwnFaces());
+    EXPECT_NE(first, Digest(own.Face(40, 1.0)));
+    EXPECT_EQ(fresh.DeckName(), settled.DeckName());
+}
+
 TEST(CardArtTest, MissingArtIsAPlaceholderNotACrash)
 {
     CardArt art(OwnFaces());
