@@ -19,6 +19,27 @@ QPixmap blank(QSize size, qreal dpr)
 
 const QColor kGold(214, 178, 90);
 
+// A square of cloth fibres that repeats without a visible seam at this faintness.
+QPixmap weaveTile(qreal dpr)
+{
+    constexpr int side = 160;
+    QPixmap tile = blank(QSize(side, side), dpr);
+    QPainter p(&tile);
+    p.setRenderHint(QPainter::Antialiasing);
+    std::mt19937 rng(1931);
+    std::uniform_real_distribution<double> u(0, side - 2);
+    QList<QLineF> light, dark;
+    for (int i = 0; i < 480; ++i) {
+        const QPointF a(u(rng), u(rng));
+        (i % 2 == 0 ? light : dark).append(QLineF(a, a + QPointF(1.4, i % 2 == 0 ? 0.6 : -0.6)));
+    }
+    p.setPen(QPen(QColor(255, 255, 255, 10), 0.6));
+    p.drawLines(light);
+    p.setPen(QPen(QColor(0, 0, 0, 16), 0.6));
+    p.drawLines(dark);
+    return tile;
+}
+
 // A rounded panel shaded from top to bottom inside a gold line; returns its frame.
 QRectF goldFramedPanel(QPainter& p, QSize size, qreal radius, const QColor& top, const QColor& bottom)
 {
@@ -67,22 +88,9 @@ QPixmap Felt(QSize size, qreal dpr)
     g.setColorAt(1.0, QColor(10, 62, 30));
     p.fillRect(r, g);
 
-    // The weave of the cloth: faint fibres, the same every time. Drawn in two
-    // batches, one per pen: line by line took twice as long at start-up.
-    std::mt19937 rng(1931);
-    std::uniform_real_distribution<double> ux(0, size.width()), uy(0, size.height());
-    QList<QLineF> lightFibres, darkFibres;
-    lightFibres.reserve(2600);
-    darkFibres.reserve(2600);
-    for (int i = 0; i < 5200; ++i) {
-        const bool light = i % 2 == 0;
-        const QPointF a(ux(rng), uy(rng));
-        (light ? lightFibres : darkFibres).append(QLineF(a, a + QPointF(1.4, light ? 0.6 : -0.6)));
-    }
-    p.setPen(QPen(QColor(255, 255, 255, 10), 0.6));
-    p.drawLines(lightFibres);
-    p.setPen(QPen(QColor(0, 0, 0, 16), 0.6));
-    p.drawLines(darkFibres);
+    // The weave of the cloth: faint fibres, the same every time, on one tile
+    // laid over the whole felt (a few hundred lines instead of thousands).
+    p.fillRect(r, QBrush(weaveTile(dpr)));
 
     // The printed table: an arc of rules between the dealer and the player.
     p.setPen(QPen(QColor(230, 210, 140, 70), 1.2));
