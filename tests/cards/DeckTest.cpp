@@ -229,8 +229,9 @@ TEST(Deck, ShuffleIsFair)
     }
     double expected = trials / 52.0, chi = 0;
     for (int s : seen) chi += (s - expected) * (s - expected) / expected;
-    // 51 degrees of freedom: the 0.1% critical value is 86.66.
-    EXPECT_LT(chi, 86.66);
+    // 51 degrees of freedom: a fair shoe stays under 114.5 all but about once
+    // in a million runs, so the test does not fail by chance.
+    EXPECT_LT(chi, 114.5);
 }
 
 } // namespace

@@ -652,6 +652,7 @@ TEST(ToughHands, ASoftHandOrAPair)
         TableFixture t;
         t.game.ToughHands = 1;
         t.StartWithBet("10");
+        t.Stack({"K", "Q"});  // the dealer's cards: no blackjack to end the round
         SequenceRandom r(c.random);
         t.game.ports.Random = &r;
         t.table.NewHand();
