@@ -40,7 +40,9 @@ ChipAreaWidget::ChipAreaWidget(QWidget* parent) : QWidget(parent)
     f.setPixelSize(21);
     f.setBold(true);
     bet_->setFont(f);
-    bet_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QPalette pal = bet_->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    bet_->setPalette(pal);
     bet_->setToolTip(QStringLiteral("Left / Right click stack to adjust bet"));
     // Clicks on the label belong to the area under it.
     bet_->setAttribute(Qt::WA_TransparentForMouseEvents);

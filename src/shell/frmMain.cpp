@@ -34,13 +34,21 @@ QFont arial(int pixels, bool bold = false)
     return f;
 }
 
+// Text colour by palette: labels draw no background of their own.
+void setTextColour(QWidget* w, const QColor& c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
 QLabel* textLabel(QWidget* parent, const QString& text, const QRect& geometry, int pixels, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* l = new QLabel(text, parent);
     l->setGeometry(geometry);
     l->setFont(arial(pixels));
     l->setAlignment(align);
-    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    setTextColour(l, Qt::white);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
@@ -68,6 +76,7 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
     setCentralWidget(central);
 
     const qreal dpr = devicePixelRatioF();
+    handCursor_ = TableArt::HandCursor();
     buttonUp_ = TableArt::ButtonFace(false, dpr);
     buttonDown_ = TableArt::ButtonFace(true, dpr);
     arrow_ = TableArt::Arrow(dpr);
@@ -124,14 +133,14 @@ void frmMain::BuildActionPanel()
     panel->setObjectName(QStringLiteral("picActions"));
     panel->setGeometry(0, 309, 247, 125);
     panel->setPixmap(TableArt::ActionPanel(panel->size(), devicePixelRatioF()));
-    const QCursor hand = TableArt::HandCursor();
+    const QCursor& hand = handCursor_;
     for (int i = 1; i <= 5; ++i) {
         auto* label = new ActionControl(i, panel);
         label->setObjectName(QStringLiteral("lblAction%1").arg(i));
         label->setText(QString::fromLatin1(kActionCaptions[i - 1]));
         label->setGeometry(39, kLabelY[i - 1], 149, 23);
         label->setFont(arial(19));
-        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        setTextColour(label, Qt::white);
         label->setCursor(hand);
 
         auto* button = new ActionControl(i, panel);
@@ -157,8 +166,7 @@ void frmMain::Hover(std::array<ActionControl*, 5>& group, int& remembered, int i
     if (index == remembered)
         return;
     for (ActionControl* l : group)
-        l->setStyleSheet(l->Index() == index ? QStringLiteral("color: yellow; background: transparent;")
-                                             : QStringLiteral("color: white; background: transparent;"));
+        setTextColour(l, l->Index() == index ? QColor(Qt::yellow) : QColor(Qt::white));
     remembered = index;
 }
 
@@ -183,7 +191,7 @@ void frmMain::BuildStatusPanel()
     };
     for (const Row& r : rows) {
         auto* caption = textLabel(panel, QString::fromLatin1(r.caption), QRect(r.x, r.y, 78, 13), 11);
-        caption->setStyleSheet(QStringLiteral("color: rgb(235, 215, 150); background: transparent;"));
+        setTextColour(caption, QColor(235, 215, 150));
         auto* value = textLabel(panel, QString::fromLatin1(r.start), QRect(98, r.y, 96, 13), 11);
         value->setObjectName(QString::fromLatin1(r.name));
         labels_[r.label] = value;
@@ -283,7 +291,7 @@ void frmMain::ShowChipImages(ChipFamily family, std::span<const ChipImage> image
             img->setAttribute(Qt::WA_TranslucentBackground);
             if (family == ChipFamily::Bet) {
                 img->installEventFilter(this);
-                img->setCursor(TableArt::HandCursor());
+                img->setCursor(handCursor_);
                 img->setToolTip(QStringLiteral("Right click to take your bet back"));
             } else {
                 img->setAttribute(Qt::WA_TransparentForMouseEvents);

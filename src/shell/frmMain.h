@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QCursor>
 #include <QPixmap>
 #include <array>
 #include <functional>
@@ -85,6 +86,7 @@ private:
     int hoverLabel_ = 0;
     int hoverButton_ = 0;
     QPixmap buttonUp_, buttonDown_, arrow_;
+    QCursor handCursor_;
     std::map<int, QPixmap> smallChips_;
     std::vector<QLabel*> betImages_, insuranceImages_;
 };

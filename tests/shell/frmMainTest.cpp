@@ -146,12 +146,13 @@ TEST(MainWindow, PressAndHoverFaces)
     QTest::mouseRelease(label, Qt::LeftButton);
     EXPECT_EQ(button->pixmap().toImage(), up);
 
+    auto yellow = [&](int i) { return t.w->ActionLabel(i)->palette().color(QPalette::WindowText) == QColor(Qt::yellow); };
     QTest::mouseMove(t.w->ActionLabel(2));
-    EXPECT_TRUE(t.w->ActionLabel(2)->styleSheet().contains("yellow"));
-    EXPECT_FALSE(t.w->ActionLabel(1)->styleSheet().contains("yellow"));
+    EXPECT_TRUE(yellow(2));
+    EXPECT_FALSE(yellow(1));
     QTest::mouseMove(t.w->ActionButton(4));
-    EXPECT_TRUE(t.w->ActionLabel(4)->styleSheet().contains("yellow"));
-    EXPECT_FALSE(t.w->ActionLabel(2)->styleSheet().contains("yellow"));
+    EXPECT_TRUE(yellow(4));
+    EXPECT_FALSE(yellow(2));
 }
 
 } // namespace
