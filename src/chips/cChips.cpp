@@ -13,13 +13,13 @@ void cChips::Add(std::int16_t value, std::int64_t count)
 {
     if (count <= 0)
         return;
-    if (!runs_.empty() && runs_.back().chip.Value() == value && runs_.back().chip == [&] { cChip c; c.Value(value); return c; }())
+    cChip c;
+    c.Value(value);
+    // Only chips alike in every field share a run.
+    if (!runs_.empty() && runs_.back().chip == c)
         runs_.back().count += count;
-    else {
-        cChip c;
-        c.Value(value);
+    else
         runs_.push_back({c, count});
-    }
     count_ += count;
 }
 

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QFile>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -39,6 +40,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     browser_->setObjectName(QStringLiteral("txtHelp"));
     browser_->setSearchPaths({QStringLiteral(":/help")});
     browser_->document()->setDocumentMargin(12);
+    // One style for every page, kept beside them.
+    QFile css(QStringLiteral(":/help/help.css"));
+    if (css.open(QIODevice::ReadOnly | QIODevice::Text))
+        browser_->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
     // Pages of the help open here; anything else goes to the system.
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(true);

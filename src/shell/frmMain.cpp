@@ -302,7 +302,7 @@ void frmMain::ShowChipImages(ChipFamily family, std::span<const ChipImage> image
         const ChipImage& c = images[i];
         const QPixmap& pm = SmallChipPicture(c.denomination);
         img->setPixmap(pm);
-        img->setGeometry(c.x, c.y, c.denomination == 1 ? 16 : 16, c.denomination == 1 ? 15 : 16);
+        img->setGeometry(c.x, c.y, 16, c.denomination == 1 ? 15 : 16);
         img->setProperty("denomination", c.denomination);
         img->show();
         img->raise();
