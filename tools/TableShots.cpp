@@ -6,14 +6,14 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "cards/cDeck.h"
-#include "shell/HelpWindow.h"
-#include "shell/QtCardLibrary.h"
-#include "shell/frmAbout.h"
-#include "shell/frmSplash.h"
-#include "shell/frmMain.h"
-#include "shell/theGameStartup.h"
-#include "table/NullPorts.h"
+#include "core/cards/cDeck.h"
+#include "gui/shell/HelpWindow.h"
+#include "gui/shell/QtCardLibrary.h"
+#include "gui/shell/frmAbout.h"
+#include "gui/shell/frmSplash.h"
+#include "gui/shell/frmMain.h"
+#include "core/shell/theGameStartup.h"
+#include "core/table/NullPorts.h"
 
 namespace {
 

@@ -18,12 +18,12 @@
 #include <functional>
 #include <vector>
 
-#include "shell/AssistantWindow.h"
-#include "shell/CardArt.h"
-#include "shell/CardSurface.h"
-#include "shell/GenieArt.h"
-#include "shell/QtAssistant.h"
-#include "shell/QtCardLibrary.h"
+#include "gui/shell/AssistantWindow.h"
+#include "gui/shell/CardArt.h"
+#include "gui/shell/CardSurface.h"
+#include "gui/shell/GenieArt.h"
+#include "gui/shell/QtAssistant.h"
+#include "gui/shell/QtCardLibrary.h"
 #include "TableShots.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-#include "shell/CardArt.h"
-#include "shell/CardSurface.h"
-#include "shell/QtCardLibrary.h"
+#include "gui/shell/CardArt.h"
+#include "gui/shell/CardSurface.h"
+#include "gui/shell/QtCardLibrary.h"
 
 namespace {
 

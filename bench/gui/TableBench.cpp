@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "shell/CardSurface.h"
-#include "shell/QtCardLibrary.h"
-#include "shell/frmMain.h"
+#include "gui/shell/CardSurface.h"
+#include "gui/shell/QtCardLibrary.h"
+#include "gui/shell/frmMain.h"
 
 // From the Hit click to the new card painted on the felt, with no pauses and
 // no sounds: the table's work plus the drawing and the widget's paint.

@@ -25,12 +25,12 @@
 #include <vector>
 
 #include "StartupChild.h"
-#include "shell/CardArt.h"
-#include "shell/CardSurface.h"
-#include "shell/SingleInstance.h"
-#include "shell/TableApp.h"
-#include "shell/frmMain.h"
-#include "shell/frmSplash.h"
+#include "gui/shell/CardArt.h"
+#include "gui/shell/CardSurface.h"
+#include "gui/shell/SingleInstance.h"
+#include "gui/shell/TableApp.h"
+#include "gui/shell/frmMain.h"
+#include "gui/shell/frmSplash.h"
 
 extern char** environ;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "table/GameState.h"
+#include "core/table/GameState.h"
 
 // Every port call in the order it happened, one line each, so a test can
 // check the order of turns, sounds, pauses and speeches.

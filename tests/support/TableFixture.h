@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "support/Fakes.h"
-#include "table/cTable.h"
+#include "core/table/cTable.h"
 
 // A table with recording ports, one deck dealt to its end before a reshuffle,
 // so a test lays out exactly the cards a round will see.

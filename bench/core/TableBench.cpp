@@ -1,0 +1,30 @@
+#include <benchmark/benchmark.h>
+
+#include "core/table/cTable.h"
+
+// Whole rounds with do-nothing ports: place the bet, deal, hit to 17, settle.
+static void BM_RoundsBasicPlay(benchmark::State& state)
+{
+    GameState g;
+    g.NumDecks = 6;
+    g.TableMax = 1000000;
+    cTable table(g, 1);
+    table.NewGame();
+    std::int64_t rounds = 0;
+    for (auto _ : state) {
+        if (g.TableBalance < Currency::FromUnits(g.TableMin) && g.FeltBet.IsZero())
+            table.NewGame();
+        if (g.FeltBet > Currency::FromUnits(50))
+            table.FeltMouseUp(cTable::RightButton, 230, 230);  // take big winnings back
+        if (!g.BetPlaced)
+            table.FeltMouseUp(cTable::LeftButton, 230, 230);
+        table.Action(1);
+        while (g.HandInPlay) {
+            const cHand& h = *g.PlayerHands->Item(g.CurrentHand);
+            table.Action(h.BestTotal() < 17 ? 1 : 2);
+        }
+        ++rounds;
+    }
+    state.counters["rounds/s"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RoundsBasicPlay);

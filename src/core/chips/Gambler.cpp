@@ -1,0 +1,265 @@
+#include "core/chips/Gambler.h"
+
+#include <filesystem>
+#include <limits>
+
+#include "core/chips/GamblerKeys.h"
+#include "core/settings/AtomicFile.h"
+#include "core/settings/ProfileText.h"
+#include "core/settings/Settings.h"
+#include "core/settings/WriteFailureSink.h"
+#include "core/shell/theGame.h"
+
+namespace K = GamblerKeys;
+
+namespace {
+
+bool isReservedDeviceName(std::string_view name)
+{
+    // Windows keeps these names for devices, with any extension after them.
+    std::string_view base = name.substr(0, name.find('.'));
+    base = ProfileText::TrimSpaces(base);
+    std::string upper = ProfileText::UpperAscii(base);
+    for (const char* d : {"CON", "PRN", "AUX", "NUL"})
+        if (upper == d) return true;
+    if (upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '1' && upper[3] <= '9')
+        return true;
+    return false;
+}
+
+std::int64_t readCount(const CIniManager& file, const char* key)
+{
+    auto n = ProfileText::ParseWholeNumber(file.GetSetting(K::Section, key), std::numeric_limits<std::int32_t>::min(),
+                                           std::numeric_limits<std::int32_t>::max());
+    return n.Ok() ? n.value : 0;
+}
+
+std::optional<Currency> readAmount(const CIniManager& file, const char* key)
+{
+    std::string text = file.GetSetting(K::Section, key);
+    if (text.empty()) return std::nullopt;
+    try {
+        return Currency::Parse(text);
+    } catch (const CurrencyError&) {
+        return std::nullopt;
+    }
+}
+
+// Why a balance or stake text is not an amount a gambler may hold.
+std::optional<std::string> amountProblem(std::string_view text, const std::string& what, Currency& out)
+{
+    text = ProfileText::TrimSpaces(text);
+    std::size_t p = 0;
+    bool negative = false;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) { negative = text[p] == '-'; ++p; }
+    std::size_t digits = 0, decimals = 0;
+    bool point = false;
+    for (; p < text.size(); ++p) {
+        char c = text[p];
+        if (c == '.' && !point) { point = true; continue; }
+        if (c < '0' || c > '9') { digits = 0; break; }
+        ++digits;
+        if (point) ++decimals;
+    }
+    if (digits == 0)
+        return "The " + what + " must be an amount of money, such as 1000.";
+    if (decimals > 4)
+        return "The " + what + " can't have more than four decimals.";
+    try {
+        out = Currency::Parse(text);
+    } catch (const CurrencyError&) {
+        out = negative ? -MaxGamblerAmount() - Currency::FromUnits(1) : MaxGamblerAmount() + Currency::FromUnits(1);
+    }
+    if (out < Currency())
+        return "The " + what + " can't be negative.";
+    if (out > MaxGamblerAmount())
+        return "The " + what + " can't be more than " + MaxGamblerAmount().ToString() + ".";
+    return std::nullopt;
+}
+
+std::string countFigure(std::int64_t count, std::int64_t hands)
+{
+    double ratio = hands == 0 ? 0.0 : static_cast<double>(count) / static_cast<double>(hands);
+    return std::to_string(count) + " (" + FormatRatio(ratio) + ")";
+}
+
+} // namespace
+
+std::optional<std::string> GamblerNameProblem(const std::string& name)
+{
+    const std::string_view n = name;
+    if (ProfileText::TrimSpaces(n).empty())
+        return "You must enter a Name.";
+    if (!ProfileText::IsValidUtf8(n))
+        return "A Gambler's name must be plain text.";
+    if (ProfileText::CodePointCount(n) > MaxGamblerNameLength)
+        return "A Gambler's name can't be longer than " + std::to_string(MaxGamblerNameLength) + " characters.";
+    for (std::size_t i = 0; i < n.size();) {
+        char32_t cp = ProfileText::NextCodePoint(n, i);
+        if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0))
+            return "A Gambler's name can't hold control characters.";
+    }
+    if (n.find_first_of("\\/:*?\"<>|=") != std::string_view::npos)
+        return "A Gambler's name can't hold any of these characters: \\ / : * ? \" < > | =";
+    if (n.find("..") != std::string_view::npos)
+        return "A Gambler's name can't hold two dots in a row.";
+    if (!n.empty() && (n.front() == ';' || n.front() == '['))
+        return "A Gambler's name can't begin with ; or [.";
+    if (!n.empty() && (n.front() == ' ' || n.back() == ' '))
+        return "A Gambler's name can't begin or end with a space.";
+    if (!n.empty() && n.back() == '.')
+        return "A Gambler's name can't end with a dot.";
+    if (isReservedDeviceName(n))
+        return "\"" + name + "\" is the name of a device in Windows.  Please choose another name.";
+    return std::nullopt;
+}
+
+std::string GamblerFilePath(const std::string& appFolder, const std::string& name)
+{
+    return AppFilePath(appFolder, name + ".GAM");
+}
+
+std::optional<CIniManager> OpenGamblerFile(const std::string& appFolder, const std::string& name, WriteFailureSink* failures)
+{
+    if (GamblerNameProblem(name)) return std::nullopt;
+    return CIniManager(GamblerFilePath(appFolder, name), failures);
+}
+
+bool GamblerFileExists(const std::string& appFolder, const std::string& name)
+{
+    if (FileExists(GamblerFilePath(appFolder, name))) return true;
+    const std::string fileName = name + ".GAM";
+    std::error_code ec;
+    namespace fs = std::filesystem;
+    fs::path folder = appFolder.empty() ? fs::path(".") : fs::path(appFolder);
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (ProfileText::EqualsNoCase(it->path().filename().string(), fileName) && it->is_regular_file(ec))
+            return true;
+    return false;
+}
+
+GamblerList ReadGamblerList(const CIniManager& settings)
+{
+    GamblerList list;
+    std::vector<std::pair<std::string, std::string>> entries;
+    settings.GetSectionEntries(SettingsKeys::Gamblers, entries);
+    for (const auto& entry : entries) {
+        if (auto problem = GamblerNameProblem(entry.first))
+            list.Refused.push_back("The gambler \"" + entry.first + "\" in [Gamblers] of the file \"" + settings.Path() +
+                                   "\" is left out: " + *problem);
+        else
+            list.Names.push_back(entry.first);
+    }
+    return list;
+}
+
+Currency MaxGamblerAmount() { return Currency::FromUnits(100'000'000'000'000); }
+
+GamblerEntryCheck CheckGamblerEntry(const std::string& name, const std::string& balanceText, const std::string& stakeText,
+                                    std::int16_t editMode, const std::string& appFolder)
+{
+    GamblerEntryCheck r;
+    auto fail = [&](std::string message) {
+        r.Message = std::move(message);
+        return r;
+    };
+    if (ProfileText::TrimSpaces(name).empty())
+        return fail("You must enter a Name.");
+    if (auto problem = GamblerNameProblem(name))
+        return fail(*problem);
+    if (ProfileText::TrimSpaces(balanceText).empty())
+        return fail("You must enter a Starting Account Balance.");
+    if (ProfileText::TrimSpaces(stakeText).empty())
+        return fail("You must enter a Stake Amount.");
+    if (editMode == GamblerEditMode::New && GamblerFileExists(appFolder, name))
+        return fail("A Gambler with this name already exists.  Please choose another name.");
+    Currency balance, stake;
+    if (auto problem = amountProblem(balanceText, "Bank Balance", balance))
+        return fail(*problem);
+    if (auto problem = amountProblem(stakeText, "Current Stake", stake))
+        return fail(*problem);
+    if (balance < stake)
+        return fail("Your stake can't be greater than your Balance.");
+    r.Entry = {name, balance, stake};
+    return r;
+}
+
+GamblerEntry ReadGamblerEntry(const CIniManager& gamblerFile)
+{
+    return {gamblerFile.GetSetting(K::Section, K::Name), readAmount(gamblerFile, K::CurrentBalance).value_or(Currency()),
+            readAmount(gamblerFile, K::CurrentStake).value_or(Currency())};
+}
+
+void CreateGambler(CIniManager& settings, CIniManager& gamblerFile, const GamblerEntry& entry)
+{
+    settings.SaveSetting(SettingsKeys::Gamblers, entry.Name, entry.Name);
+    const std::string balance = entry.Balance.ToString();
+    gamblerFile.SaveSettings(K::Section, {
+        {K::Name, entry.Name},
+        {K::CurrentBalance, balance},
+        {K::BalanceHigh, balance},
+        {K::BalanceLow, balance},
+        {K::CurrentStake, entry.Stake.ToString()},
+    });
+}
+
+void ChangeStakes(CIniManager& gamblerFile, Currency stake, Currency balance)
+{
+    gamblerFile.SaveSettings(K::Section, {{K::CurrentStake, stake.ToString()}, {K::CurrentBalance, balance.ToString()}});
+}
+
+void DeleteGambler(CIniManager& settings, const std::string& appFolder, const std::string& name, WriteFailureSink* failures)
+{
+    settings.DeleteSetting(SettingsKeys::Gamblers, name);
+    // A hand-edited name that fails the rule never becomes a path.
+    if (GamblerNameProblem(name)) return;
+    const std::string path = GamblerFilePath(appFolder, name);
+    if (!FileExists(path)) return;
+    std::string error;
+    if (!AtomicFile::Remove(path, error) && failures)
+        failures->WriteFailed(path, error);
+}
+
+GamblerFigures ClearedGamblerFigures()
+{
+    GamblerFigures f;
+    f.Hands = f.Wins = f.Losses = f.Pushes = f.Surrenders = f.BlackJacks = "0";
+    f.CurrentBalance = f.CurrentStake = f.BalanceHigh = f.BalanceLow = "0";
+    return f;
+}
+
+GamblerFigures ReadGamblerFigures(const CIniManager& gamblerFile, const std::function<std::string(Currency)>& currencyText)
+{
+    GamblerFigures f;
+    const std::int64_t hands = readCount(gamblerFile, K::Hands);
+    f.Name = gamblerFile.GetSetting(K::Section, K::Name);
+    f.Hands = std::to_string(hands);
+    f.Wins = countFigure(readCount(gamblerFile, K::Wins), hands);
+    f.Losses = countFigure(readCount(gamblerFile, K::Losses), hands);
+    f.Pushes = countFigure(readCount(gamblerFile, K::Pushes), hands);
+    f.BlackJacks = countFigure(readCount(gamblerFile, K::BlackJacks), hands);
+    f.Surrenders = countFigure(readCount(gamblerFile, K::Surrenders), hands);
+    auto money = [&](const char* key) {
+        auto a = readAmount(gamblerFile, key);
+        if (!a) return std::string();
+        return currencyText ? currencyText(*a) : a->ToString();
+    };
+    f.CurrentBalance = money(K::CurrentBalance);
+    f.CurrentStake = money(K::CurrentStake);
+    f.BalanceHigh = money(K::BalanceHigh);
+    f.BalanceLow = money(K::BalanceLow);
+    return f;
+}
+
+std::string FormatRatio(double ratio)
+{
+    std::string s = RoundedDecimalText(ratio * 100.0, 2);
+    bool negative = !s.empty() && s.front() == '-';
+    if (negative) s.erase(0, 1);
+    auto point = s.find('.');
+    std::string whole = s.substr(0, point);
+    std::string frac = s.substr(point + 1);
+    while (!frac.empty() && frac.back() == '0') frac.pop_back();
+    whole.erase(0, whole.find_first_not_of('0'));
+    return (negative ? "-" : "") + whole + "." + frac + "%";
+}

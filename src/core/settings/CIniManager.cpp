@@ -1,0 +1,190 @@
+#include "core/settings/CIniManager.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "core/settings/AtomicFile.h"
+#include "core/settings/ProfileDocument.h"
+#include "core/settings/ProfileText.h"
+
+using ProfileText::EqualsNoCase;
+
+namespace {
+
+// The old table read values into a buffer of 255 characters.
+constexpr std::size_t kMaxValueLength = 254;
+
+std::optional<std::string> readText(const std::string& path)
+{
+    auto r = AtomicFile::Read(path);
+    if (r.status != AtomicFile::ReadStatus::Ok) return std::nullopt;
+    return std::move(r.bytes);
+}
+
+std::string cutValue(std::string_view value)
+{
+    return std::string(ProfileText::Trim(ProfileText::FirstCodePoints(value, kMaxValueLength)));
+}
+
+bool hasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
+
+// Names and values that would break a line of the file are refused rather
+// than written into something that reads back differently.
+void checkSection(std::string_view section)
+{
+    if (ProfileText::Trim(section).empty() || hasLineBreakOrNul(section) || section.find(']') != std::string_view::npos)
+        throw std::invalid_argument("The section name \"" + std::string(section) + "\" can't be stored in a profile file.");
+}
+
+void checkKey(std::string_view key)
+{
+    std::string_view k = ProfileText::Trim(key);
+    if (k.empty() || hasLineBreakOrNul(k) || k.find('=') != std::string_view::npos || k.front() == '[' || k.front() == ';')
+        throw std::invalid_argument("The key \"" + std::string(key) + "\" can't be stored in a profile file.");
+}
+
+void checkValue(std::string_view key, std::string_view value)
+{
+    if (hasLineBreakOrNul(value))
+        throw std::invalid_argument("The value of \"" + std::string(key) + "\" holds a line break and can't be stored in a profile file.");
+}
+
+} // namespace
+
+std::string CIniManager::GetSetting(const std::string& theSection, const std::string& theKey) const
+{
+    auto text = readText(path_);
+    if (!text) return {};
+    ProfileDocument doc(std::move(*text));
+    auto v = doc.Value(theSection, theKey);
+    return v ? cutValue(*v) : std::string();
+}
+
+std::string CIniManager::GetSetting(const std::string& theSection, const std::string& theKey, const std::string& theDefault) const
+{
+    std::string v = GetSetting(theSection, theKey);
+    return v.empty() ? theDefault : v;
+}
+
+void CIniManager::modify(const std::function<bool(ProfileDocument&)>& edit)
+{
+    try {
+        auto r = AtomicFile::Read(path_);
+        if (r.status == AtomicFile::ReadStatus::Failed)
+            throw std::runtime_error("The file could not be read: " + r.error);
+        ProfileDocument doc(std::move(r.bytes));
+        if (!edit(doc)) return;
+        AtomicFile::Replace(path_, doc.Render());
+    } catch (const std::exception& e) {
+        if (failures_) failures_->WriteFailed(path_, e.what());
+    }
+}
+
+void CIniManager::SaveSetting(const std::string& theSection, const std::string& theKey, const std::string& theValue)
+{
+    modify([&](ProfileDocument& doc) {
+        checkSection(theSection);
+        checkKey(theKey);
+        checkValue(theKey, theValue);
+        return doc.Set(theSection, theKey, theValue);
+    });
+}
+
+void CIniManager::SaveSetting(const std::string& theSection, const std::string& theKey, std::int64_t theValue)
+{
+    SaveSetting(theSection, theKey, std::to_string(theValue));
+}
+
+void CIniManager::SaveSetting(const std::string& theSection, const std::string& theKey, Currency theValue)
+{
+    SaveSetting(theSection, theKey, theValue.ToString());
+}
+
+void CIniManager::SaveSetting(const std::string& theSection, const std::string& theKey, bool theValue)
+{
+    SaveSetting(theSection, theKey, std::string(theValue ? "True" : "False"));
+}
+
+void CIniManager::SaveSettings(const std::string& theSection, const std::vector<std::pair<std::string, std::string>>& theEntries)
+{
+    modify([&](ProfileDocument& doc) {
+        checkSection(theSection);
+        for (const auto& [key, value] : theEntries) {
+            checkKey(key);
+            checkValue(key, value);
+        }
+        bool changed = false;
+        for (const auto& [key, value] : theEntries)
+            changed = doc.Set(theSection, key, value) || changed;
+        return changed;
+    });
+}
+
+bool CIniManager::GetTrueFalseSetting(const std::string& theSection, const std::string& theKey, std::optional<bool> theDefault) const
+{
+    std::string v = GetSetting(theSection, theKey);
+    if (v.empty() && theDefault) return *theDefault;
+    std::string u = ProfileText::UpperAscii(v);
+    for (const char* yes : {"YES", "Y", "TRUE", "T", "ON", "1", "-1"})
+        if (u == yes) return true;
+    // "NO", "N", "FALSE", "F", "OFF", "0" and every other text read as false.
+    return false;
+}
+
+void CIniManager::SaveTrueFalseSetting(const std::string& theSection, const std::string& theKey, bool theValue)
+{
+    SaveSetting(theSection, theKey, std::string(theValue ? "TRUE" : "FALSE"));
+}
+
+std::int16_t CIniManager::GetSectionEntries(const std::string& theSection, std::vector<std::pair<std::string, std::string>>& theArray) const
+{
+    auto text = readText(path_);
+    if (!text) return 0;
+    ProfileDocument doc(std::move(*text));
+    auto entries = doc.Entries(theSection);
+    if (entries.empty()) return 0;
+    constexpr std::size_t kMax = std::numeric_limits<std::int16_t>::max();
+    if (entries.size() > kMax) entries.resize(kMax);
+    theArray.clear();
+    theArray.reserve(entries.size());
+    for (const auto& [key, value] : entries) {
+        std::string v = cutValue(value);
+        theArray.emplace_back(std::string(key), v.empty() ? std::string("True") : std::move(v));
+    }
+    return static_cast<std::int16_t>(entries.size());
+}
+
+bool CIniManager::SectExist(const std::string& theSection) const
+{
+    auto r = AtomicFile::Read(path_);
+    if (r.status == AtomicFile::ReadStatus::Missing)
+        throw std::runtime_error("File not found: \"" + path_ + "\".");
+    if (r.status == AtomicFile::ReadStatus::Failed)
+        throw std::runtime_error("The file \"" + path_ + "\" could not be read: " + r.error);
+    ProfileDocument doc(std::move(r.bytes));
+    for (std::size_t i = 0; i < doc.LineCount(); ++i) {
+        // Stricter than a lookup: the "]" must end the line once the comment is gone.
+        std::string line = StripComment(std::string(doc.LineText(i)));
+        if (line.size() >= 2 && line.front() == '[' && line.find(']') == line.size() - 1 &&
+            EqualsNoCase(std::string_view(line).substr(1, line.size() - 2), theSection))
+            return true;
+    }
+    return false;
+}
+
+void CIniManager::DeleteSection(const std::string& theSection)
+{
+    modify([&](ProfileDocument& doc) { return doc.RemoveSection(theSection); });
+}
+
+void CIniManager::DeleteSetting(const std::string& theSection, const std::string& theKey)
+{
+    modify([&](ProfileDocument& doc) { return doc.RemoveKey(theSection, theKey); });
+}
+
+std::string CIniManager::StripComment(const std::string& StrIn)
+{
+    auto semi = StrIn.find(';');
+    if (semi == 0) return {};
+    return std::string(ProfileText::TrimSpaces(std::string_view(StrIn).substr(0, semi)));
+}

@@ -1,0 +1,37 @@
+#include "core/shell/theGameShared.h"
+
+#include <stdexcept>
+#include <typeinfo>
+
+#include "core/shared/Currency.h"
+#include "core/table/GameState.h"
+
+int ErrorNumber(const std::exception& e)
+{
+    // The numbers players of the old table saw for the same kinds of failure.
+    if (dynamic_cast<const CurrencyError*>(&e)) return 6;          // Overflow
+    if (dynamic_cast<const std::out_of_range*>(&e)) return 9;      // Subscript out of range
+    if (dynamic_cast<const std::invalid_argument*>(&e)) return 13; // Type mismatch
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;         // Out of memory
+    return 5;                                                      // Invalid procedure call
+}
+
+std::string ErrorReportText(const std::string& where, const std::exception& e)
+{
+    return "Error # " + std::to_string(ErrorNumber(e)) + "\n\n" + e.what() + "\n" + "This error occurred in " + where + ".";
+}
+
+void ReportError(GameState& game, const std::string& where, const std::exception& e)
+{
+    game.ports.Dialog->Inform(ErrorReportText(where, e), "Attention");
+}
+
+void WaitForAssistant(GameState& game)
+{
+    // The character hides on its own time; keep painting meanwhile, but never
+    // wait without end.
+    constexpr int step = 20;
+    constexpr int bound = 120000;
+    for (int waited = 0; game.ports.Agent->Visible() && waited < bound; waited += step)
+        game.ports.Pause->Sleep(step);
+}

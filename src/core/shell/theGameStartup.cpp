@@ -1,0 +1,45 @@
+#include "core/shell/theGameStartup.h"
+
+#include "core/settings/Settings.h"
+#include "core/shell/theGameShared.h"
+#include "core/table/cTable.h"
+
+void PlaceAssistant(GameState& game)
+{
+    TableView& v = *game.ports.View;
+    Assistant& a = *game.ports.Agent;
+    a.MoveTo(v.WindowLeft() - a.Width(), v.WindowTop() + v.WindowHeight() / 2 - a.Height() / 2);
+}
+
+bool RunLoadStep(GameState& game, cTable& table, const LoadStepHooks& hooks)
+{
+    auto fail = [&](const char* text) {
+        if (hooks.CloseSplash) hooks.CloseSplash();
+        game.ports.Dialog->Critical(text, "Attention");
+        if (hooks.ShutDown) hooks.ShutDown();
+        return false;
+    };
+    try {
+        BindSettings(game);
+        LoadSettings(game);
+        if (game.ports.Cards->InitializeDeck(table.Felt()) == 0)
+            return fail(kCardLibraryFailed);
+        game.ports.Cards->SetCurrentBack(game.DeckBack);
+        game.ports.View->SetLabel(TableLabel::CurrentStatus, "Start a New Game");
+        table.ClearTable();
+        game.AgentLoaded = true;
+        bool loaded = false;
+        try {
+            loaded = hooks.LoadAssistant && hooks.LoadAssistant();
+        } catch (const std::exception&) {
+            loaded = false;
+        }
+        if (!loaded)
+            return fail(kAssistantFailed);
+        PlaceAssistant(game);
+        if (hooks.CloseSplash) hooks.CloseSplash();
+    } catch (const std::exception& e) {
+        ReportError(game, "frmMain.Form_Load", e);
+    }
+    return true;
+}

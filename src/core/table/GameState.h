@@ -1,0 +1,168 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/cards/CardLibrary.h"
+#include "core/shared/RandomSource.h"
+#include "core/cards/cDeck.h"
+#include "core/cards/cHand.h"
+#include "core/cards/cHands.h"
+#include "core/shared/Currency.h"
+#include "core/chips/cChips.h"
+#include "core/settings/CIniManager.h"
+#include "core/settings/WriteFailureSink.h"
+#include "core/table/NullPorts.h"
+
+// Redraws the bet chips on the felt; the table implements it.
+class BetChipsDrawer {
+public:
+    virtual ~BetChipsDrawer() = default;
+    virtual void DrawBettedChips(bool reset = false) = 0;
+};
+
+// The outside effects the core reaches. Every pointer is always set: a fresh
+// state points at do-nothing ports that it owns.
+struct Ports {
+    CardLibrary* Cards = nullptr;
+    Sounds* Sound = nullptr;
+    Pauses* Pause = nullptr;
+    Assistant* Agent = nullptr;
+    Dialogs* Dialog = nullptr;
+    TableView* View = nullptr;
+    RandomSource* Random = nullptr;
+    BetChipsDrawer* BetDrawer = nullptr;
+};
+
+// The whole shared table state. One object per table; no globals.
+struct GameState {
+    GameState();
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
+    ~GameState();
+
+    // Objects on the table
+    std::unique_ptr<cDeck> Deck;
+    std::shared_ptr<cHand> DealerHand = std::make_shared<cHand>();
+    std::unique_ptr<cHands> PlayerHands = std::make_unique<cHands>();
+    std::shared_ptr<cHand> PlayerHand = std::make_shared<cHand>();
+    std::unique_ptr<cChips> BetChips;
+    std::unique_ptr<cChips> PlayerChips;
+    std::unique_ptr<cChips> InsuranceChips;
+
+    // Round state
+    bool GameStarted = false;
+    bool HandInPlay = false;
+    bool BetPlaced = false;
+    std::int32_t CurrentHand = 0;
+    bool InsuranceTaken = false;
+    bool DealerBlackJack = false;
+    bool HouseRuleRefused = false;
+    bool ChipsDrawing = false;
+    std::int32_t ShuffleAt = 0;
+    bool ShuffleDue = false;
+
+    // Money
+    Currency CurrentBet;
+    Currency LastBet;
+    Currency InsuranceBet;
+    Currency TableBalance;
+    Currency BankBalance;
+    Currency CurrentStake;
+    // The exact money lying on the felt outside a round (a placed bet, or
+    // winnings and pushes left there); already taken from TableBalance.
+    Currency FeltBet;
+
+    // Counters of the game
+    std::int16_t Wins = 0;
+    std::int16_t Losses = 0;
+    std::int16_t Pushes = 0;
+
+    // Counting
+    bool CountingMode = false;
+    std::string CountingSystem;
+    std::array<std::int16_t, 11> CountValues{};  // indices 1..10
+    std::int16_t StartCount = 0;
+    std::int16_t RunningCount = 0;
+
+    // Training
+    bool TrainingMode = false;
+    std::string BasicStrategy;
+    std::array<std::string, 101> HardStrategy{};  // cells 1..100
+    std::array<std::string, 101> SoftStrategy{};
+    std::array<std::string, 101> PairStrategy{};
+
+    // Game options
+    std::int16_t NumDecks = 1;
+    std::int16_t NumPlayers = 1;
+    std::string DealSpeed = "Normal";
+    std::int32_t LongDelay = 0;   // set from DealSpeed by the settings load
+    std::int32_t ShortDelay = 0;
+    std::int32_t TableMin = 5;
+    std::int32_t TableMax = 10000;
+    std::int16_t Sounds = 1;
+    std::int16_t DeckBack = 6;
+    std::int16_t ToughHands = 0;
+    std::string ShufflePointText = "1/3 Cards Remaining";
+
+    // House rules
+    std::int16_t SplitBase = 1;
+    std::int16_t NumSplits = 1;
+    std::int16_t DoubleDown = 1;
+    std::int16_t DealerPeeks = 1;
+    std::int16_t Surrender = 3;
+    std::int16_t DoubleDownAfterSplit = 0;
+    std::int16_t DoubleDownSoft = 0;
+    std::int16_t DoubleDownAnyNumber = 0;
+    std::int16_t HitSoft17 = 0;
+    std::int16_t ResplitAces = 0;
+    std::int16_t DrawToSplitAce = 0;
+    std::int16_t SixCardPlayerWin = 0;
+    std::int16_t PlayerLosesTie = 0;
+    std::int16_t PlayerBlackJackAutoWin = 0;
+    std::int16_t DealerNoHoleCard = 0;
+    std::int16_t DealHoleCardFaceUp = 0;
+    std::int16_t DealerBlackJackAutoWin = 0;
+
+    // Files and outside components
+    std::string AppFolder;
+    std::optional<CIniManager> SettingsIni;
+    std::optional<CIniManager> GamblerIni;
+    bool AgentLoaded = false;
+    WriteFailureSink* WriteFailures = nullptr;
+
+    Ports ports;
+    // Money in the player's regional currency format (bet limits, the bank).
+    std::function<std::string(Currency)> FormatCurrency;
+
+    // Sets LongDelay and ShortDelay from DealSpeed; an unlisted text leaves them.
+    void ApplyDealSpeed();
+    // Plays a wave file when sounds are on, waiting for its end.
+    void PlaySound(const std::string& waveFile)
+    {
+        if (Sounds == 1)
+            ports.Sound->PlaySync(waveFile);
+    }
+    // Whether anyone looks at the table: a table without a window skips the
+    // layout work of labels, chips and cards.
+    bool ViewDraws() const { return ports.View != &nullView_ && ports.View->Drawing(); }
+
+private:
+    NullCardLibrary nullCards_;
+    NullSounds nullSounds_;
+    NullPauses nullPauses_;
+    NullAssistant nullAgent_;
+    NullDialogs nullDialogs_;
+    NullTableView nullView_;
+    ClockRandom clockRandom_;
+    struct NullBetDrawer final : BetChipsDrawer { void DrawBettedChips(bool) override {} } nullBetDrawer_;
+};
+
+// "$10,000.00": the text used where no regional format is given.
+std::string DefaultCurrencyText(Currency c);
+
+// Best total of a hand as every comparison judges it.
+inline std::int16_t BestTotal(const cHand& h) { return h.BestTotal(); }

@@ -1,0 +1,121 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/table/GameState.h"
+
+// The table procedures of the main window: the round from the bet to the
+// settlement, the player's actions, the chips and the drawing of the felt.
+// The window forwards its events here and shows what the ports are told.
+class cTable final : public BetChipsDrawer {
+public:
+    // The felt is surface `felt` of the card library.
+    cTable(GameState& game, SurfaceId felt);
+    ~cTable() override;
+    cTable(const cTable&) = delete;
+    cTable& operator=(const cTable&) = delete;
+
+    GameState& Game() { return g_; }
+    SurfaceId Felt() const { return felt_; }
+
+    // Mouse buttons as the window reports them.
+    static constexpr int LeftButton = 1;
+    static constexpr int RightButton = 2;
+    static constexpr int MiddleButton = 4;
+
+    // Menu and events
+    void NewGame();
+    void FeltMouseUp(int button, int x, int y);
+    void ChipAreaMouseUp(int button, int x, int y);
+    // A mouse-up on one of the bet chip images on the felt.
+    void BetChipMouseUp(int button);
+    // Action 1..5: Hit/Deal, Stand, Double Down, Split, Surrender.
+    void Action(int index);
+    // Returns the money lying on the felt to the balance and the gambler file
+    // (before a new game, a change of gambler, or the end of the program).
+    void CashInFelt();
+
+    // Table procedures
+    void ClearTable();
+    void NewHand();
+    void DealToughHand();
+    void DealToPlayer();
+    void Stand();
+    void DoubleDown();
+    void Split();
+    void Surrender();
+    void PlayOutDealerHand();
+    void InsuranceWon();
+    void InsuranceLost();
+    void Repaint();
+    void ShowArrow();
+    // The felt's paint event: redraws unless the assistant is in front or
+    // chips are being drawn. True when it redrew.
+    bool FeltPaint();
+    void AdjustBet(int code, std::int32_t value);
+    void RemoveBetPlayed();
+
+    // Chips
+    void ShowPlayerChips();
+    void ClearBetChips();
+    void DrawPlayerschips();
+    void DrawBettedChips(bool reset = false) override;
+    void DrawInsuranceChips();
+
+    // The play check asked before each action while training is on ("H",
+    // "S", "D", "P", "R"); true lets the action go ahead. Allows all until set.
+    std::function<bool(const std::string&)> CheckPlay;
+
+    bool ArrowShown = false;
+    std::int16_t NextHandSlot = 2;
+
+    // Chip-area piles: base point and where the next chip would go.
+    struct Stack { int value; int baseX; int baseY; std::int64_t topY; };
+    const Stack& StackAt(int i) const { return stacks_[i]; }
+
+    // Where the hand made by a split goes, by its slot (2 and on).
+    static int SplitSlotX(int slot);
+
+private:
+    template <typename F> void Trapped(const char* where, F&& body);
+    void SetLabel(TableLabel label, const std::string& text);
+    void SetStatus(const char* text);
+    void RefreshWins();
+    void ShowBalance();
+    void ShowCurrentBet();
+    void Pause(int ms);
+    // Show, point at the betting box, play, speak, play again, hide, and wait.
+    void Speech(const std::string& text, bool wait, const char* play = nullptr, bool pointAtBox = false,
+                const char* playAfter = nullptr);
+    // A house-rule refusal spoken in way A (speak), B (show, speak, hide) or C (B, then wait).
+    void Refuse(const char* sentence, char way);
+    cHand& Current();
+    bool IsSettled(int hand) const;
+    void MarkSettled(int hand);
+    void LoseHand(int hand, bool showStatus);
+    void KeepFeltFromHands();
+    void EndRoundNow(int delay);
+    // Money between the balance and the table; the bank follows the balance.
+    void MoveMoney(Currency toTable);
+    void ChecksAfterDeal();
+    void DealerBlackJackEnds(char path);
+    void TurnHoleCard();
+    void RedrawUpCard();
+    void CountHoleCard();
+    void Hit();
+    void AfterLastHandSettled();
+    void SettleBustedHands();
+    void DrawArrowOverCurrent();
+    void PlaceBet();
+    void MoveFeltBet(Currency toFelt);
+    void ShowFamily(ChipFamily family, const cChips* pile);
+
+    GameState& g_;
+    SurfaceId felt_;
+    Stack stacks_[6];
+    std::vector<bool> settled_;
+    bool holeWasDown_ = false;
+    std::vector<ChipImage> scratch_;
+};

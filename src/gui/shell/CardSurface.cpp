@@ -1,0 +1,124 @@
+#include "gui/shell/CardSurface.h"
+
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QtMath>
+
+namespace {
+qreal InitialRatio(QWidget* owner)
+{
+    if (owner)
+        return owner->devicePixelRatioF();
+    return qApp ? qApp->devicePixelRatio() : 1.0;
+}
+} // namespace
+
+CardSurface::CardSurface(QWidget* owner, QSize size)
+    : owner_(owner), size_(size), dpr_(InitialRatio(owner))
+{
+    Reallocate();
+}
+
+void CardSurface::SetBackground(const QColor& colour)
+{
+    colour_ = colour;
+    picture_ = QPixmap();
+    painter_ = nullptr;
+}
+
+void CardSurface::SetBackground(const QPixmap& picture)
+{
+    picture_ = picture;
+    painter_ = nullptr;
+}
+
+void CardSurface::SetBackground(BackgroundPainter painter)
+{
+    painter_ = std::move(painter);
+    picture_ = QPixmap();
+}
+
+void CardSurface::Resize(QSize size)
+{
+    size_ = size;
+    Reallocate();
+}
+
+void CardSurface::SetDevicePixelRatio(qreal dpr)
+{
+    if (dpr <= 0 || qFuzzyCompare(dpr, dpr_))
+        return;
+    dpr_ = dpr;
+    Reallocate();
+}
+
+void CardSurface::Reallocate()
+{
+    pixmap_ = QPixmap(qMax(1, qCeil(size_.width() * dpr_)), qMax(1, qCeil(size_.height() * dpr_)));
+    pixmap_.setDevicePixelRatio(dpr_);
+    Clear();
+}
+
+void CardSurface::Clear()
+{
+    const QRect all(QPoint(0, 0), size_);
+    QPainter p(&pixmap_);
+    if (painter_) {
+        p.setRenderHint(QPainter::Antialiasing);
+        painter_(p, all);
+    } else if (!picture_.isNull()) {
+        p.drawTiledPixmap(all, picture_);
+    } else {
+        p.fillRect(all, colour_);
+    }
+    p.end();
+    Touched(all);
+}
+
+void CardSurface::DrawPixmap(const QPixmap& pixmap, QPoint at)
+{
+    QPainter p(&pixmap_);
+    p.drawPixmap(at, pixmap);
+    p.end();
+    Touched(QRect(at, pixmap.deviceIndependentSize().toSize()));
+}
+
+void CardSurface::Draw(const std::function<void(QPainter&)>& paint, const QRect& dirty)
+{
+    QPainter p(&pixmap_);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p);
+    p.end();
+    Touched(dirty);
+}
+
+void CardSurface::Touched(const QRect& area)
+{
+    if (owner_ && !held_)
+        owner_->update(area);
+}
+
+CardSurfaceWidget::CardSurfaceWidget(QSize size, QWidget* parent)
+    : QWidget(parent), surface_(this, size)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(size);
+}
+
+void CardSurfaceWidget::paintEvent(QPaintEvent* event)
+{
+    surface_.SetRepaintRequestsHeld(true);
+    // Moving to a screen of another pixel ratio: redraw at the new ratio.
+    const qreal dpr = devicePixelRatioF();
+    if (!qFuzzyCompare(dpr, surface_.DevicePixelRatio()))
+        surface_.SetDevicePixelRatio(dpr);
+    if (hook_)
+        hook_();
+    surface_.SetRepaintRequestsHeld(false);
+
+    QPainter p(this);
+    const QRect r = event->rect();
+    const qreal s = surface_.DevicePixelRatio();
+    p.drawPixmap(r, surface_.Pixmap(), QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
+}

@@ -1,0 +1,106 @@
+#include "gui/shell/HelpWindow.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QFile>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "gui/shell/BrandArt.h"
+
+// Resources in a static library are linked only when something names them.
+static void LoadHelpResources() { Q_INIT_RESOURCE(help); }
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    LoadHelpResources();
+    setWindowTitle(QStringLiteral("Tavlora BlackJack Help"));
+    setWindowIcon(BrandArt::ProgramIcon());
+    resize(760, 600);
+
+    auto makeButton = [this](const QString& text, QStyle::StandardPixmap icon) {
+        auto* b = new QToolButton(this);
+        b->setText(text);
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        return b;
+    };
+    cmdContents_ = makeButton(QStringLiteral("&Contents"), QStyle::SP_DirHomeIcon);
+    cmdBack_ = makeButton(QStringLiteral("&Back"), QStyle::SP_ArrowBack);
+    cmdForward_ = makeButton(QStringLiteral("&Forward"), QStyle::SP_ArrowForward);
+    cmdBack_->setEnabled(false);
+    cmdForward_->setEnabled(false);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("txtHelp"));
+    browser_->setSearchPaths({QStringLiteral(":/help")});
+    browser_->document()->setDocumentMargin(12);
+    // One style for every page, kept beside them.
+    QFile css(QStringLiteral(":/help/help.css"));
+    if (css.open(QIODevice::ReadOnly | QIODevice::Text))
+        browser_->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
+    // Pages of the help open here; anything else goes to the system.
+    browser_->setOpenLinks(true);
+    browser_->setOpenExternalLinks(true);
+
+    connect(cmdContents_, &QToolButton::clicked, this, [this] { browser_->setSource(ContentsUrl()); });
+    connect(cmdBack_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(cmdForward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, cmdBack_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, cmdForward_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = browser_->documentTitle();
+        setWindowTitle(title.isEmpty() ? QStringLiteral("Tavlora BlackJack Help")
+                                       : QStringLiteral("Tavlora BlackJack Help - ") + title);
+    });
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(6, 4, 6, 0);
+    bar->addWidget(cmdContents_);
+    bar->addWidget(cmdBack_);
+    bar->addWidget(cmdForward_);
+    bar->addStretch();
+    auto* all = new QVBoxLayout(this);
+    all->setContentsMargins(0, 0, 0, 0);
+    all->setSpacing(2);
+    all->addLayout(bar);
+    all->addWidget(browser_, 1);
+
+    browser_->setSource(ContentsUrl());
+}
+
+QUrl HelpWindow::ContentsUrl() { return QUrl(QStringLiteral("qrc:/help/index.html")); }
+
+QStringList HelpWindow::Pages()
+{
+    LoadHelpResources();
+    QStringList pages;
+    for (const QString& name : QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name))
+        pages << QStringLiteral(":/help/") + name;
+    return pages;
+}
+
+void HelpWindow::ShowContents()
+{
+    browser_->setSource(ContentsUrl());
+    Present();
+}
+
+void HelpWindow::ShowTopic(const QString& page)
+{
+    browser_->setSource(ContentsUrl().resolved(QUrl(page)));
+    Present();
+}
+
+void HelpWindow::Present()
+{
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}

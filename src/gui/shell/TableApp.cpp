@@ -1,0 +1,80 @@
+#include "gui/shell/TableApp.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "gui/shell/BrandArt.h"
+#include "gui/shell/HelpWindow.h"
+#include "gui/shell/frmAbout.h"
+#include "gui/shell/frmMain.h"
+#include "core/shell/theGameStartup.h"
+
+TableApp::TableApp(const QString& appFolder) : sounds_(appFolder)
+{
+    game_.ports.Cards = &cards_;
+    game_.ports.Sound = &sounds_;
+    game_.ports.Pause = &pauses_;
+    game_.ports.Agent = &assistant_;
+    game_.ports.Dialog = &dialogs_;
+    game_.FormatCurrency = [](Currency c) { return SystemCurrencyText(c); };
+    game_.AppFolder = (appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder).toStdString();
+    game_.WriteFailures = &writeFailures_;
+
+    window_ = std::make_unique<frmMain>(game_, cards_);
+    window_->setWindowIcon(BrandArt::ProgramIcon());
+    dialogs_.SetParent(window_.get());
+    window_->OnHelp = [this] { ShowHelp(); };
+    window_->OnAbout = [this] { ShowAbout(); };
+    window_->OnExit = [this] { ShutDown(); };
+}
+
+TableApp::~TableApp()
+{
+    // The window goes first: it still points at the ports below.
+    help_.reset();
+    window_.reset();
+}
+
+bool TableApp::Start(QWidget* splash)
+{
+    QPointer<QWidget> splashWindow(splash);
+    window_->show();
+    LoadStepHooks hooks;
+    hooks.LoadAssistant = [this] {
+        if (!assistant_.Load())
+            return false;
+        assistant_.SetVoiceEnabled(game_.Sounds == 1);
+        return true;
+    };
+    hooks.CloseSplash = [splashWindow] { if (splashWindow) splashWindow->close(); };
+    hooks.ShutDown = [this] { ShutDown(); };
+    return RunLoadStep(game_, window_->Table(), hooks) && !ended_;
+}
+
+void TableApp::ShutDown()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    if (help_)
+        help_->close();
+    assistant_.Hide();
+    if (window_)
+        window_->hide();
+    QCoreApplication::quit();
+}
+
+void TableApp::ShowHelp()
+{
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>();
+        help_->setWindowIcon(BrandArt::ProgramIcon());
+    }
+    help_->ShowContents();
+}
+
+void TableApp::ShowAbout()
+{
+    frmAbout about(window_.get());
+    about.exec();
+}

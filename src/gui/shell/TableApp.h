@@ -1,0 +1,54 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+#include "core/settings/WriteFailureReporter.h"
+#include "gui/shell/QtAssistant.h"
+#include "gui/shell/QtCardLibrary.h"
+#include "gui/shell/QtDialogs.h"
+#include "gui/shell/QtPauses.h"
+#include "gui/shell/QtSounds.h"
+#include "core/table/GameState.h"
+
+class frmMain;
+class HelpWindow;
+class QWidget;
+
+// The running program: the one table state and the windows and components
+// that serve it. Everything lives as long as this object.
+class TableApp {
+public:
+    // appFolder holds TVL.DAT, the gamblers and the wave files; empty: the
+    // program's folder.
+    explicit TableApp(const QString& appFolder = QString());
+    ~TableApp();
+    TableApp(const TableApp&) = delete;
+    TableApp& operator=(const TableApp&) = delete;
+
+    // Shows the main window and runs its load step; false when the program
+    // has to end (the message has been shown).
+    bool Start(QWidget* splash);
+    // Releases everything and ends the program; nothing is saved here.
+    void ShutDown();
+
+    frmMain& Window() { return *window_; }
+    GameState& Game() { return game_; }
+    QtCardLibrary& Cards() { return cards_; }
+    QtAssistant& Agent() { return assistant_; }
+
+private:
+    void ShowHelp();
+    void ShowAbout();
+
+    GameState game_;
+    QtCardLibrary cards_;
+    QtSounds sounds_;
+    QtPauses pauses_;
+    QtAssistant assistant_;
+    QtDialogs dialogs_;
+    WriteFailureReporter writeFailures_{dialogs_};
+    std::unique_ptr<frmMain> window_;
+    std::unique_ptr<HelpWindow> help_;
+    bool ended_ = false;
+};

@@ -1,0 +1,388 @@
+#include "gui/shell/frmMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <algorithm>
+#include <iterator>
+
+#include "gui/table/ActionControls.h"
+#include "gui/shell/CardSurface.h"
+#include "gui/table/ChipAreaWidget.h"
+#include "gui/table/DeckStatusWidget.h"
+#include "gui/shell/QtCardLibrary.h"
+#include "gui/table/TableArt.h"
+
+namespace {
+
+constexpr int kFeltWidth = 634, kFeltHeight = 436;
+const char* const kActionCaptions[5] = {"Hit / Deal", "Stand", "Double Down", "Split", "Surrender"};
+const int kLabelY[5] = {14, 34, 53, 73, 92};
+const int kButtonY[5] = {12, 34, 56, 78, 100};
+
+QFont arial(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// Text colour by palette: labels draw no background of their own.
+void setTextColour(QWidget* w, const QColor& c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
+QLabel* textLabel(QWidget* parent, const QString& text, const QRect& geometry, int pixels, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    l->setFont(arial(pixels));
+    l->setAlignment(align);
+    setTextColour(l, Qt::white);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+const int kChipDenominations[] = {1000, 100, 25, 5, 1, 0};
+
+int buttonCode(Qt::MouseButton b) { return b == Qt::LeftButton ? cTable::LeftButton : b == Qt::RightButton ? cTable::RightButton : cTable::MiddleButton; }
+
+} // namespace
+
+frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
+    : QMainWindow(parent), game_(game), cards_(cards)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tavlora BlackJack"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* central = new QWidget(this);
+    central->setFixedSize(644, 443);
+    central->setAutoFillBackground(true);
+    QPalette pal = central->palette();
+    pal.setColor(QPalette::Window, QColor(28, 20, 14));
+    central->setPalette(pal);
+    setCentralWidget(central);
+
+    const qreal dpr = devicePixelRatioF();
+    handCursor_ = TableArt::HandCursor();
+    buttonUp_ = TableArt::ButtonFace(false, dpr);
+    buttonDown_ = TableArt::ButtonFace(true, dpr);
+    arrow_ = TableArt::Arrow(dpr);
+
+    BuildFelt();
+    game_.ports.View = this;
+    table_ = std::make_unique<cTable>(game_, feltId_);
+    // When the window system asks, the table is drawn again from the hands,
+    // unless the assistant stands in front of it or chips are being drawn.
+    felt_->SetPaintHook([this] {
+        inFeltPaint_ = true;
+        table_->FeltPaint();
+        inFeltPaint_ = false;
+    });
+    BuildActionPanel();
+    BuildStatusPanel();
+    BuildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    if (QScreen* s = screen()) {
+        const QRect avail = s->availableGeometry();
+        move(avail.center() - QPoint(322, 240));
+    }
+}
+
+frmMain::~frmMain()
+{
+    if (game_.ports.View == this)
+        game_.ports.View = nullptr;
+    cards_.UnregisterSurface(feltId_);
+}
+
+void frmMain::BuildFelt()
+{
+    felt_ = new CardSurfaceWidget(QSize(kFeltWidth, kFeltHeight), centralWidget());
+    felt_->setObjectName(QStringLiteral("picFelt"));
+    felt_->move(5, 3);
+    felt_->Surface().SetDevicePixelRatio(devicePixelRatioF());
+    felt_->Surface().SetBackground(TableArt::Felt(QSize(kFeltWidth, kFeltHeight), devicePixelRatioF()));
+    felt_->Surface().Clear();
+    felt_->installEventFilter(this);
+    feltId_ = cards_.RegisterSurface(&felt_->Surface());
+
+    chipArea_ = new ChipAreaWidget(felt_);
+    chipArea_->setObjectName(QStringLiteral("picChipArea"));
+    chipArea_->move(354, 314);
+    chipArea_->OnMouseUp = [this](int button, int x, int y) { table_->ChipAreaMouseUp(button, x, y); };
+    labels_[TableLabel::CurrentBet] = chipArea_->BetLabel();
+}
+
+void frmMain::BuildActionPanel()
+{
+    auto* panel = new QLabel(felt_);
+    panel->setObjectName(QStringLiteral("picActions"));
+    panel->setGeometry(0, 309, 247, 125);
+    panel->setPixmap(TableArt::ActionPanel(panel->size(), devicePixelRatioF()));
+    const QCursor& hand = handCursor_;
+    for (int i = 1; i <= 5; ++i) {
+        auto* label = new ActionControl(i, panel);
+        label->setObjectName(QStringLiteral("lblAction%1").arg(i));
+        label->setText(QString::fromLatin1(kActionCaptions[i - 1]));
+        label->setGeometry(39, kLabelY[i - 1], 149, 23);
+        label->setFont(arial(19));
+        setTextColour(label, Qt::white);
+        label->setCursor(hand);
+
+        auto* button = new ActionControl(i, panel);
+        button->setObjectName(QStringLiteral("imgActionButton%1").arg(i));
+        button->setGeometry(211, kButtonY[i - 1], 21, 22);
+        button->setPixmap(buttonUp_);
+        button->setCursor(hand);
+
+        auto press = [this](int index, bool down) { actionButtons_[static_cast<std::size_t>(index - 1)]->setPixmap(down ? buttonDown_ : buttonUp_); };
+        label->OnPress = press;
+        button->OnPress = press;
+        label->OnClick = [this](int index) { table_->Action(index); };
+        button->OnClick = label->OnClick;
+        label->OnHover = [this](int index) { Hover(actionLabels_, hoverLabel_, index); };
+        button->OnHover = [this](int index) { Hover(actionLabels_, hoverButton_, index); };
+        actionLabels_[static_cast<std::size_t>(i - 1)] = label;
+        actionButtons_[static_cast<std::size_t>(i - 1)] = button;
+    }
+}
+
+void frmMain::Hover(std::array<ActionControl*, 5>& group, int& remembered, int index)
+{
+    if (index == remembered)
+        return;
+    for (ActionControl* l : group)
+        setTextColour(l, l->Index() == index ? QColor(Qt::yellow) : QColor(Qt::white));
+    remembered = index;
+}
+
+void frmMain::BuildStatusPanel()
+{
+    auto* panel = new QLabel(felt_);
+    panel->setObjectName(QStringLiteral("picStatus"));
+    panel->setGeometry(420, 1, 203, 147);
+    panel->setPixmap(TableArt::StatusPanel(panel->size(), devicePixelRatioF()));
+
+    auto* status = textLabel(panel, QStringLiteral("Label1"), QRect(16, 11, 169, 23), 19, Qt::AlignCenter);
+    status->setObjectName(QStringLiteral("lblCurrentStatus"));
+    labels_[TableLabel::CurrentStatus] = status;
+
+    struct Row { const char* caption; int x; int y; TableLabel label; const char* name; const char* start; };
+    const Row rows[] = {
+        {"Wins/Losses:", 20, 37, TableLabel::Wins, "lblWins", "0"},
+        {"Current Count:", 20, 50, TableLabel::CurrentCount, "lblCurrentCount", "0"},
+        {"Balance:", 22, 63, TableLabel::CurrentBalance, "lblCurrentBalance", "0"},
+        {"Training Mode:", 20, 76, TableLabel::TrainingMode, "lblTrainingMode", "OFF"},
+        {"Gambler:", 22, 89, TableLabel::Gambler, "lblGambler", "None"},
+    };
+    for (const Row& r : rows) {
+        auto* caption = textLabel(panel, QString::fromLatin1(r.caption), QRect(r.x, r.y, 78, 13), 11);
+        setTextColour(caption, QColor(235, 215, 150));
+        auto* value = textLabel(panel, QString::fromLatin1(r.start), QRect(98, r.y, 96, 13), 11);
+        value->setObjectName(QString::fromLatin1(r.name));
+        labels_[r.label] = value;
+    }
+    auto* decks = textLabel(panel, QStringLiteral("Deck(s)"), QRect(22, 109, 44, 13), 11);
+    decks->setObjectName(QStringLiteral("lblDecks"));
+    labels_[TableLabel::Decks] = decks;
+    deckStatus_ = new DeckStatusWidget(panel);
+    deckStatus_->setObjectName(QStringLiteral("PicDeckStatus"));
+    deckStatus_->move(66, 107);
+}
+
+void frmMain::BuildMenus()
+{
+    auto item = [this](QMenu* menu, const char* caption, const char* name, std::function<void()> run) {
+        QAction* a = menu->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        if (run)
+            connect(a, &QAction::triggered, this, [run] { run(); });
+        else
+            a->setEnabled(false);  // its window is not part of the game yet
+        return a;
+    };
+    auto attention = [this](const char* text) {
+        return [this, text] { game_.ports.Dialog->Inform(text, "Attention"); };
+    };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    item(file, "&New Game", "mnuNewGame", [this] { table_->NewGame(); });
+    item(file, "&Bank && Players", "mnuBank", OnBank ? std::function<void()>([this] { OnBank(); }) : nullptr);
+    file->addSeparator();
+    item(file, "E&xit", "mnuExit", [this] { close(); });
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    item(options, "&House Rules", "mnuHouseRules", nullptr);
+    item(options, "&Game Options", "mnuGameOptions", nullptr);
+
+    QMenu* training = menuBar()->addMenu(QStringLiteral("&Training"));
+    training->setObjectName(QStringLiteral("mnuTraining"));
+    item(training, "Select/Create &Basic Strategies", "mnuBasicStrategies", nullptr);
+    item(training, "Strategy &Drills", "mnuDrills", [this, attention] {
+        if (!game_.TrainingMode) attention("Please Select a Basic Strategy.")();
+    });
+    QMenu* counting = training->addMenu(QStringLiteral("&Card Counting"));
+    counting->setObjectName(QStringLiteral("mnuCardCounting"));
+    item(counting, "Counting &Systems", "mnuCountingSystems", nullptr);
+    item(counting, "&Flash Cards", "mnuFlashCards", [this, attention] {
+        if (!game_.CountingMode) attention("Please Select a Counting System.")();
+    });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* contents = item(help, "&Contents...", "mnuContents", [this] { if (OnHelp) OnHelp(); });
+    contents->setShortcut(QKeySequence(Qt::Key_F1));
+    contents->setShortcutContext(Qt::ApplicationShortcut);
+    item(help, "&About...", "mnuAbout", [this] { if (OnAbout) OnAbout(); });
+}
+
+QAction* frmMain::MenuItem(const QString& name) const { return findChild<QAction*>(name); }
+
+std::vector<QLabel*> frmMain::ChipImages(ChipFamily family) const
+{
+    return family == ChipFamily::Bet ? betImages_ : insuranceImages_;
+}
+
+// ---------------------------------------------------------------- TableView
+
+void frmMain::SetLabel(TableLabel label, const std::string& text)
+{
+    auto it = labels_.find(label);
+    if (it != labels_.end())
+        it->second->setText(QString::fromStdString(text));
+}
+
+void frmMain::ClearFelt() { felt_->Surface().Clear(); }
+
+void frmMain::DrawArrow(int x, int y) { cards_.DrawPixmap(feltId_, arrow_, x, y); }
+
+void frmMain::DrawDeckStatus(int percent) { deckStatus_->SetPercent(percent); }
+
+void frmMain::PaintChipArea(std::span<const ChipImage> chips) { chipArea_->PaintChips(chips); }
+
+void frmMain::ShowChipImages(ChipFamily family, std::span<const ChipImage> images)
+{
+    std::vector<QLabel*>& shown = family == ChipFamily::Bet ? betImages_ : insuranceImages_;
+    // Reuse the images there are, make the missing ones, drop the extra ones.
+    while (shown.size() > images.size()) {
+        delete shown.back();
+        shown.pop_back();
+    }
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        if (i == shown.size()) {
+            auto* img = new QLabel(felt_);
+            img->setObjectName(family == ChipFamily::Bet ? QStringLiteral("imgChipS") : QStringLiteral("imgInsuranceChipS"));
+            img->setAttribute(Qt::WA_TranslucentBackground);
+            if (family == ChipFamily::Bet) {
+                img->installEventFilter(this);
+                img->setCursor(handCursor_);
+                img->setToolTip(QStringLiteral("Right click to take your bet back"));
+            } else {
+                img->setAttribute(Qt::WA_TransparentForMouseEvents);
+            }
+            shown.push_back(img);
+        }
+        QLabel* img = shown[i];
+        const ChipImage& c = images[i];
+        const QPixmap& pm = SmallChipPicture(c.denomination);
+        img->setPixmap(pm);
+        img->setGeometry(c.x, c.y, 16, c.denomination == 1 ? 15 : 16);
+        img->setProperty("denomination", c.denomination);
+        img->show();
+        img->raise();
+    }
+}
+
+void frmMain::RefreshFelt()
+{
+    if (!inFeltPaint_)
+        felt_->update();
+}
+
+int frmMain::WindowLeft() const { return frameGeometry().left(); }
+int frmMain::WindowTop() const { return frameGeometry().top(); }
+int frmMain::WindowWidth() const { return frameGeometry().width(); }
+int frmMain::WindowHeight() const { return frameGeometry().height(); }
+
+// ---------------------------------------------------------------- events
+
+bool frmMain::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (watched == felt_) {
+            table_->FeltMouseUp(buttonCode(me->button()), static_cast<int>(me->position().x()), static_cast<int>(me->position().y()));
+            return true;
+        }
+        if (auto* img = qobject_cast<QLabel*>(watched); img && img->parent() == felt_) {
+            table_->BetChipMouseUp(buttonCode(me->button()));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void frmMain::keyPressEvent(QKeyEvent* e)
+{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_H: table_->Action(1); break;
+    case Qt::Key_S: table_->Action(2); break;
+    case Qt::Key_D: table_->Action(3); break;
+    case Qt::Key_P: table_->Action(4); break;
+    case Qt::Key_R: table_->Action(5); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!game_.HandInPlay)
+            table_->Action(1);
+        break;
+    default:
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+}
+
+void frmMain::closeEvent(QCloseEvent* e)
+{
+    // Chips lying on the felt go back to the balance and the gambler first.
+    table_->CashInFelt();
+    e->accept();
+    if (OnExit)
+        OnExit();
+}
+
+const QPixmap& frmMain::SmallChipPicture(int denomination)
+{
+    // Painted at the first bet, not at start-up: no bet chip shows before then.
+    auto it = smallChips_.find(denomination);
+    if (it == smallChips_.end()) {
+        QPixmap pm;
+        if (std::find(std::begin(kChipDenominations), std::end(kChipDenominations), denomination) !=
+            std::end(kChipDenominations))
+            pm = TableArt::SmallChip(denomination, denomination == 1 ? QSize(16, 15) : QSize(16, 16),
+                                     devicePixelRatioF());
+        it = smallChips_.emplace(denomination, pm).first;
+    }
+    return it->second;
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include <QMainWindow>
+#include <QCursor>
+#include <QPixmap>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/table/TableView.h"
+#include "core/table/cTable.h"
+
+class ActionControl;
+class CardSurfaceWidget;
+class ChipAreaWidget;
+class DeckStatusWidget;
+class QAction;
+class QLabel;
+class QtCardLibrary;
+
+// The table window: the felt with its panels, the chip area and the menus.
+// It shows what the table tells it and forwards every event to the table.
+class frmMain : public QMainWindow, public TableView {
+    Q_OBJECT
+public:
+    frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    cTable& Table() { return *table_; }
+    CardSurfaceWidget* Felt() const { return felt_; }
+    ChipAreaWidget* ChipArea() const { return chipArea_; }
+    DeckStatusWidget* DeckStatus() const { return deckStatus_; }
+    QLabel* Label(TableLabel label) const { return labels_.at(label); }
+    ActionControl* ActionLabel(int index) const { return actionLabels_[static_cast<std::size_t>(index - 1)]; }
+    ActionControl* ActionButton(int index) const { return actionButtons_[static_cast<std::size_t>(index - 1)]; }
+    // A menu item by its object name ("mnuNewGame", "mnuExit", ...).
+    QAction* MenuItem(const QString& name) const;
+    // The bet or insurance chip images now on the felt.
+    std::vector<QLabel*> ChipImages(ChipFamily family) const;
+
+    // What the menus and keys ask for beyond the table.
+    std::function<void()> OnHelp;
+    std::function<void()> OnAbout;
+    std::function<void()> OnExit;
+    std::function<void()> OnBank;
+
+    // TableView
+    bool Drawing() const override { return true; }
+    void SetLabel(TableLabel label, const std::string& text) override;
+    void ClearFelt() override;
+    void DrawArrow(int x, int y) override;
+    void DrawDeckStatus(int percent) override;
+    void PaintChipArea(std::span<const ChipImage> chips) override;
+    void ShowChipImages(ChipFamily family, std::span<const ChipImage> images) override;
+    void RefreshFelt() override;
+    int WindowLeft() const override;
+    int WindowTop() const override;
+    int WindowWidth() const override;
+    int WindowHeight() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void BuildFelt();
+    void BuildActionPanel();
+    void BuildStatusPanel();
+    void BuildMenus();
+    void Hover(std::array<ActionControl*, 5>& group, int& remembered, int index);
+    const QPixmap& SmallChipPicture(int denomination);
+
+    GameState& game_;
+    QtCardLibrary& cards_;
+    CardSurfaceWidget* felt_ = nullptr;
+    SurfaceId feltId_ = 0;
+    std::unique_ptr<cTable> table_;
+    ChipAreaWidget* chipArea_ = nullptr;
+    DeckStatusWidget* deckStatus_ = nullptr;
+    std::map<TableLabel, QLabel*> labels_;
+    std::array<ActionControl*, 5> actionLabels_{};
+    std::array<ActionControl*, 5> actionButtons_{};
+    bool inFeltPaint_ = false;
+    int hoverLabel_ = 0;
+    int hoverButton_ = 0;
+    QPixmap buttonUp_, buttonDown_, arrow_;
+    QCursor handCursor_;
+    std::map<int, QPixmap> smallChips_;
+    std::vector<QLabel*> betImages_, insuranceImages_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "core/table/TableView.h"
+
+// The chip area: the player's money painted as six piles on a tray, and the
+// current bet. Clicks go to the table with chip-area pixel coordinates.
+class ChipAreaWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChipAreaWidget(QWidget* parent = nullptr);
+
+    void PaintChips(std::span<const ChipImage> chips);
+    QLabel* BetLabel() const { return bet_; }
+    std::function<void(int button, int x, int y)> OnMouseUp;
+    int PaintedChips() const { return static_cast<int>(chips_.size()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QPixmap tray_;
+    QPixmap pictures_[6];
+    std::vector<ChipImage> chips_;
+    QLabel* bet_;
+};

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/chips/UpdateStatistics.h"
+#include "core/settings/WriteFailureReporter.h"
+#include "support/Fakes.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+Currency C(const char* s) { return Currency::Parse(s); }
+
+const char* kCounters[] = {"Hands", "Wins", "Losses", "Pushes", "BlackJacks", "Surrenders"};
+
+TEST(UpdateStatistics, RaisesTheCountersOfEachCode)
+{
+    struct Case { std::int16_t code; bool countHand; int raised[6]; } cases[] = {
+        //                 Hands Wins Losses Pushes BJ Surr
+        {0, true,  {1, 0, 0, 0, 0, 0}},
+        {0, false, {0, 0, 0, 0, 0, 0}},
+        {1, true,  {1, 1, 0, 0, 0, 0}},
+        {2, true,  {1, 0, 1, 0, 0, 0}},
+        {3, true,  {1, 0, 0, 1, 0, 0}},
+        {4, false, {0, 1, 0, 0, 1, 0}},  // a blackjack at the deal is no counted hand
+        {5, false, {0, 0, 0, 0, 0, 0}},
+        {6, true,  {1, 0, 0, 0, 0, 1}},
+    };
+    const int start[6] = {10, 5, 3, 2, 1, 1};
+    for (const auto& c : cases) {
+        TempFolder dir;
+        FakeTable t;
+        std::string file = "[Gambler]\nName=Ann\n";
+        for (int i = 0; i < 6; ++i) file += std::string(kCounters[i]) + "=" + std::to_string(start[i]) + "\n";
+        file += "BalanceHigh=1200\nBalanceLow=800\n";
+        t.game.GamblerIni.emplace(dir.Write("Ann.GAM", file));
+        t.game.BankBalance = C("987.5");
+        t.game.CurrentStake = C("100");
+
+        UpdateStatistics(t.game, c.code, c.countHand);
+
+        const CIniManager& g = *t.game.GamblerIni;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(g.GetSetting("Gambler", kCounters[i]), std::to_string(start[i] + c.raised[i]))
+                << "code " << c.code << " " << kCounters[i];
+        EXPECT_EQ(g.GetSetting("Gambler", "CurrentBalance"), "987.5");
+        EXPECT_EQ(g.GetSetting("Gambler", "CurrentStake"), "100");
+        EXPECT_EQ(g.GetSetting("Gambler", "BalanceHigh"), "1200");
+        EXPECT_EQ(g.GetSetting("Gambler", "BalanceLow"), "800");
+        EXPECT_EQ(g.GetSetting("Gambler", "Name"), "Ann");
+    }
+}
+
+TEST(UpdateStatistics, TracksTheHighestAndLowestBalance)
+{
+    struct Case { const char* balance; const char* high; const char* low; } cases[] = {
+        {"1000", "1200", "800"},
+        {"1200.5", "1200.5", "800"},
+        {"799", "1200", "799"},
+        {"-10", "1200", "-10"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        FakeTable t;
+        t.game.GamblerIni.emplace(dir.Write("B.GAM", "[Gambler]\nBalanceHigh=1200\nBalanceLow=800\n"));
+        t.game.BankBalance = C(c.balance);
+        UpdateStatistics(t.game, 5, false);
+        EXPECT_EQ(t.game.GamblerIni->GetSetting("Gambler", "BalanceHigh"), c.high) << c.balance;
+        EXPECT_EQ(t.game.GamblerIni->GetSetting("Gambler", "BalanceLow"), c.low) << c.balance;
+    }
+}
+
+TEST(UpdateStatistics, WritesTheTenKeysInOrderIntoAMissingFile)
+{
+    TempFolder dir;
+    FakeTable t;
+    t.game.GamblerIni.emplace(dir.File("New.GAM"));
+    t.game.BankBalance = C("495");
+    t.game.CurrentStake = C("100");
+    UpdateStatistics(t.game, 2);
+    // A missing BalanceLow reads as 0, so a positive balance is never recorded as the low.
+    EXPECT_EQ(dir.Read("New.GAM"),
+        "[Gambler]\nHands=1\nWins=0\nLosses=1\nPushes=0\nBlackJacks=0\nSurrenders=0\n"
+        "CurrentBalance=495\nCurrentStake=100\nBalanceHigh=495\nBalanceLow=0\n");
+}
+
+TEST(UpdateStatistics, UnreadableFiguresStartAgainFromZero)
+{
+    TempFolder dir;
+    FakeTable t;
+    t.game.GamblerIni.emplace(dir.Write("X.GAM", "[Gambler]\nHands=lots\nWins=2147483647\nBalanceHigh=a lot\nBalanceLow=\n"));
+    t.game.BankBalance = C("10");
+    UpdateStatistics(t.game, 1);
+    EXPECT_EQ(t.game.GamblerIni->GetSetting("Gambler", "Hands"), "1");
+    EXPECT_EQ(t.game.GamblerIni->GetSetting("Gambler", "Wins"), "2147483647");  // stays at the top of 32 bits
+    EXPECT_EQ(t.game.GamblerIni->GetSetting("Gambler", "BalanceHigh"), "10");
+    EXPECT_EQ(t.game.GamblerIni->GetSetting("Gambler", "BalanceLow"), "0");
+}
+
+TEST(UpdateStatistics, WithoutAGamblerNothingIsWritten)
+{
+    TempFolder dir;
+    FakeTable t;
+    t.game.AppFolder = dir.Str();
+    UpdateStatistics(t.game, 1);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+TEST(UpdateStatistics, AFailedWriteIsShownOnceAndPlayGoesOn)
+{
+    TempFolder dir;
+    FakeTable t;
+    WriteFailureReporter reporter(t.dialogs);
+    t.game.GamblerIni.emplace(dir.File("gone/Ann.GAM"), &reporter);
+    for (std::int16_t code = 0; code <= 6; ++code)
+        EXPECT_NO_THROW(UpdateStatistics(t.game, code));
+    ASSERT_EQ(t.dialogs.informed.size(), 1u);
+    EXPECT_NE(t.dialogs.informed[0].find(dir.File("gone/Ann.GAM")), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "core/settings/Settings.h"
+#include "support/Fakes.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+struct SettingsTable {
+    TempFolder dir;
+    FakeTable t;
+    SettingsTable() { t.game.AppFolder = dir.Str(); }
+    std::string WriteSettings(const std::string& text) { return dir.Write("TVL.DAT", text); }
+    std::string Label() { return t.view.labels[TableLabel::TrainingMode]; }
+};
+
+TEST(Settings, EmptyFolderGivesEveryDefault)
+{
+    SettingsTable s;
+    BindSettings(s.t.game);
+    EXPECT_EQ(s.t.game.SettingsIni->Path(), s.dir.File("TVL.DAT"));
+    LoadSettings(s.t.game);
+
+    const GameState& g = s.t.game;
+    EXPECT_EQ(g.NumDecks, 1);
+    EXPECT_EQ(g.NumPlayers, 1);
+    EXPECT_EQ(g.DealSpeed, "Normal");
+    EXPECT_EQ(g.LongDelay, 1000);
+    EXPECT_EQ(g.ShortDelay, 500);
+    EXPECT_EQ(g.TableMin, 5);
+    EXPECT_EQ(g.TableMax, 10000);
+    EXPECT_EQ(g.Sounds, 1);
+    EXPECT_EQ(g.DeckBack, 6);
+    EXPECT_EQ(g.ToughHands, 0);
+    EXPECT_EQ(g.ShufflePointText, "1/3 Cards Remaining");
+    EXPECT_FALSE(g.TrainingMode);
+    EXPECT_FALSE(g.CountingMode);
+    EXPECT_EQ(g.BasicStrategy, "");
+    EXPECT_EQ(g.CountingSystem, "");
+    EXPECT_EQ(g.SplitBase, 1);
+    EXPECT_EQ(g.NumSplits, 1);
+    EXPECT_EQ(g.DoubleDown, 1);
+    EXPECT_EQ(g.DealerPeeks, 1);
+    EXPECT_EQ(g.Surrender, 3);
+    for (std::int16_t v : {g.DoubleDownAfterSplit, g.DoubleDownSoft, g.DoubleDownAnyNumber, g.HitSoft17, g.ResplitAces,
+                           g.DrawToSplitAce, g.SixCardPlayerWin, g.PlayerLosesTie, g.PlayerBlackJackAutoWin,
+                           g.DealerNoHoleCard, g.DealHoleCardFaceUp, g.DealerBlackJackAutoWin})
+        EXPECT_EQ(v, 0);
+    EXPECT_EQ(s.Label(), "OFF");
+    EXPECT_FALSE(g.GamblerIni.has_value());
+    EXPECT_TRUE(s.t.dialogs.informed.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(s.dir.Path()));  // reading writes nothing
+}
+
+TEST(Settings, RoundTripOfEveryKey)
+{
+    SettingsTable s;
+    BindSettings(s.t.game);
+    CIniManager& ini = *s.t.game.SettingsIni;
+    // In the orders the dialogs write them.
+    for (auto [k, v] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"NumDecks", "6"}, {"NumPlayers", "3"}, {"DeckBack", "2"}, {"DealSpeed", "Slow"}, {"TableMin", "25"},
+             {"TableMax", "5000"}, {"Sounds", "0"}, {"ToughHands", "1"}, {"ShufflePointText", "After Every Round"}})
+        ini.SaveSetting("Options", k, std::string(v));
+    ini.SaveSetting("Options", "TrainingMode", true);
+    ini.SaveSetting("Options", "BasicStrategy", "/strategies/Basic Vegas.TVR");
+    ini.SaveSetting("Options", "CountingMode", true);
+    ini.SaveSetting("Options", "CountingSystem", "/systems/Hi-Lo.TVK");
+    const char* rules[] = {"SplitBase", "NumSplits", "DoubleDown", "DealerPeeks", "Surrender", "DoubleDownAfterSplit",
+                           "DoubleDownSoft", "DoubleDownAnyNumber", "HitSoft17", "ResplitAces", "DrawToSplitAce",
+                           "SixCardPlayerWin", "PlayerLosesTie", "PlayerBlackJackAutoWin", "DealerBlackJackAutoWin",
+                           "DealHoleCardFaceUp", "DealerNoHoleCard"};
+    const int ruleValues[] = {2, 4, 3, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    for (std::size_t i = 0; i < std::size(rules); ++i)
+        ini.SaveSetting("House Rules", rules[i], ruleValues[i]);
+    ini.SaveSetting("Gamblers", "Ann", "Ann");
+    ini.SaveSetting("CurrentGambler", "CurrentGambler", "Ann");
+
+    // A fresh table loads what was written.
+    FakeTable fresh;
+    fresh.game.AppFolder = s.dir.Str();
+    std::vector<std::string> steps;
+    SettingsLoadHooks hooks;
+    hooks.LoadBasicStrategy = [&](GameState& g) { steps.push_back("strategy " + g.BasicStrategy); };
+    hooks.UseCountingSystem = [&](GameState& g) { steps.push_back("counting " + g.CountingSystem); };
+    LoadSettings(fresh.game, hooks);
+
+    const GameState& g = fresh.game;
+    EXPECT_EQ(g.NumDecks, 6);
+    EXPECT_EQ(g.NumPlayers, 3);
+    EXPECT_EQ(g.DeckBack, 2);
+    EXPECT_EQ(g.DealSpeed, "Slow");
+    EXPECT_EQ(g.LongDelay, 2000);
+    EXPECT_EQ(g.ShortDelay, 1000);
+    EXPECT_EQ(g.TableMin, 25);
+    EXPECT_EQ(g.TableMax, 5000);
+    EXPECT_EQ(g.Sounds, 0);
+    EXPECT_EQ(g.ToughHands, 1);
+    EXPECT_EQ(g.ShufflePointText, "After Every Round");
+    EXPECT_TRUE(g.TrainingMode);
+    EXPECT_TRUE(g.CountingMode);
+    std::int16_t loaded[] = {g.SplitBase, g.NumSplits, g.DoubleDown, g.DealerPeeks, g.Surrender, g.DoubleDownAfterSplit,
+                             g.DoubleDownSoft, g.DoubleDownAnyNumber, g.HitSoft17, g.ResplitAces, g.DrawToSplitAce,
+                             g.SixCardPlayerWin, g.PlayerLosesTie, g.PlayerBlackJackAutoWin, g.DealerBlackJackAutoWin,
+                             g.DealHoleCardFaceUp, g.DealerNoHoleCard};
+    for (std::size_t i = 0; i < std::size(rules); ++i)
+        EXPECT_EQ(loaded[i], ruleValues[i]) << rules[i];
+    EXPECT_EQ(steps, (std::vector<std::string>{"strategy /strategies/Basic Vegas.TVR", "counting /systems/Hi-Lo.TVK"}));
+    EXPECT_EQ(fresh.log.With("label training="),
+              (std::vector<std::string>{"label training=Basic/Counting", "label training=Basic/Counting"}));
+    ASSERT_TRUE(g.GamblerIni.has_value());
+    EXPECT_EQ(g.GamblerIni->Path(), s.dir.File("Ann.GAM"));
+    EXPECT_TRUE(fresh.dialogs.informed.empty());
+}
+
+TEST(Settings, TrainingModeLabelAndSwitchTexts)
+{
+    EXPECT_EQ(TrainingModeLabel(true, true), "Basic/Counting");
+    EXPECT_EQ(TrainingModeLabel(true, false), "Basic");
+    EXPECT_EQ(TrainingModeLabel(false, true), "Counting");
+    EXPECT_EQ(TrainingModeLabel(false, false), "OFF");
+
+    struct Case { const char* text; bool training; const char* label; } cases[] = {
+        {"True", true, "Basic"}, {"true", true, "Basic"}, {"FALSE", false, "OFF"}, {"-1", true, "Basic"},
+        {"1", true, "Basic"}, {"0", false, "OFF"}, {"", false, "OFF"},
+    };
+    for (const auto& c : cases) {
+        SettingsTable s;
+        s.WriteSettings(std::string("[Options]\nTrainingMode=") + c.text + "\n");
+        LoadSettings(s.t.game);
+        EXPECT_EQ(s.t.game.TrainingMode, c.training) << c.text;
+        EXPECT_EQ(s.Label(), c.label) << c.text;
+        EXPECT_TRUE(s.t.dialogs.informed.empty()) << c.text;
+    }
+}
+
+TEST(Settings, BadValuesAreReportedAndTheirDefaultsTaken)
+{
+    struct Bad { const char* section; const char* key; const char* value; int number; std::function<bool(const GameState&)> isDefault; };
+    const Bad bad[] = {
+        {"Options", "NumDecks", "abc", 13, [](const GameState& g) { return g.NumDecks == 1; }},
+        {"Options", "NumPlayers", "70000", 6, [](const GameState& g) { return g.NumPlayers == 1; }},
+        {"Options", "DealSpeed", "Turbo", 380, [](const GameState& g) { return g.DealSpeed == "Normal" && g.LongDelay == 1000; }},
+        {"Options", "TableMin", "0", 380, [](const GameState& g) { return g.TableMin == 5; }},
+        {"Options", "TableMax", "-100", 380, [](const GameState& g) { return g.TableMax == 10000; }},
+        {"Options", "Sounds", "2", 380, [](const GameState& g) { return g.Sounds == 1; }},
+        {"Options", "DeckBack", "7", 380, [](const GameState& g) { return g.DeckBack == 6; }},
+        {"Options", "ToughHands", "on", 13, [](const GameState& g) { return g.ToughHands == 0; }},
+        {"Options", "TrainingMode", "maybe", 13, [](const GameState& g) { return !g.TrainingMode; }},
+        {"Options", "ShufflePointText", "1/5 Cards Remaining", 380, [](const GameState& g) { return g.ShufflePointText == "1/3 Cards Remaining"; }},
+        {"House Rules", "SplitBase", "3", 380, [](const GameState& g) { return g.SplitBase == 1; }},
+        {"House Rules", "NumSplits", "99", 380, [](const GameState& g) { return g.NumSplits == 1; }},
+        {"House Rules", "DoubleDown", "0", 380, [](const GameState& g) { return g.DoubleDown == 1; }},
+        {"House Rules", "Surrender", "4", 380, [](const GameState& g) { return g.Surrender == 3; }},
+        {"House Rules", "HitSoft17", "-1", 380, [](const GameState& g) { return g.HitSoft17 == 0; }},
+        {"House Rules", "DealHoleCardFaceUp", "x", 13, [](const GameState& g) { return g.DealHoleCardFaceUp == 0; }},
+    };
+    std::string options = "[Options]\n", rules = "[House Rules]\n";
+    for (const auto& b : bad)
+        (std::string(b.section) == "Options" ? options : rules) += std::string(b.key) + "=" + b.value + "\n";
+    // Good keys after the bad ones still load.
+    options += "NumDecks=4\nCountingSystem=/x/Hi-Lo.TVK\n";  // a repeated key: the first line counts
+    rules += "DealerPeeks=2\nDealerBlackJackAutoWin=1\n";
+
+    SettingsTable s;
+    std::string path = s.WriteSettings(options + rules + "[CurrentGambler]\nCurrentGambler=Ann\n");
+    LoadSettings(s.t.game);
+
+    const auto& informed = s.t.dialogs.informed;
+    ASSERT_EQ(informed.size(), std::size(bad));
+    for (std::size_t i = 0; i < std::size(bad); ++i) {
+        const Bad& b = bad[i];
+        const std::string& m = informed[i];
+        EXPECT_EQ(m.rfind("Error # " + std::to_string(b.number) + "\n\n", 0), 0u) << m;
+        EXPECT_NE(m.find(std::string(" of ") + b.key + " in [" + b.section + "]"), std::string::npos) << m;
+        EXPECT_NE(m.find(std::string("\"") + b.value + "\""), std::string::npos) << m;
+        EXPECT_NE(m.find(path), std::string::npos) << m;
+        EXPECT_TRUE(m.ends_with("\nThis error occurred in frmMain.Form_Load.")) << m;
+        EXPECT_TRUE(b.isDefault(s.t.game)) << b.key;
+    }
+    EXPECT_EQ(s.t.log.With("inform Attention: ").size(), std::size(bad));
+    EXPECT_EQ(s.t.game.NumDecks, 1);
+    EXPECT_EQ(s.t.game.CountingSystem, "/x/Hi-Lo.TVK");
+    EXPECT_EQ(s.t.game.DealerPeeks, 2);
+    EXPECT_EQ(s.t.game.DealerBlackJackAutoWin, 1);
+    ASSERT_TRUE(s.t.game.GamblerIni.has_value());
+}
+
+TEST(Settings, LimitsThatDoNotFitTakeBothDefaults)
+{
+    SettingsTable s;
+    s.WriteSettings("[Options]\nTableMin=500\nTableMax=100\nDeckBack=3\n");
+    LoadSettings(s.t.game);
+    ASSERT_EQ(s.t.dialogs.informed.size(), 1u);
+    const std::string& m = s.t.dialogs.informed[0];
+    EXPECT_NE(m.find("TableMin (500)"), std::string::npos) << m;
+    EXPECT_NE(m.find("TableMax (100)"), std::string::npos) << m;
+    EXPECT_EQ(s.t.game.TableMin, 5);
+    EXPECT_EQ(s.t.game.TableMax, 10000);
+    EXPECT_EQ(s.t.game.DeckBack, 3);
+}
+
+TEST(Settings, CurrentGamblerIsBoundOnlyForASafeName)
+{
+    struct Case { std::string value; std::optional<std::string> file; bool reported; } cases[] = {
+        {"Ann", "Ann.GAM", false},
+        {"None", {}, false},
+        {"", {}, false},
+        {"Jos\xE9", "José.GAM", false},  // the old table's Windows-1252
+        {"../../etc/passwd", {}, true},
+        {"CON", {}, true},
+        {"none", "none.GAM", false},     // only the exact word means no gambler
+    };
+    for (const auto& c : cases) {
+        SettingsTable s;
+        s.WriteSettings("[CurrentGambler]\r\nCurrentGambler=" + c.value + "\r\n");
+        LoadSettings(s.t.game);
+        EXPECT_EQ(s.t.game.GamblerIni.has_value(), c.file.has_value()) << c.value;
+        if (c.file && s.t.game.GamblerIni)
+            EXPECT_EQ(s.t.game.GamblerIni->Path(), s.dir.File(*c.file));
+        EXPECT_EQ(s.t.dialogs.informed.size(), c.reported ? 1u : 0u) << c.value;
+        if (c.reported && !s.t.dialogs.informed.empty()) {
+            EXPECT_EQ(s.t.dialogs.informed[0].rfind("Error # 52\n\n", 0), 0u);
+            EXPECT_NE(s.t.dialogs.informed[0].find("[CurrentGambler]"), std::string::npos);
+        }
+        EXPECT_FALSE(std::filesystem::exists(s.dir.File(c.value + ".GAM")));  // bound, never opened
+    }
+}
+
+TEST(Settings, AFailingTrainingStepStillLoadsTheGambler)
+{
+    SettingsTable s;
+    s.WriteSettings("[Options]\nTrainingMode=True\nCountingMode=True\n[CurrentGambler]\nCurrentGambler=Ann\n");
+    SettingsLoadHooks hooks;
+    bool counted = false;
+    hooks.LoadBasicStrategy = [](GameState&) { throw std::runtime_error("strategy file damaged"); };
+    hooks.UseCountingSystem = [&](GameState&) { counted = true; };
+    EXPECT_THROW(LoadSettings(s.t.game, hooks), std::runtime_error);
+    EXPECT_FALSE(counted);
+    EXPECT_TRUE(s.t.game.GamblerIni.has_value());
+    EXPECT_EQ(s.Label(), "Basic/Counting");
+}
+
+TEST(Settings, LoadErrorTextAndPaths)
+{
+    EXPECT_EQ(LoadErrorText(13, "Type mismatch"), "Error # 13\n\nType mismatch\nThis error occurred in frmMain.Form_Load.");
+    EXPECT_EQ(AppFilePath("/opt/tavlora", "TVL.DAT"), "/opt/tavlora/TVL.DAT");
+    EXPECT_EQ(AppFilePath("/opt/tavlora/", "TVL.DAT"), "/opt/tavlora/TVL.DAT");
+    EXPECT_EQ(AppFilePath("", "TVL.DAT"), "TVL.DAT");
+}
+
+} // namespace

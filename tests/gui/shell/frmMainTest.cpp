@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "gui/table/ActionControls.h"
+#include "gui/shell/CardSurface.h"
+#include "gui/table/ChipAreaWidget.h"
+#include "gui/shell/QtCardLibrary.h"
+#include "gui/shell/frmMain.h"
+#include "support/TableFixture.h"
+
+namespace {
+
+// The real window with the real card drawing; the assistant, the boxes, the
+// sounds and the pauses are the recording fakes.
+struct Window {
+    FakeTable fakes;
+    GameState& g = fakes.game;
+    QtCardLibrary cards;
+    std::unique_ptr<frmMain> w;
+
+    Window()
+    {
+        g.ShufflePointText = "0 Cards Remaining";
+        g.DealSpeed = "Fast";
+        g.ApplyDealSpeed();
+        g.AgentLoaded = true;
+        g.ports.Cards = &cards;
+        w = std::make_unique<frmMain>(g, cards);
+        cards.InitializeDeck(w->Table().Felt());
+        w->show();
+    }
+    cTable& table() { return w->Table(); }
+    QString label(TableLabel l) { return w->Label(l)->text(); }
+    void clickFelt(int x, int y, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(w->Felt(), b, {}, QPoint(x, y)); }
+    QRgb feltPixel(int x, int y) { return w->Felt()->Surface().Pixmap().toImage().pixel(QPoint(x, y) * w->Felt()->Surface().DevicePixelRatio()); }
+};
+
+TEST(MainWindow, CaptionSizeAndDesignTimeLabels)
+{
+    Window t;
+    EXPECT_EQ(t.w->windowTitle(), "Tavlora BlackJack");
+    EXPECT_EQ(t.w->centralWidget()->size(), QSize(644, 443));
+    EXPECT_EQ(t.w->Felt()->geometry(), QRect(5, 3, 634, 436));
+    EXPECT_FALSE(t.w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(t.label(TableLabel::CurrentStatus), "Label1");
+    EXPECT_EQ(t.label(TableLabel::TrainingMode), "OFF");
+    EXPECT_EQ(t.label(TableLabel::Gambler), "None");
+    EXPECT_EQ(t.label(TableLabel::Decks), "Deck(s)");
+    EXPECT_EQ(t.label(TableLabel::CurrentBet), "0");
+    EXPECT_EQ(t.w->ChipArea()->BetLabel()->toolTip(), "Left / Right click stack to adjust bet");
+    const char* captions[] = {"Hit / Deal", "Stand", "Double Down", "Split", "Surrender"};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(t.w->ActionLabel(i)->text(), captions[i - 1]);
+}
+
+TEST(MainWindow, MenuTree)
+{
+    Window t;
+    QStringList got;
+    for (QAction* top : t.w->menuBar()->actions()) {
+        got << top->text();
+        std::function<void(QMenu*, QString)> walk = [&](QMenu* m, QString indent) {
+            for (QAction* a : m->actions()) {
+                if (a->isSeparator()) continue;
+                got << indent + a->text();
+                if (a->menu()) walk(a->menu(), indent + "  ");
+            }
+        };
+        walk(top->menu(), "  ");
+    }
+    EXPECT_EQ(got, (QStringList{"&File", "  &New Game", "  &Bank && Players", "  E&xit", "&Options", "  &House Rules", "  &Game Options",
+                                "&Training", "  Select/Create &Basic Strategies", "  Strategy &Drills", "  &Card Counting",
+                                "    Counting &Systems", "    &Flash Cards", "&Help", "  &Contents...", "  &About..."}));
+    EXPECT_EQ(t.w->MenuItem("mnuContents")->shortcut(), QKeySequence(Qt::Key_F1));
+    t.w->MenuItem("mnuDrills")->trigger();
+    t.w->MenuItem("mnuFlashCards")->trigger();
+    EXPECT_EQ(t.fakes.dialogs.informed, (std::vector<std::string>{"Please Select a Basic Strategy.", "Please Select a Counting System."}));
+}
+
+TEST(MainWindow, PlaysAWholeRoundByClicks)
+{
+    Window t;
+    const QRgb cloth = t.feltPixel(60, 230);
+    t.w->MenuItem("mnuNewGame")->trigger();
+    EXPECT_EQ(t.label(TableLabel::CurrentStatus), "Bets Please...");
+    EXPECT_EQ(t.label(TableLabel::CurrentBalance), "500");
+    EXPECT_GT(t.w->ChipArea()->PaintedChips(), 10);
+
+    // A left click on the 5 pile adds a chip to the bet.
+    const cTable::Stack& fives = t.table().StackAt(3);
+    QTest::mouseClick(t.w->ChipArea(), Qt::LeftButton, {}, QPoint(fives.baseX + 10, fives.baseY + 10));
+    EXPECT_EQ(t.label(TableLabel::CurrentBet), "10");
+
+    t.clickFelt(230, 230);  // the betting box
+    EXPECT_EQ(t.label(TableLabel::CurrentBalance), "490");
+    EXPECT_EQ(t.w->ChipImages(ChipFamily::Bet).size(), 2u);
+
+    StackShoe(*t.g.Deck, {"10", "Queen", "9", "8"});
+    t.clickFelt(400, 250);  // anywhere else deals
+    EXPECT_EQ(t.label(TableLabel::CurrentStatus), "Playing...");
+    EXPECT_NE(t.feltPixel(60, 230), cloth);  // the player's cards are on the felt
+
+    QTest::mouseClick(t.w->ActionLabel(2), Qt::LeftButton);  // Stand
+    EXPECT_EQ(t.label(TableLabel::CurrentStatus), "Player Wins");
+    EXPECT_EQ(t.label(TableLabel::Wins), "1 - 0 - 0");
+    EXPECT_EQ(t.label(TableLabel::CurrentBet), "20");
+    EXPECT_EQ(t.feltPixel(60, 230), cloth);  // the table was cleared
+
+    // A right click on the bet chips takes stake and winnings back.
+    QLabel* chip = t.w->ChipImages(ChipFamily::Bet).front();
+    QTest::mouseClick(chip, Qt::RightButton);
+    EXPECT_EQ(t.label(TableLabel::CurrentBalance), "510");
+    EXPECT_TRUE(t.w->ChipImages(ChipFamily::Bet).empty());
+}
+
+TEST(MainWindow, KeysPlayTheActions)
+{
+    Window t;
+    t.w->MenuItem("mnuNewGame")->trigger();
+    t.clickFelt(230, 230);
+    StackShoe(*t.g.Deck, {"8", "8", "9", "7", "2", "3"});
+    t.g.NumSplits = 2;
+    QTest::keyClick(t.w.get(), Qt::Key_Space);
+    EXPECT_TRUE(t.g.HandInPlay);
+    QTest::keyClick(t.w.get(), Qt::Key_P);
+    EXPECT_EQ(t.g.PlayerHands->Count(), 2);
+    QTest::keyClick(t.w.get(), Qt::Key_S);
+    EXPECT_EQ(t.g.CurrentHand, 2);
+    QTest::keyClick(t.w.get(), Qt::Key_H);
+    EXPECT_EQ(t.g.PlayerHands->Item(2)->Count(), 2);
+}
+
+TEST(MainWindow, PressAndHoverFaces)
+{
+    Window t;
+    ActionControl* label = t.w->ActionLabel(3);
+    ActionControl* button = t.w->ActionButton(3);
+    const QImage up = button->pixmap().toImage();
+    QTest::mousePress(label, Qt::LeftButton);
+    EXPECT_NE(button->pixmap().toImage(), up);
+    QTest::mouseRelease(label, Qt::LeftButton);
+    EXPECT_EQ(button->pixmap().toImage(), up);
+
+    auto yellow = [&](int i) { return t.w->ActionLabel(i)->palette().color(QPalette::WindowText) == QColor(Qt::yellow); };
+    QTest::mouseMove(t.w->ActionLabel(2));
+    EXPECT_TRUE(yellow(2));
+    EXPECT_FALSE(yellow(1));
+    QTest::mouseMove(t.w->ActionButton(4));
+    EXPECT_TRUE(yellow(4));
+    EXPECT_FALSE(yellow(2));
+}
+
+} // namespace

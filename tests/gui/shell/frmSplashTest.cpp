@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+
+#include "gui/shell/frmSplash.h"
+
+namespace {
+
+void Click(QWidget* w, QPoint at, Qt::MouseButton button)
+{
+    const QPointF local(at);
+    const QPointF global(w->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+TEST(frmSplashTest, BorderlessTopmostAndOfItsSize)
+{
+    frmSplash splash;
+    EXPECT_EQ(splash.size(), QSize(461, 284));
+    EXPECT_EQ(splash.windowType(), Qt::SplashScreen);
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST(frmSplashTest, AClickClosesIt)
+{
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        frmSplash splash;
+        splash.show();
+        ASSERT_TRUE(splash.isVisible());
+        Click(&splash, QPoint(200, 100), button);
+        EXPECT_FALSE(splash.isVisible());
+    }
+}
+
+TEST(frmSplashTest, TheLoadStepClosesIt)
+{
+    frmSplash splash;
+    splash.show();
+    splash.close();
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(frmSplashTest, ShowsAPictureOnGreen)
+{
+    frmSplash splash;
+    const QImage image = splash.grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    // Away from the pictures the felt shows: green above red and blue.
+    for (QPoint p : {QPoint(30, 30), QPoint(440, 270), QPoint(300, 235)}) {
+        const QColor c = image.pixelColor(p * image.devicePixelRatio());
+        EXPECT_GT(c.green(), c.red() + 30) << p.x() << "," << p.y();
+        EXPECT_GT(c.green(), c.blue() + 30) << p.x() << "," << p.y();
+    }
+}
+
+} // namespace
