@@ -1,9 +1,9 @@
 // The dealer: the checks after the deal, insurance, the dealer's play and the settlement.
 #include "core/table/cTable.h"
 
-#include "core/chips/ChipBreakdown.h"
 #include "core/chips/UpdateStatistics.h"
 #include "core/table/FeltLayout.h"
+#include "core/table/TableChips.h"
 #include "core/table/WaveFiles.h"
 #include "core/table/cTableParts.h"
 
