@@ -84,3 +84,10 @@ const char* StrategyRowCaption(StrategyTable table, int row)
 }
 
 const char* StrategyColumnCaption(int column) { return column >= 1 && column <= 10 ? kColumnCaptions[column - 1] : ""; }
+
+const std::string& StrategyCellOf(const GameState& game, const HandClass& hand)
+{
+    static const std::string none;
+    if (!hand.HasCell() || hand.Cell > 100) return none;
+    return StrategyCells(game, hand.Table)[static_cast<std::size_t>(hand.Cell)];
+}

@@ -49,6 +49,8 @@ std::string NextCode(const std::string& shown, bool forward);
 // The table of a view, cells 1 to 100.
 std::array<std::string, 101>& StrategyCells(GameState& game, StrategyTable table);
 const std::array<std::string, 101>& StrategyCells(const GameState& game, StrategyTable table);
+// The cell a classified hand is looked up in; empty text when it has none.
+const std::string& StrategyCellOf(const GameState& game, const HandClass& hand);
 
 // "Hard Totals", "Soft Totals", "Pairs".
 const char* StrategyTitle(StrategyTable table);
