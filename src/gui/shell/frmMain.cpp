@@ -18,6 +18,7 @@
 #include "gui/table/DeckStatusWidget.h"
 #include "gui/shell/QtCardLibrary.h"
 #include "gui/table/TableArt.h"
+#include "gui/training/frmBasicStrategy.h"
 #include "core/training/CheckPlay.h"
 
 namespace {
@@ -235,7 +236,10 @@ void frmMain::BuildMenus()
 
     QMenu* training = menuBar()->addMenu(QStringLiteral("&Training"));
     training->setObjectName(QStringLiteral("mnuTraining"));
-    item(training, "Select/Create &Basic Strategies", "mnuBasicStrategies", nullptr);
+    item(training, "Select/Create &Basic Strategies", "mnuBasicStrategies", [this] {
+        frmBasicStrategy strategies(game_, this);
+        strategies.exec();
+    });
     item(training, "Strategy &Drills", "mnuDrills", [this, attention] {
         if (!game_.TrainingMode) attention("Please Select a Basic Strategy.")();
     });
