@@ -13,7 +13,7 @@ HandClass ClassifyHand(const HandFacts& hand, int upCardValue)
     c.Column = UpCardColumn(upCardValue);
     if (IsPair(hand)) {
         c.Table = StrategyTable::Pair;
-        c.Row = PairRow(hand.First);
+        c.Row = PairRow(hand.FirstValue);
         c.Total = hand.Hard;
     } else if (IsSoft(hand)) {
         c.Table = StrategyTable::Soft;
@@ -27,17 +27,6 @@ HandClass ClassifyHand(const HandFacts& hand, int upCardValue)
     if (c.Row != 0)
         c.Cell = CellNumber(c.Row, c.Column);
     return c;
-}
-
-HandFacts FactsOf(const cHand& hand)
-{
-    HandFacts f;
-    f.Cards = hand.Count();
-    if (f.Cards >= 1) f.First = hand.Item(1)->Value();
-    if (f.Cards >= 2) f.Second = hand.Item(2)->Value();
-    f.Hard = hand.HardTotal();
-    f.Soft = hand.SoftTotal();
-    return f;
 }
 
 HandClass ClassifyHand(const cHand& hand, const cCard& upCard) { return ClassifyHand(FactsOf(hand), upCard.Value()); }

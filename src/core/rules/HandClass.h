@@ -1,22 +1,13 @@
 #pragma once
 #include <cstdint>
 
+#include "core/rules/Rules.h"
+
 class cCard;
-class cHand;
 
 // The three strategy tables a hand can be looked up in; the number is also
 // the editor's view (0 hard, 1 soft, 2 pairs).
 enum class StrategyTable : std::uint8_t { Hard = 0, Soft = 1, Pair = 2 };
-
-// What the strategy tables look at in a hand. Card values are blackjack
-// values: Ace 1, ten-valued cards 10.
-struct HandFacts {
-    int Cards = 0;   // number of cards held
-    int First = 0;   // value of the first card, 0 when there is none
-    int Second = 0;  // value of the second card, 0 when there is none
-    int Hard = 0;    // every Ace as 1
-    int Soft = 0;    // the first Ace as 11, the others as 1; 0 without an Ace
-};
 
 // Where a hand belongs in the strategy tables against one up card.
 struct HandClass {
@@ -56,7 +47,7 @@ constexpr int SoftRow(int soft)
 constexpr int PairRow(int value) { return value == 1 ? 1 : value == 10 ? 2 : 12 - value; }
 
 // True for exactly two cards of equal value (a Ten and a King are a pair).
-constexpr bool IsPair(const HandFacts& h) { return h.Cards == 2 && h.First == h.Second; }
+constexpr bool IsPair(const HandFacts& h) { return h.Cards == 2 && h.FirstValue == h.SecondValue; }
 // An Ace counted as 11 without passing 21; a pair is never soft.
 constexpr bool IsSoft(const HandFacts& h) { return !IsPair(h) && h.Soft != 0 && h.Soft < 22; }
 
@@ -65,5 +56,4 @@ constexpr bool IsSoft(const HandFacts& h) { return !IsPair(h) && h.Soft != 0 && 
 // outside 1 to 10.
 HandClass ClassifyHand(const HandFacts& hand, int upCardValue);
 
-HandFacts FactsOf(const cHand& hand);
 HandClass ClassifyHand(const cHand& hand, const cCard& upCard);

@@ -3,40 +3,38 @@
 #include <stdexcept>
 
 #include "core/shell/theGameShared.h"
+#include "core/rules/Rules.h"
 #include "core/table/GameState.h"
+#include "core/table/TableRules.h"
 #include "core/training/StrategyCodes.h"
 
 namespace {
 
 const char* const kLineBreak = "\r\n";
 
-// The house rules as the table applies them to the current hand. Each is
-// the table's own test, asked here so the advice never calls for a play the
-// table would refuse.
+// The table's own refusals, asked here so the advice never calls for a play
+// the table would refuse.
 bool DoubleRefused(const GameState& g, const cHand& h)
 {
-    const int hard = h.HardTotal();
-    return (g.DoubleDown == 2 && (hard < 9 || hard > 11)) || (g.DoubleDown == 3 && hard != 10 && hard != 11) ||
-           (g.DoubleDownAnyNumber == 0 && h.Count() > 2) || (g.DoubleDownAfterSplit == 0 && g.PlayerHands->Count() > 1) ||
-           (g.DoubleDownSoft == 0 && h.SoftTotal() != 0);
+    return MayDouble(HouseRulesOf(g), FactsOf(h), g.PlayerHands->Count()) != Refusal::None;
 }
 
 bool SplitRefused(const GameState& g, const cHand& h)
 {
-    return h.Count() < 2 || h.Item(1)->Value() != h.Item(2)->Value() || g.NumSplits < g.PlayerHands->Count() ||
-           (g.ResplitAces == 0 && g.CurrentHand > 1 && h.Item(1)->IsAce());
+    return MaySplit(HouseRulesOf(g), FactsOf(h), g.PlayerHands->Count(), g.CurrentHand, g.TableBalance, h.Bet()) !=
+           Refusal::None;
 }
 
-bool SurrenderRefused(const GameState& g, const cHand& h)
+bool SurrenderRefused(const GameState& g)
 {
-    return g.PlayerHands->Count() > 1 || h.Count() > 2 || g.Surrender == 1;
+    return MaySurrender(HouseRulesOf(g), g.PlayerHands->Count(), g.PlayerHands->Item(1)->Count()) != Refusal::None;
 }
 
 // A hand made by splitting Aces takes no card beyond its second unless the
 // house allows it: neither a hit nor a double.
 bool DrawRefused(const GameState& g, const cHand& h)
 {
-    return g.DrawToSplitAce == 0 && g.PlayerHands->Count() >= 2 && h.Count() >= 2 && h.Item(1)->IsAce();
+    return MayHit(HouseRulesOf(g), FactsOf(h), g.PlayerHands->Count()) != Refusal::None;
 }
 
 const cHand& CurrentHandOf(const GameState& g) { return *g.PlayerHands->Item(g.CurrentHand); }
@@ -142,7 +140,7 @@ bool FirstChoiceBlocked(const GameState& game, const std::string& code)
     else if (code == "Ph" || code == "Ps")
         blocked = SplitRefused(game, h);
     else if (code == "Rh" || code == "Rs")
-        blocked = SurrenderRefused(game, h);
+        blocked = SurrenderRefused(game);
     return blocked || game.TableBalance < h.Bet();
 }
 

@@ -112,15 +112,20 @@ TEST(HandClass, RowsByTotal)
 TEST(HandClass, FactsWithoutCards)
 {
     // The exact engine classifies from totals alone.
-    HandFacts f{3, 4, 2, 7, SoftTotalOf(7, true)};
+    HandFacts f;
+    f.Cards = 3; f.FirstValue = 4; f.SecondValue = 2; f.Hard = 7; f.Soft = SoftTotalOf(7, true);
     EXPECT_EQ(ClassifyHand(f, 10), (HandClass{Soft, 6, 9, 59, 17}));
-    EXPECT_EQ(ClassifyHand(HandFacts{2, 9, 9, 18, 0}, 7), (HandClass{Pair, 3, 6, 26, 18}));
+    HandFacts nines;
+    nines.Cards = 2; nines.FirstValue = nines.SecondValue = 9; nines.Hard = 18;
+    EXPECT_EQ(ClassifyHand(nines, 7), (HandClass{Pair, 3, 6, 26, 18}));
 }
 
 TEST(HandClass, UpCardWithoutValueIsAnError)
 {
-    EXPECT_THROW(ClassifyHand(HandFacts{2, 10, 6, 16, 0}, 0), std::invalid_argument);
-    EXPECT_THROW(ClassifyHand(HandFacts{2, 10, 6, 16, 0}, 11), std::invalid_argument);
+    HandFacts sixteen;
+    sixteen.Cards = 2; sixteen.FirstValue = 10; sixteen.SecondValue = 6; sixteen.Hard = 16;
+    EXPECT_THROW(ClassifyHand(sixteen, 0), std::invalid_argument);
+    EXPECT_THROW(ClassifyHand(sixteen, 11), std::invalid_argument);
 }
 
 } // namespace
