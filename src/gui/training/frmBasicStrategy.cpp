@@ -103,8 +103,8 @@ frmBasicStrategy::frmBasicStrategy(GameState& game, QWidget* parent)
 
     name_ = new QLabel(QString::fromLatin1(cStrategyEditor::UserDefined), this);
     name_->setObjectName(QStringLiteral("lblName"));
-    name_->setGeometry(12, 6, 410, 20);
-    name_->setFont(arial(13, true));
+    name_->setGeometry(12, 6, 512, 20);
+    name_->setFont(arial(12, true));
 
     struct ViewButton { const char* caption; const char* name; StrategyTable view; };
     const ViewButton views[] = {{"&Hard", "cmdHard", StrategyTable::Hard},
