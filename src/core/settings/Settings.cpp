@@ -188,6 +188,7 @@ void LoadSettings(GameState& game, const SettingsLoadHooks& hooks)
     load.Boolean(O, "CountingMode", &GameState::CountingMode);
     load.Text(O, "CountingSystem", &GameState::CountingSystem);
     load.Choice(O, "ShufflePointText", &GameState::ShufflePointText, kShufflePoints);
+    load.Switch(O, "ShowHandTotals", &GameState::ShowHandTotals);
 
     load.Number(H, "SplitBase", &GameState::SplitBase, 1, 2);
     load.Number(H, "NumSplits", &GameState::NumSplits, 1, 4);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QScreen>
 
 #include "gui/shell/BrandArt.h"
 #include "gui/shell/HelpWindow.h"
@@ -23,6 +24,10 @@ TableApp::TableApp(const QString& appFolder) : sounds_(appFolder)
     window_ = std::make_unique<frmMain>(game_, cards_);
     window_->setWindowIcon(BrandArt::ProgramIcon());
     dialogs_.SetParent(window_.get());
+    assistant_.ScreenArea = [this] {
+        QScreen* s = window_ ? window_->screen() : nullptr;
+        return s ? s->availableGeometry() : QRect();
+    };
     window_->OnHelp = [this] { ShowHelp(); };
     window_->OnAbout = [this] { ShowAbout(); };
     window_->OnExit = [this] { ShutDown(); };
