@@ -1,0 +1,263 @@
+// The player's actions: hit, stand, double down, split and surrender.
+#include "core/table/cTable.h"
+
+#include <algorithm>
+
+#include "core/chips/UpdateStatistics.h"
+#include "core/rules/Rules.h"
+#include "core/table/FeltLayout.h"
+#include "core/table/TableRules.h"
+#include "core/table/WaveFiles.h"
+#include "core/table/cTableParts.h"
+
+namespace {
+
+// How the assistant speaks each refusal: 'A' speaks, 'B' shows, speaks and
+// hides, 'C' also waits until hidden.
+char WayOf(Refusal why)
+{
+    switch (why) {
+    case Refusal::DoubleOnlyNineToEleven:
+    case Refusal::SplitOnlyPairs:
+    case Refusal::SplitNoMoreHands:
+        return 'A';
+    case Refusal::DoubleNotOnSplitAce:
+    case Refusal::SplitNotEnoughMoney:
+    case Refusal::SplitNoResplitAces:
+        return 'C';
+    default:
+        return 'B';
+    }
+}
+
+} // namespace
+
+void cTable::Action(int index)
+{
+    switch (index) {
+    case 1: DealToPlayer(); break;
+    case 2: Stand(); break;
+    case 3: DoubleDown(); break;
+    case 4: Split(); break;
+    case 5: Surrender(); break;
+    default: break;
+    }
+}
+
+void cTable::DealToPlayer()
+{
+    Trapped("frmMain.DealToPlayer", [&] {
+        if (!g_.GameStarted)
+            return;
+        if (!g_.HandInPlay) {
+            NewHand();
+            RefreshWins();
+            return;
+        }
+        if (g_.TrainingMode && !CheckPlay("H"))
+            return;
+        Hit();
+    });
+}
+
+void cTable::Hit()
+{
+    cHand& h = Current();
+    const int count = g_.PlayerHands->Count();
+    const HouseRules rules = HouseRulesOf(g_);
+    if (const Refusal why = MayHit(rules, FactsOf(h), count); why != Refusal::None) {
+        Speech(RefusalText(why), true);
+        g_.HouseRuleRefused = true;
+        RefreshWins();
+        return;
+    }
+    const CardPtr& last = h.Item(h.Count());
+    h.Add(g_.Deck->Deal(last->CurX() + FeltLayout::PlayerNextDX, last->CurY() + FeltLayout::PlayerNextDY, 1));
+
+    const bool only = count == 1;
+    const bool isLast = g_.CurrentHand == count;
+    const HandFacts facts = FactsOf(h);
+    if (SixCardWins(rules, facts)) {
+        SetStatus("Player Wins");
+        h.Payout(g_, WinReturn(h.Bet()));
+        ++g_.Wins;
+        MarkSettled(g_.CurrentHand);
+        UpdateStatistics(g_, 1);
+        if (only)
+            EndRoundNow(g_.LongDelay);
+        else if (isLast)
+            AfterLastHandSettled();
+        else {
+            ++g_.CurrentHand;
+            ShowArrow();
+        }
+        RefreshWins();
+        return;
+    }
+    if (IsBust(facts)) {
+        if (only) {
+            LoseHand(g_.CurrentHand, true);
+            EndRoundNow(g_.LongDelay);
+        } else if (isLast) {
+            LoseHand(g_.CurrentHand, true);
+            AfterLastHandSettled();
+        } else {
+            SetStatus("Player Busts");
+            const int busted = g_.CurrentHand++;
+            ShowArrow();
+            LoseHand(busted, false);
+        }
+        RefreshWins();
+        return;
+    }
+    if (HandDoneAt21(facts)) {
+        if (only || isLast)
+            PlayOutDealerHand();
+        else {
+            ++g_.CurrentHand;
+            ShowArrow();
+        }
+    }
+    RefreshWins();
+}
+
+void cTable::AfterLastHandSettled()
+{
+    // The dealer plays only while an earlier hand still stands.
+    const int count = g_.PlayerHands->Count();
+    for (int i = 1; i < count; ++i) {
+        if (!IsSettled(i) && !IsBust(FactsOf(*g_.PlayerHands->Item(i)))) {
+            PlayOutDealerHand();
+            return;
+        }
+    }
+    SettleBustedHands();
+    EndRoundNow(g_.LongDelay);
+}
+
+void cTable::SettleBustedHands()
+{
+    // A doubled hand that went over 21 was left to the settlement; it loses.
+    const int count = g_.PlayerHands->Count();
+    for (int i = 1; i <= count; ++i)
+        if (!IsSettled(i) && IsBust(FactsOf(*g_.PlayerHands->Item(i))))
+            LoseHand(i, true);
+}
+
+void cTable::Stand()
+{
+    if (!g_.HandInPlay)
+        return;
+    if (g_.TrainingMode && !CheckPlay("S"))
+        return;
+    if (g_.PlayerHands->Count() > 1 && g_.CurrentHand < g_.PlayerHands->Count()) {
+        ++g_.CurrentHand;
+        ShowArrow();
+    } else {
+        PlayOutDealerHand();
+    }
+}
+
+void cTable::DoubleDown()
+{
+    Trapped("frmMain.DoubleDown", [&] {
+        if (!g_.HandInPlay)
+            return;
+        cHand& H = Current();
+        if (const Refusal why = MayDouble(HouseRulesOf(g_), FactsOf(H), g_.PlayerHands->Count()); why != Refusal::None)
+            return Refuse(RefusalText(why), WayOf(why));
+        if (g_.TrainingMode && !CheckPlay("D"))
+            return;
+        if (!g_.BetChips)
+            return;
+
+        const Currency extra = DoubleStake(H.Bet(), g_.TableBalance);
+        H.Bet(H.Bet() + extra);
+        DrawBettedChips();
+        MoveMoney(-extra);
+        UpdateStatistics(g_, 5, false);
+        ShowBalance();
+        g_.PlaySound(WaveFiles::Chips);
+        const CardPtr& last = H.Item(H.Count());
+        H.Add(g_.Deck->Deal(last->CurX() + FeltLayout::PlayerNextDX, last->CurY() + FeltLayout::PlayerNextDY, 1));
+        Pause(g_.LongDelay);
+        if (g_.CurrentHand == g_.PlayerHands->Count())
+            PlayOutDealerHand();
+        else {
+            ++g_.CurrentHand;
+            ShowArrow();
+        }
+    });
+}
+
+int cTable::SplitSlotX(int slot) { return FeltLayout::SplitSlotX(slot); }
+
+void cTable::Split()
+{
+    Trapped("frmMain.Split", [&] {
+        if (!g_.HandInPlay)
+            return;
+        cHand& H = Current();
+        if (const Refusal why = MaySplit(HouseRulesOf(g_), FactsOf(H), g_.PlayerHands->Count(), g_.CurrentHand,
+                                         g_.TableBalance, H.Bet());
+            why != Refusal::None)
+            return Refuse(RefusalText(why), WayOf(why));
+        if (g_.TrainingMode && !CheckPlay("P"))
+            return;
+
+        const int handIndex = g_.CurrentHand;
+        const int x = SplitSlotX(NextHandSlot);
+        ++NextHandSlot;
+        HandPtr N = g_.PlayerHands->Add();
+        N->Bet(H.Bet());
+        DrawBettedChips();
+        MoveMoney(-N->Bet());
+        UpdateStatistics(g_, 5, false);
+        ShowBalance();
+        g_.PlaySound(WaveFiles::Chips);
+
+        CardPtr C = H.Item(2);
+        H.Remove(2);
+        g_.ports.Cards->DrawCard(felt_, C->Absolute(), x, FeltLayout::SplitHandY);
+        C->CurX(x);
+        C->CurY(FeltLayout::SplitHandY);
+        N->Add(std::move(C));
+        Repaint();
+        ShowArrow();
+        Pause(g_.ShortDelay);
+        // The first hand's second card comes by the rules of a hit; it is
+        // dealt, not chosen, so the play check is not asked for it.
+        Hit();
+        g_.CurrentHand = handIndex;
+    });
+}
+
+void cTable::Surrender()
+{
+    Trapped("frmMain.Surrender", [&] {
+        if (!g_.HandInPlay)
+            return;
+        const Refusal why = MaySurrender(HouseRulesOf(g_), g_.PlayerHands->Count(), g_.PlayerHands->Item(1)->Count());
+        if (why != Refusal::None)
+            return Refuse(RefusalText(why), WayOf(why));
+        if (g_.TrainingMode && !CheckPlay("R"))
+            return;
+
+        cHand& F = *g_.PlayerHands->Item(1);
+        const Currency half = SurrenderKeeps(F.Bet());
+        F.Bet(half);
+        F.PayIn(g_, true);
+        SetStatus("Surrendered");
+        // The half stays on the felt as the next placed bet; it is returned
+        // once, with the chips, when the player takes the bet back.
+        MarkSettled(1);
+        UpdateStatistics(g_, 6);
+        ShowBalance();
+        g_.HandInPlay = false;
+        g_.BetPlaced = true;
+        g_.FeltBet = half;
+        g_.CurrentBet = half;
+        ShowCurrentBet();
+        ClearTable();
+    });
+}
