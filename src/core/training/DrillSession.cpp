@@ -5,7 +5,6 @@
 
 #include "core/settings/CIniManager.h"
 #include "core/shared/RandomSource.h"
-#include "core/shell/theGame.h"
 
 std::vector<DrillHand> StandardDrillList()
 {
@@ -215,11 +214,6 @@ bool DrillSession::Answer(char played, bool right, const std::string& expectedCo
 void DrillSession::UpdateAccuracy()
 {
     if (handsPlayed_ > 0) accuracy_ = 100.0 - static_cast<double>(errors_) / handsPlayed_ * 100.0;
-}
-
-std::string DrillSession::AccuracyText() const
-{
-    return FormatDecimal(accuracy_, 2) + "%";
 }
 
 void DrillSession::Restart(std::vector<DrillHand> hands)

@@ -100,9 +100,8 @@ public:
     std::int16_t HandsPlayed() const { return handsPlayed_; }
     std::int16_t DrillErrors() const { return errors_; }
     std::int16_t Matrix(int played, int expected) const { return matrix_[played][expected]; }
+    // 100 - errors / hands played x 100; 0 before the first Deal.
     double Accuracy() const { return accuracy_; }
-    // FormatDecimal(accuracy, 2) and "%"; "0%" before the first Deal.
-    std::string AccuracyText() const;
     // The hands answered wrong at least once, in the order first missed.
     const std::vector<DrillHand>& MissedHands() const { return missed_; }
 

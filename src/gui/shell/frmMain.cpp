@@ -1,5 +1,8 @@
 #include "gui/shell/frmMain.h"
 
+#include "core/training/DrillCheck.h"
+#include "gui/training/frmDrills.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -242,6 +245,7 @@ void frmMain::BuildMenus()
     });
     item(training, "Strategy &Drills", "mnuDrills", [this, attention] {
         if (!game_.TrainingMode) attention("Please Select a Basic Strategy.")();
+        else OpenDrills();
     });
     QMenu* counting = training->addMenu(QStringLiteral("&Card Counting"));
     counting->setObjectName(QStringLiteral("mnuCardCounting"));
@@ -391,4 +395,25 @@ const QPixmap& frmMain::SmallChipPicture(int denomination)
         it = smallChips_.emplace(denomination, pm).first;
     }
     return it->second;
+}
+
+void frmMain::OpenDrills()
+{
+    // Mistakes are kept in the gambler's file, or for this run without a gambler.
+    DrillWeakSpots gamblerSpots;
+    DrillWeakSpots* spots = &runWeakSpots_;
+    if (game_.GamblerIni) {
+        gamblerSpots.Load(*game_.GamblerIni);
+        spots = &gamblerSpots;
+    }
+    PlaceAssistantForDrills(*game_.ports.Agent, WindowLeft(), WindowTop(), WindowHeight());
+    frmDrills drills(cards_, game_.BasicStrategy,
+                     [this](const std::array<cCard, 3>& cards, char action) {
+                         frmDrills::Verdict v;
+                         v.Right = DrillCheckPlay(game_, cards, action, v.ExpectedCode);
+                         return v;
+                     },
+                     *game_.ports.Random, spots, this);
+    drills.exec();
+    if (spots == &gamblerSpots && game_.GamblerIni) gamblerSpots.Save(*game_.GamblerIni);
 }

@@ -10,6 +10,7 @@
 
 #include "core/table/TableView.h"
 #include "core/table/cTable.h"
+#include "core/training/DrillSession.h"
 
 class ActionControl;
 class CardSurfaceWidget;
@@ -69,6 +70,7 @@ private:
     void BuildActionPanel();
     void BuildStatusPanel();
     void BuildMenus();
+    void OpenDrills();
     void Hover(std::array<ActionControl*, 5>& group, int& remembered, int index);
     const QPixmap& SmallChipPicture(int denomination);
 
@@ -89,4 +91,5 @@ private:
     QCursor handCursor_;
     std::map<int, QPixmap> smallChips_;
     std::vector<QLabel*> betImages_, insuranceImages_;
+    DrillWeakSpots runWeakSpots_;
 };

@@ -15,6 +15,12 @@
 
 namespace {
 
+// The accuracy label: two decimals and "%", "0%" for exactly 0.
+QString AccuracyText(double accuracy)
+{
+    return QString::fromStdString(FormatDecimal(accuracy, 2)) + QLatin1Char('%');
+}
+
 const QColor FeltGreen(0, 128, 0);
 const QColor DarkPanel(0, 96, 0);
 const QColor Diagonal(192, 255, 192);
@@ -229,7 +235,7 @@ void frmDrills::AtEnd()
 {
     const auto& s = *session_;
     const QString summary = QStringLiteral("You have played every hand of this drill.\n\nHands played: %1\nWrong answers: %2\nAccuracy: %3\n\n%4")
-        .arg(s.HandsPlayed()).arg(s.DrillErrors()).arg(QString::fromStdString(s.AccuracyText()))
+        .arg(s.HandsPlayed()).arg(s.DrillErrors()).arg(AccuracyText(s.Accuracy()))
         .arg(s.MissedHands().empty() ? QStringLiteral("Every hand was answered right the first time.")
                                      : QStringLiteral("%1 hand(s) were answered wrong at least once.").arg(s.MissedHands().size()));
     const int choice = AskAtEnd ? AskAtEnd(summary, !s.MissedHands().empty()) : 0;
@@ -257,7 +263,7 @@ void frmDrills::PaintFelt()
 void frmDrills::ShowCounters()
 {
     handsPlayed_->setText(QString::number(session_->HandsPlayed()));
-    accuracy_->setText(QString::fromStdString(session_->AccuracyText()));
+    accuracy_->setText(AccuracyText(session_->Accuracy()));
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c) cells_[r][c]->setText(QString::number(session_->Matrix(r, c)));
 }

@@ -5,11 +5,15 @@
 
 #include "core/settings/CIniManager.h"
 #include "core/shared/RandomSource.h"
+#include "core/shell/theGame.h"
 #include "core/training/DrillSession.h"
 #include "support/Fakes.h"
 #include "support/TempFolder.h"
 
 namespace {
+
+// What the accuracy label shows.
+std::string AccuracyText(const DrillSession& s) { return FormatDecimal(s.Accuracy(), 2) + "%"; }
 
 // Seeded, so a weighted draw is the same on every run.
 class SeededRandom final : public RandomSource {
@@ -91,11 +95,11 @@ TEST(DrillSession, ActionsDoNothingBeforeTheFirstDeal)
     EXPECT_FALSE(s.DrillReady());
     EXPECT_FALSE(s.Answer('H', false, "S"));
     EXPECT_EQ(s.DrillErrors(), 0);
-    EXPECT_EQ(s.AccuracyText(), "0%");
+    EXPECT_EQ(AccuracyText(s), "0%");
     ASSERT_TRUE(s.Deal());
     EXPECT_EQ(s.Hand(), (DrillHand{2, 1, 1}));
     EXPECT_EQ(s.HandsPlayed(), 1);
-    EXPECT_EQ(s.AccuracyText(), "100.00%");
+    EXPECT_EQ(AccuracyText(s), "100.00%");
 }
 
 TEST(DrillSession, AccuracyFigures)
@@ -110,15 +114,15 @@ TEST(DrillSession, AccuracyFigures)
     s.Answer('S', true, "S");
     s.Answer('S', true, "S");
     EXPECT_EQ(s.HandsPlayed(), 3);
-    EXPECT_EQ(s.AccuracyText(), "33.33%");
+    EXPECT_EQ(AccuracyText(s), "33.33%");
 
     DrillSession zero(DrillStyle::Ordered, rng);
     zero.Deal();
     zero.Answer('H', false, "S");
-    EXPECT_EQ(zero.AccuracyText(), "0%");
+    EXPECT_EQ(AccuracyText(zero), "0%");
     zero.Answer('H', false, "S");
     zero.Answer('H', false, "Rh");
-    EXPECT_EQ(zero.AccuracyText(), "-200.00%");
+    EXPECT_EQ(AccuracyText(zero), "-200.00%");
 
     DrillSession half(DrillStyle::Ordered, rng);
     half.Deal();
@@ -126,7 +130,7 @@ TEST(DrillSession, AccuracyFigures)
     half.Answer('H', false, "S");
     half.Answer('H', false, "S");
     half.Answer('H', false, "S");
-    EXPECT_EQ(half.AccuracyText(), "-50.00%");
+    EXPECT_EQ(AccuracyText(half), "-50.00%");
 }
 
 TEST(DrillSession, MatrixCountsPlayedAgainstExpected)

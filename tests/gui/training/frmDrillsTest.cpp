@@ -5,9 +5,14 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <QAction>
+#include <QTimer>
+
 #include "gui/shell/QtCardLibrary.h"
+#include "gui/shell/frmMain.h"
 #include "gui/training/frmDrills.h"
 #include "support/Fakes.h"
+#include "support/TableFixture.h"
 
 namespace {
 
@@ -95,6 +100,53 @@ TEST_F(DrillWindow, AllHandsStartsAListOfItsOwn)
     EXPECT_TRUE(w.DealButton()->isEnabled());
     EXPECT_EQ(w.Session().HandsLeft(), 330u);
     EXPECT_EQ(w.HandsPlayedLabel()->text(), "0");
+}
+
+TEST(DrillsFromTheMenu, CheckAgainstTheStrategyInUse)
+{
+    FakeTable fakes;
+    GameState& g = fakes.game;
+    QtCardLibrary cards;
+    g.ports.Cards = &cards;
+    frmMain w(g, cards);
+
+    // Training off: the message, no window.
+    w.MenuItem("mnuDrills")->trigger();
+    ASSERT_FALSE(fakes.log.lines.empty());
+    EXPECT_NE(fakes.log.lines.back().find("Please Select a Basic Strategy."), std::string::npos);
+
+    g.TrainingMode = true;
+    g.BasicStrategy = "/home/ann/Six decks.TVR";
+    g.HardStrategy[1] = "S";
+    g.PairStrategy[10 * 9 + 10] = "Ph"; // 2-2 against an Ace is not 'S'
+    for (std::size_t i = 1; i <= 100; ++i) if (g.SoftStrategy[i].empty()) g.SoftStrategy[i] = "H";
+    fakes.agent.MoveTo(0, 0);
+    bool opened = false;
+    int expectedLeft = 0;
+    QTimer::singleShot(0, [&] {
+        expectedLeft = w.WindowLeft() - fakes.agent.Width();
+        auto* d = w.findChild<frmDrills*>();
+        ASSERT_NE(d, nullptr);
+        opened = true;
+        EXPECT_EQ(d->findChild<QLabel*>("lblStrategy")->text(), "Six decks.TVR");
+        d->DealButton()->click();
+        EXPECT_EQ(d->Session().Hand(), (DrillHand{2, 1, 1})); // soft 13 against an Ace
+        d->Button('S')->click();                              // the soft table says hit
+        EXPECT_EQ(d->MatrixCell(1, 0)->text(), "1");
+        EXPECT_EQ(d->Session().DrillErrors(), 1);
+        d->Button('H')->click();
+        EXPECT_EQ(d->Session().HandsPlayed(), 2);
+        d->reject();
+    });
+    w.MenuItem("mnuDrills")->trigger();
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(fakes.agent.spoken.size(), 1u);
+    EXPECT_EQ(fakes.agent.spoken[0], "You must Hit on a soft 13 with a Ace showing.\r\n");
+    // The assistant stood left of the main window, centred on it.
+    std::string moves;
+    for (const auto& l : fakes.log.lines) if (l.rfind("agent move", 0) == 0) moves += l + "; ";
+    // (offscreen frames move by a pixel or two while a dialog opens)
+    EXPECT_NEAR(fakes.agent.Left(), expectedLeft, 4) << moves;
 }
 
 } // namespace
