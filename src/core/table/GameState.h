@@ -129,6 +129,8 @@ struct GameState {
 
     // Files and outside components
     std::string AppFolder;
+    // The wave files and the ready strategies and counting systems.
+    std::string ReadyFolder;
     std::optional<CIniManager> SettingsIni;
     std::optional<CIniManager> GamblerIni;
     bool AgentLoaded = false;
