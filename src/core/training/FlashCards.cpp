@@ -1,0 +1,331 @@
+#include "core/training/FlashCards.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "core/settings/CIniManager.h"
+#include "core/settings/ProfileText.h"
+#include "core/shell/theGame.h"
+#include "core/table/GameState.h"
+#include "core/training/DecksRemaining.h"
+
+namespace {
+
+std::string seconds(std::int64_t ms)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(ms) / 1000.0);
+    return buf;
+}
+
+// A whole number: optional sign and digits, nothing else.
+std::optional<std::int64_t> wholeAnswer(std::string_view t)
+{
+    t = ProfileText::Trim(t);
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    if (i == t.size() || t.size() - i > 6) return std::nullopt;
+    std::int64_t v = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9') return std::nullopt;
+        v = v * 10 + (t[i] - '0');
+    }
+    return negative ? -v : v;
+}
+
+// A number with at most one decimal, in tenths: "1.3" -> 13, "-.5" -> -5.
+std::optional<std::int64_t> tenthsAnswer(std::string_view t)
+{
+    t = ProfileText::Trim(t);
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    std::int64_t whole = 0;
+    int digits = 0, decimals = 0, tenth = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++digits)
+        whole = whole * 10 + (t[i] - '0');
+    if (i < t.size() && t[i] == '.') {
+        for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++decimals)
+            tenth = t[i] - '0';
+    }
+    if (i != t.size() || digits + decimals == 0 || decimals > 1 || digits > 6) return std::nullopt;
+    const std::int64_t v = whole * 10 + tenth;
+    return negative ? -v : v;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- score
+
+std::optional<double> FlashScore::AverageSecondsPerCard() const
+{
+    if (RightCards <= 0) return std::nullopt;
+    return static_cast<double>(RightMilliseconds) / RightCards / 1000.0;
+}
+
+std::string FlashScore::Text() const
+{
+    std::string t = "Runs: " + std::to_string(Runs) + "   Right: " + std::to_string(Right);
+    if (RightCards > 0) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.2f", *AverageSecondsPerCard());
+        t += "   Average: " + std::string(buf) + " s a card";
+    }
+    if (BestMillisecondsPerCard) t += "   Best: " + seconds(*BestMillisecondsPerCard) + " s a card";
+    return t;
+}
+
+FlashScore ReadFlashScore(const CIniManager& file)
+{
+    namespace K = FlashScoreKeys;
+    auto number = [&](const char* key, std::int64_t max) -> std::optional<std::int64_t> {
+        auto n = ProfileText::ParseWholeNumber(file.GetSetting(K::Section, key), 0, max);
+        return n.Ok() ? std::optional<std::int64_t>(n.value) : std::nullopt;
+    };
+    constexpr std::int64_t int32Max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t msMax = std::numeric_limits<std::int64_t>::max() / 4;
+    FlashScore s;
+    s.Runs = static_cast<std::int32_t>(number(K::Runs, int32Max).value_or(0));
+    s.Right = static_cast<std::int32_t>(std::min<std::int64_t>(number(K::Right, int32Max).value_or(0), s.Runs));
+    s.RightCards = static_cast<std::int32_t>(number(K::RightCards, int32Max).value_or(0));
+    s.RightMilliseconds = number(K::RightMilliseconds, msMax).value_or(0);
+    s.BestMillisecondsPerCard = number(K::BestMillisecondsPerCard, msMax);
+    if (s.Right == 0) s.BestMillisecondsPerCard.reset();
+    return s;
+}
+
+void WriteFlashScore(CIniManager& file, const FlashScore& s)
+{
+    namespace K = FlashScoreKeys;
+    file.SaveSettings(K::Section, {{K::Runs, std::to_string(s.Runs)},
+                                   {K::Right, std::to_string(s.Right)},
+                                   {K::RightCards, std::to_string(s.RightCards)},
+                                   {K::RightMilliseconds, std::to_string(s.RightMilliseconds)},
+                                   {K::BestMillisecondsPerCard,
+                                    s.BestMillisecondsPerCard ? std::to_string(*s.BestMillisecondsPerCard) : ""}});
+}
+
+// ---------------------------------------------------------------- session
+
+// The flash shoe's view of a table: its status bar goes to the flash window,
+// nothing else is shown anywhere.
+class FlashCardSession::PracticeView final : public TableView {
+public:
+    explicit PracticeView(FlashCardsView& v) : v_(v) {}
+    void SetLabel(TableLabel, const std::string&) override {}
+    void ClearFelt() override {}
+    void DrawArrow(int, int) override {}
+    void DrawDeckStatus(int percent) override { v_.DrawDeckStatus(percent); }
+    void PaintChipArea(std::span<const ChipImage>) override {}
+    void ShowChipImages(ChipFamily, std::span<const ChipImage>) override {}
+    void RefreshFelt() override {}
+    int WindowLeft() const override { return 0; }
+    int WindowTop() const override { return 0; }
+    int WindowWidth() const override { return 0; }
+    int WindowHeight() const override { return 0; }
+
+private:
+    FlashCardsView& v_;
+};
+
+FlashCardSession::FlashCardSession(GameState& table, SurfaceId flashArea, FlashCardsView& view, FlashScore& noGamblerScore)
+    : table_(table), practice_(std::make_unique<GameState>()), practiceView_(std::make_unique<PracticeView>(view)),
+      view_(view), noGamblerScore_(noGamblerScore)
+{
+    Clock = [] {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    };
+    GameState& p = *practice_;
+    p.ports.Cards = table.ports.Cards;
+    p.ports.Sound = table.ports.Sound;
+    p.ports.Random = table.ports.Random;
+    p.ports.View = practiceView_.get();
+    p.CountingMode = table.CountingMode;
+    p.CountValues = table.CountValues;
+    p.StartCount = table.StartCount;
+    p.NumDecks = table.NumDecks;
+    p.ShufflePointText = table.ShufflePointText;
+    p.Sounds = table.Sounds;
+    if (table.GamblerIni) gamblerScore_ = ReadFlashScore(*table.GamblerIni);
+
+    p.Deck = std::make_unique<cDeck>(p);
+    practiceDeck_ = p.Deck.get();
+    p.Deck->Init(std::clamp<std::int16_t>(table.NumDecks, 1, 8));
+    p.Deck->PictureBox(flashArea);
+    view_.DrawDeckStatus(p.Deck->PercentDelt());
+}
+
+FlashCardSession::~FlashCardSession() = default;
+
+std::string FlashCardSession::SystemName() const { return FileNameFromPath(table_.CountingSystem); }
+int FlashCardSession::Decks() const { return table_.NumDecks; }
+int FlashCardSession::PercentDelt() const { return practice_->Deck->PercentDelt(); }
+int FlashCardSession::CardsRemaining() const { return practice_->Deck->CardsRemaining(); }
+std::int16_t FlashCardSession::RunningCount() const { return practice_->RunningCount; }
+double FlashCardSession::DecksLeft() const { return DecksRemaining(*practice_->Deck); }
+
+void FlashCardSession::Flip()
+{
+    if (asking_) return;
+    view_.ClearFlashArea();
+    shown_.clear();
+    cDeck& shoe = *practice_->Deck;
+    // A flip never runs past the end of a shoe, so the cards shown and the
+    // count shown always belong to the same shoe.
+    int n = flipCount_;
+    if (shoe.CardsRemaining() > 0) n = std::min(n, static_cast<int>(shoe.CardsRemaining()));
+    if (checking_ && runCards_ > 0) n = std::min(n, runCards_ - inRun_);
+    if (checking_ && inRun_ == 0) runStart_ = Clock();
+    for (int i = 0; i < n; ++i)
+        shown_.push_back(shoe.Deal(CardX0 + i * CardStep, CardY, 1, true));
+    inRun_ += n;
+    if (showingCount_) showCounts();
+    view_.DrawDeckStatus(shoe.PercentDelt());
+    if (checking_ && ((runCards_ > 0 && inRun_ >= runCards_) || (runCards_ == 0 && shoe.CardsRemaining() == 0))) {
+        asking_ = true;
+        if (timerRunning_) {
+            timerRunning_ = false;
+            pauseCaption_ = AutoFlipCaption;
+        }
+    }
+}
+
+void FlashCardSession::SetFlipCount(int n) { flipCount_ = std::clamp(n, 1, 4); }
+
+void FlashCardSession::SetAutoFlip(int milliseconds)
+{
+    flipInterval_ = milliseconds;
+    pauseEnabled_ = true;
+    timerRunning_ = !asking_;
+}
+
+void FlashCardSession::PauseClicked()
+{
+    if (!pauseEnabled_) return;
+    if (pauseCaption_ == PauseCaption) {
+        timerRunning_ = false;
+        pauseCaption_ = AutoFlipCaption;
+    } else {
+        timerRunning_ = !asking_;
+        pauseCaption_ = PauseCaption;
+    }
+}
+
+void FlashCardSession::showCounts()
+{
+    const cDeck& shoe = *practice_->Deck;
+    runningLabel_ = std::to_string(practice_->RunningCount);
+    trueLabel_ = FormatDecimal(practice_->RunningCount / DecksRemaining(shoe), 2);
+}
+
+void FlashCardSession::ShowCountClicked()
+{
+    if (checking_) return;
+    if (showCaption_ == ShowCountCaption) {
+        showCounts();
+        showCaption_ = HideCountCaption;
+        showingCount_ = true;
+    } else {
+        runningLabel_.clear();
+        trueLabel_.clear();
+        showCaption_ = ShowCountCaption;
+        showingCount_ = false;
+    }
+}
+
+// ---------------------------------------------------------------- check mode
+
+void FlashCardSession::StartCheck(int cards, bool askTrue)
+{
+    // The counts would give the answer away.
+    if (showingCount_) ShowCountClicked();
+    checking_ = true;
+    asking_ = false;
+    askTrue_ = askTrue;
+    runCards_ = std::max(cards, 0);
+    inRun_ = 0;
+    lastResult_.clear();
+}
+
+void FlashCardSession::StopCheck()
+{
+    checking_ = false;
+    asking_ = false;
+    inRun_ = 0;
+}
+
+const FlashScore& FlashCardSession::Score() const { return table_.GamblerIni ? gamblerScore_ : noGamblerScore_; }
+
+void FlashCardSession::saveScore()
+{
+    if (table_.GamblerIni) WriteFlashScore(*table_.GamblerIni, gamblerScore_);
+}
+
+std::int64_t FlashCardSession::TrueCountTenths(int running, double decksRemaining)
+{
+    // Decks come in quarters, so the true count in tenths is the fraction
+    // 40 x running / quarters, rounded exactly.
+    const std::int64_t quarters = std::max<std::int64_t>(std::llround(decksRemaining * 4), 1);
+    const std::int64_t num = static_cast<std::int64_t>(running) * 40;
+    std::int64_t q = num / quarters, r = num % quarters;
+    if (r < 0) { --q; r += quarters; }
+    if (2 * r > quarters || (2 * r == quarters && q % 2 != 0)) ++q;
+    return q;
+}
+
+std::string FlashCardSession::TenthsText(std::int64_t tenths)
+{
+    const std::int64_t a = tenths < 0 ? -tenths : tenths;
+    return (tenths < 0 ? "-" : "") + std::to_string(a / 10) + "." + std::to_string(a % 10);
+}
+
+FlashCheckResult FlashCardSession::Answer(const std::string& running, const std::string& trueCount)
+{
+    FlashCheckResult r;
+    if (!asking_) {
+        r.Message = "Flip the cards of the run first.";
+        return r;
+    }
+    const auto rc = wholeAnswer(running);
+    if (!rc) {
+        r.Message = "Please enter the running count as a whole number, for example 3 or -2.";
+        return r;
+    }
+    std::optional<std::int64_t> tc;
+    if (askTrue_) {
+        tc = tenthsAnswer(trueCount);
+        if (!tc) {
+            r.Message = "Please enter the true count with at most one decimal, for example 1.5 or -0.5.";
+            return r;
+        }
+    }
+    const int actualRc = practice_->RunningCount;
+    const std::int64_t actualTc = TrueCountTenths(actualRc, DecksLeft());
+    r.Accepted = true;
+    r.Right = *rc == actualRc && (!askTrue_ || *tc == actualTc);
+
+    const std::int64_t elapsed = std::max<std::int64_t>(Clock() - runStart_, 0);
+    FlashScore& s = table_.GamblerIni ? gamblerScore_ : noGamblerScore_;
+    ++s.Runs;
+    if (r.Right && inRun_ > 0) {
+        ++s.Right;
+        s.RightCards += inRun_;
+        s.RightMilliseconds += elapsed;
+        const std::int64_t perCard = (elapsed + inRun_ / 2) / inRun_;
+        if (!s.BestMillisecondsPerCard || perCard < *s.BestMillisecondsPerCard) s.BestMillisecondsPerCard = perCard;
+    }
+    saveScore();
+
+    r.Message = std::string(r.Right ? "Right!" : "Wrong.") + " The running count is " + std::to_string(actualRc) +
+                (askTrue_ ? ", the true count " + TenthsText(actualTc) : std::string()) + " after " +
+                std::to_string(inRun_) + (inRun_ == 1 ? " card" : " cards") + " in " + seconds(elapsed) + " s.";
+    lastResult_ = r.Message;
+    asking_ = false;
+    inRun_ = 0;
+    return r;
+}
