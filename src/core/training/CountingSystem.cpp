@@ -109,9 +109,10 @@ void UseCountingSystem(GameState& game, const CountingValues& values)
     TableView& view = *game.ports.View;
     view.SetLabel(TableLabel::CurrentCount, std::to_string(game.StartCount));
     view.SetLabel(TableLabel::TrainingMode, TrainingModeLabel(game.TrainingMode, true));
-    if (!game.SettingsIni) BindSettings(game);
-    game.SettingsIni->SaveSettings(SettingsKeys::Options,
-                                   {{"CountingMode", "True"}, {"CountingSystem", game.CountingSystem}});
+    // A table without a settings file (a simulation) keeps its choice in memory.
+    if (game.SettingsIni)
+        game.SettingsIni->SaveSettings(SettingsKeys::Options,
+                                       {{"CountingMode", "True"}, {"CountingSystem", game.CountingSystem}});
 }
 
 void StopUsingCountingSystem(GameState& game)
@@ -121,8 +122,7 @@ void StopUsingCountingSystem(GameState& game)
     game.CountingSystem.clear();
     game.StartCount = 0;
     game.ports.View->SetLabel(TableLabel::TrainingMode, TrainingModeLabel(game.TrainingMode, false));
-    if (!game.SettingsIni) BindSettings(game);
-    game.SettingsIni->SaveSetting(SettingsKeys::Options, "CountingMode", "False");
+    if (game.SettingsIni) game.SettingsIni->SaveSetting(SettingsKeys::Options, "CountingMode", "False");
 }
 
 void UseCountingSystemAtStartUp(GameState& game)
