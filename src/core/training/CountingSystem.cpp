@@ -8,7 +8,6 @@
 #include "core/settings/CIniManager.h"
 #include "core/settings/Settings.h"
 #include "core/table/GameState.h"
-#include "core/training/DecksRemaining.h"
 
 namespace {
 

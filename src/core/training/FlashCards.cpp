@@ -1,6 +1,7 @@
 #include "core/training/FlashCards.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -10,7 +11,9 @@
 #include "core/settings/ProfileText.h"
 #include "core/shell/theGame.h"
 #include "core/table/GameState.h"
-#include "core/training/DecksRemaining.h"
+#include "core/cards/DecksRemaining.h"
+#include "core/cards/cDeck.h"
+#include "core/table/WaveFiles.h"
 
 namespace {
 
@@ -111,70 +114,70 @@ void WriteFlashScore(CIniManager& file, const FlashScore& s)
 
 // ---------------------------------------------------------------- session
 
-// The flash shoe's view of a table: its status bar goes to the flash window,
-// nothing else is shown anywhere.
-class FlashCardSession::PracticeView final : public TableView {
+class FlashCardSession::Host final : public ShoeHost {
 public:
-    explicit PracticeView(FlashCardsView& v) : v_(v) {}
-    void SetLabel(TableLabel, const std::string&) override {}
-    void ClearFelt() override {}
-    void DrawArrow(int, int) override {}
-    void DrawDeckStatus(int percent) override { v_.DrawDeckStatus(percent); }
-    void PaintChipArea(std::span<const ChipImage>) override {}
-    void ShowChipImages(ChipFamily, std::span<const ChipImage>) override {}
-    void RefreshFelt() override {}
-    int WindowLeft() const override { return 0; }
-    int WindowTop() const override { return 0; }
-    int WindowWidth() const override { return 0; }
-    int WindowHeight() const override { return 0; }
+    Host(GameState& table, FlashCardsView& view)
+        : table_(table), view_(view), counting_(table.CountingMode), start_(table.StartCount), values_(table.CountValues)
+    {
+    }
+    CardLibrary& ShoeCards() override { return *table_.ports.Cards; }
+    RandomSource& ShoeRandom() override { return *table_.ports.Random; }
+    void ShoeSound(Sound sound) override
+    {
+        table_.PlaySound(sound == Sound::Shuffle ? WaveFiles::Shuffle : WaveFiles::Place);
+    }
+    void ShoeBuilt(int) override { running = start_; }
+    std::int16_t ShoeCountValue(int value) override
+    {
+        return counting_ ? values_[static_cast<std::size_t>(value)] : std::int16_t{0};
+    }
+    const cHand* ShoeHeldHand(int) override { return nullptr; }
+    bool ShoeTakeShuffleDue() override { return false; }
+    void ShoeStatus(int percentLeft, bool) override { view_.DrawDeckStatus(percentLeft); }
+    void ShoeCardShown(std::int16_t count) override
+    {
+        if (counting_) running = static_cast<std::int16_t>(running + count);
+    }
+
+    std::int16_t running = 0;
 
 private:
-    FlashCardsView& v_;
+    GameState& table_;
+    FlashCardsView& view_;
+    bool counting_;
+    std::int16_t start_;
+    std::array<std::int16_t, 11> values_;
 };
 
 FlashCardSession::FlashCardSession(GameState& table, SurfaceId flashArea, FlashCardsView& view, FlashScore& noGamblerScore)
-    : table_(table), practice_(std::make_unique<GameState>()), practiceView_(std::make_unique<PracticeView>(view)),
-      view_(view), noGamblerScore_(noGamblerScore)
+    : table_(table), host_(std::make_unique<Host>(table, view)), view_(view), noGamblerScore_(noGamblerScore)
 {
     Clock = [] {
         using namespace std::chrono;
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     };
-    GameState& p = *practice_;
-    p.ports.Cards = table.ports.Cards;
-    p.ports.Sound = table.ports.Sound;
-    p.ports.Random = table.ports.Random;
-    p.ports.View = practiceView_.get();
-    p.CountingMode = table.CountingMode;
-    p.CountValues = table.CountValues;
-    p.StartCount = table.StartCount;
-    p.NumDecks = table.NumDecks;
-    p.ShufflePointText = table.ShufflePointText;
-    p.Sounds = table.Sounds;
     if (table.GamblerIni) gamblerScore_ = ReadFlashScore(*table.GamblerIni);
-
-    p.Deck = std::make_unique<cDeck>(p);
-    practiceDeck_ = p.Deck.get();
-    p.Deck->Init(std::clamp<std::int16_t>(table.NumDecks, 1, 8));
-    p.Deck->PictureBox(flashArea);
-    view_.DrawDeckStatus(p.Deck->PercentDelt());
+    shoe_ = std::make_unique<cDeck>(*host_);
+    shoe_->Init(std::clamp<std::int16_t>(table.NumDecks, 1, 8));
+    shoe_->PictureBox(flashArea);
+    view_.DrawDeckStatus(shoe_->PercentDelt());
 }
 
 FlashCardSession::~FlashCardSession() = default;
 
 std::string FlashCardSession::SystemName() const { return FileNameFromPath(table_.CountingSystem); }
 int FlashCardSession::Decks() const { return table_.NumDecks; }
-int FlashCardSession::PercentDelt() const { return practice_->Deck->PercentDelt(); }
-int FlashCardSession::CardsRemaining() const { return practice_->Deck->CardsRemaining(); }
-std::int16_t FlashCardSession::RunningCount() const { return practice_->RunningCount; }
-double FlashCardSession::DecksLeft() const { return DecksRemaining(*practice_->Deck); }
+int FlashCardSession::PercentDelt() const { return shoe_->PercentDelt(); }
+int FlashCardSession::CardsRemaining() const { return shoe_->CardsRemaining(); }
+std::int16_t FlashCardSession::RunningCount() const { return host_->running; }
+double FlashCardSession::DecksLeft() const { return DecksRemaining(*shoe_); }
 
 void FlashCardSession::Flip()
 {
     if (asking_) return;
     view_.ClearFlashArea();
     shown_.clear();
-    cDeck& shoe = *practice_->Deck;
+    cDeck& shoe = *shoe_;
     // A flip never runs past the end of a shoe, so the cards shown and the
     // count shown always belong to the same shoe.
     int n = flipCount_;
@@ -218,9 +221,8 @@ void FlashCardSession::PauseClicked()
 
 void FlashCardSession::showCounts()
 {
-    const cDeck& shoe = *practice_->Deck;
-    runningLabel_ = std::to_string(practice_->RunningCount);
-    trueLabel_ = FormatDecimal(practice_->RunningCount / DecksRemaining(shoe), 2);
+    runningLabel_ = std::to_string(host_->running);
+    trueLabel_ = FormatDecimal(host_->running / DecksLeft(), 2);
 }
 
 void FlashCardSession::ShowCountClicked()
@@ -304,7 +306,7 @@ FlashCheckResult FlashCardSession::Answer(const std::string& running, const std:
             return r;
         }
     }
-    const int actualRc = practice_->RunningCount;
+    const int actualRc = host_->running;
     const std::int64_t actualTc = TrueCountTenths(actualRc, DecksLeft());
     r.Accepted = true;
     r.Right = *rc == actualRc && (!askTrue_ || *tc == actualTc);

@@ -115,7 +115,7 @@ public:
     std::int16_t RunningCount() const;
     double DecksLeft() const;
     // The flash shoe (tests lay out its next cards).
-    cDeck& Shoe() { return *practiceDeck_; }
+    cDeck& Shoe() { return *shoe_; }
     // The cards on the flash area, left to right.
     const std::vector<CardPtr>& Shown() const { return shown_; }
 
@@ -142,10 +142,11 @@ private:
     void saveScore();
 
     GameState& table_;
-    std::unique_ptr<GameState> practice_;
-    cDeck* practiceDeck_ = nullptr;
-    class PracticeView;
-    std::unique_ptr<PracticeView> practiceView_;
+    // The flash shoe's own host: its own count, no shuffle flag, its status
+    // bar in the flash window.
+    class Host;
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<cDeck> shoe_;
     FlashCardsView& view_;
     FlashScore& noGamblerScore_;
     FlashScore gamblerScore_;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/training/DecksRemaining.h"
+#include "core/cards/DecksRemaining.h"
 #include "support/Fakes.h"
 
 namespace {
