@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/Settings.h"
+#include "core/shell/theGameStartup.h"
 #include "core/training/CountingSystem.h"
 #include "core/training/CountingSystemsDialog.h"
 #include "support/TableFixture.h"
@@ -318,4 +319,22 @@ TEST(CountLabel, RunningAndTrueCountRoundedHalfToEven)
     t.game.RunningCount = -4;
     t.game.Deck->Deal(0, 0, 1, true);  // 103 left: 1.98 -> 2 decks
     EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "-5 / -2");
+}
+
+TEST(CountingDialog, TheLoadStepPutsTheSavedSystemInUse)
+{
+    TableFixture t;
+    TempFolder folder;
+    t.game.AppFolder = folder.Str();
+    const std::string path = folder.File("Minus Four.TVK");
+    ASSERT_EQ(WriteCountingFile(path, MinusFour()), "");
+    folder.Write("TVL.DAT", "[Options]\nCountingMode=True\nCountingSystem=" + path + "\n");
+    LoadStepHooks hooks{[] { return true; }, nullptr, nullptr};
+    EXPECT_TRUE(RunLoadStep(t.game, t.table, hooks));
+    EXPECT_TRUE(t.game.CountingMode);
+    EXPECT_EQ(t.game.RunningCount, -4);
+    EXPECT_EQ(t.game.CountValues[10], -1);
+    EXPECT_EQ(t.view.labels[TableLabel::TrainingMode], "Counting");
+    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "-4");
+    EXPECT_TRUE(t.dialogs.informed.empty());
 }
