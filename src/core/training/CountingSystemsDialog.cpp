@@ -7,8 +7,10 @@
 
 CountingSystemsDialog::CountingSystemsDialog(GameState& game) : game_(game)
 {
-    if (game_.CountingMode && !game_.CountingSystem.empty())
-        read(game_.CountingSystem, true);
+    if (game_.CountingMode && !game_.CountingSystem.empty()) {
+        path_ = game_.CountingSystem;
+        read(path_, true);
+    }
 }
 
 std::int16_t CountingSystemsDialog::Bar(int row) const
@@ -42,25 +44,29 @@ void CountingSystemsDialog::read(const std::string& path, bool tell)
 
 void CountingSystemsDialog::Load(const std::string& path)
 {
-    game_.CountingSystem = path;
     if (path.empty()) return;
+    path_ = path;
     read(path, true);
 }
 
 bool CountingSystemsDialog::Save(const std::string& path)
 {
-    game_.CountingSystem = path;
     if (path.empty()) return false;
     const std::string failed = WriteCountingFile(path, values_);
     if (!failed.empty()) {
         game_.ports.Dialog->Inform("The counting system could not be saved to\n" + path + "\n\n" + failed, "Attention");
         return false;
     }
+    path_ = path;
     systemLabel_ = FileNameFromPath(path);
     return true;
 }
 
-void CountingSystemsDialog::Use() { UseCountingSystem(game_, values_); }
+void CountingSystemsDialog::Use()
+{
+    game_.CountingSystem = path_;
+    UseCountingSystem(game_, values_);
+}
 
 void CountingSystemsDialog::StopUsing() { StopUsingCountingSystem(game_); }
 

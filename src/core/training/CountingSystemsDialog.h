@@ -28,8 +28,11 @@ public:
     std::string Label(int row) const { return std::to_string(Bar(row)); }
     const std::string& SystemLabel() const { return systemLabel_; }
     const CountingValues& Values() const { return values_; }
+    // The file last loaded or saved here (or in use at opening); it becomes
+    // the system in use only with Use, so a cancelled dialog changes nothing.
+    const std::string& SystemPath() const { return path_; }
 
-    // The file chosen in the open dialog, empty when cancelled.
+    // The file chosen in the open dialog; empty (cancelled) changes nothing.
     void Load(const std::string& path);
     // The file chosen in the save dialog, empty when cancelled; a failed
     // write is reported. True when the file was written.
@@ -50,4 +53,5 @@ private:
     GameState& game_;
     CountingValues values_;
     std::string systemLabel_ = UserDefined;
+    std::string path_;
 };

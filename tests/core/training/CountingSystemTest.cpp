@@ -116,7 +116,8 @@ TEST(CountingDialog, LoadFillsTheBarsAndTellsWhichValuesWereChanged)
 
     const std::string path = t.folder.Write("Odd Count.TVK", "[System]\nStartCount=-20\n1=-1\n5=14\n");
     d.Load(path);
-    EXPECT_EQ(t.game.CountingSystem, path);
+    EXPECT_EQ(d.SystemPath(), path);
+    EXPECT_EQ(t.game.CountingSystem, "");  // not in use before Use
     EXPECT_EQ(d.SystemLabel(), "Odd Count.TVK");
     EXPECT_EQ(d.Label(0), "-10");
     EXPECT_EQ(d.Label(1), "-1");
@@ -125,9 +126,9 @@ TEST(CountingDialog, LoadFillsTheBarsAndTellsWhichValuesWereChanged)
     EXPECT_EQ(t.dialogs.informed[0], "The counting system \"Odd Count.TVK\" holds values outside -10 to 10. "
                                      "They were changed to:\nStart Count: -20 became -10\nFive: 14 became 10");
 
-    // A cancelled open dialog clears the path in memory and leaves the bars.
+    // A cancelled open dialog changes nothing.
     d.Load("");
-    EXPECT_EQ(t.game.CountingSystem, "");
+    EXPECT_EQ(d.SystemPath(), path);
     EXPECT_EQ(d.Label(0), "-10");
     EXPECT_EQ(d.SystemLabel(), "Odd Count.TVK");
 
@@ -145,7 +146,7 @@ TEST(CountingDialog, SaveWritesTheBarsAndReportsAFailure)
     const std::string path = t.folder.File("Steps.TVK");
     EXPECT_TRUE(d.Save(path));
     EXPECT_EQ(d.SystemLabel(), "Steps.TVK");
-    EXPECT_EQ(t.game.CountingSystem, path);
+    EXPECT_EQ(d.SystemPath(), path);
     EXPECT_EQ(ReadCountingFile(path).Values, d.Values());
     EXPECT_TRUE(t.dialogs.informed.empty());
 
@@ -155,7 +156,42 @@ TEST(CountingDialog, SaveWritesTheBarsAndReportsAFailure)
     EXPECT_EQ(d.SystemLabel(), "Steps.TVK");
 
     EXPECT_FALSE(d.Save(""));
+    EXPECT_EQ(d.SystemPath(), path);
     EXPECT_EQ(t.game.CountingSystem, "");
+}
+
+TEST(CountingDialog, ACancelledDialogLeavesTheSystemInUse)
+{
+    CountingTable t;
+    const std::string inUse = t.folder.File("Minus Four.TVK");
+    const std::string other = t.folder.File("Hi-Lo.TVK");
+    ASSERT_EQ(WriteCountingFile(inUse, MinusFour()), "");
+    ASSERT_EQ(WriteCountingFile(other, HiLo()), "");
+    {
+        CountingSystemsDialog d(t.game);
+        d.Load(inUse);
+        d.Use();
+    }
+    {
+        CountingSystemsDialog d(t.game);  // Load another, then Cancel
+        d.Load(other);
+        d.Load("");
+        EXPECT_EQ(d.SystemLabel(), "Hi-Lo.TVK");
+    }
+    EXPECT_EQ(t.game.CountingSystem, inUse);
+    CountingSystemsDialog again(t.game);
+    EXPECT_EQ(again.SystemLabel(), "Minus Four.TVK");
+    EXPECT_EQ(again.Values(), MinusFour());
+
+    // With counting off, a system named in the settings is not taken up
+    // by a Use of bars that never came from it.
+    StopUsingCountingSystem(t.game);
+    t.game.CountingSystem = other;
+    CountingSystemsDialog off(t.game);
+    EXPECT_EQ(off.SystemLabel(), "User Defined");
+    off.Use();
+    EXPECT_EQ(t.game.CountingSystem, "");
+    EXPECT_EQ(t.Setting("CountingSystem"), "");
 }
 
 TEST(CountingDialog, UseAndStopUsing)

@@ -152,6 +152,7 @@ TEST(CountingSystemsWindow, LoadSaveAndUseThroughTheButtons)
     EXPECT_EQ(t.g.RunningCount, -3);
     EXPECT_EQ(t.w->Label(TableLabel::CurrentCount)->text(), "-3");
     EXPECT_EQ(t.w->Label(TableLabel::TrainingMode)->text(), "Counting");
+    EXPECT_EQ(t.g.CountingSystem, t.folder.File("Mine.TVK"));
 }
 
 TEST(CountingSystemsWindow, TheMenuItemOpensItAndCancelChangesNothing)
