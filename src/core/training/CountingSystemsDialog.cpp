@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/shell/theGame.h"
+#include "core/shared/TextFormat.h"
 #include "core/table/GameState.h"
 
 CountingSystemsDialog::CountingSystemsDialog(GameState& game) : game_(game)

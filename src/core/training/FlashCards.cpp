@@ -9,7 +9,7 @@
 
 #include "core/settings/CIniManager.h"
 #include "core/settings/ProfileText.h"
-#include "core/shell/theGame.h"
+#include "core/shared/TextFormat.h"
 #include "core/table/GameState.h"
 #include "core/cards/DecksRemaining.h"
 #include "core/cards/cDeck.h"
