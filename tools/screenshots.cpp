@@ -24,6 +24,7 @@
 #include "gui/shell/GenieArt.h"
 #include "gui/shell/QtAssistant.h"
 #include "gui/shell/QtCardLibrary.h"
+#include "CountingShots.h"
 #include "StrategyShots.h"
 #include "TableShots.h"
 
@@ -312,6 +313,8 @@ std::vector<Shot> AllShots()
     for (const TableShot& t : TableShots())
         all.push_back({t.name, t.what, t.make});
     for (const TableShot& t : StrategyShots())
+        all.push_back({t.name, t.what, t.make});
+    for (const TableShot& t : CountingShots())
         all.push_back({t.name, t.what, t.make});
     return all;
 }

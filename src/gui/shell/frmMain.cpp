@@ -23,6 +23,8 @@
 #include "gui/table/TableArt.h"
 #include "gui/training/frmBasicStrategy.h"
 #include "core/training/CheckPlay.h"
+#include "gui/training/frmCountingSystems.h"
+#include "gui/training/frmFlashCards.h"
 
 namespace {
 
@@ -249,9 +251,17 @@ void frmMain::BuildMenus()
     });
     QMenu* counting = training->addMenu(QStringLiteral("&Card Counting"));
     counting->setObjectName(QStringLiteral("mnuCardCounting"));
-    item(counting, "Counting &Systems", "mnuCountingSystems", nullptr);
+    item(counting, "Counting &Systems", "mnuCountingSystems", [this] {
+        frmCountingSystems dialog(game_, this);
+        dialog.exec();
+    });
     item(counting, "&Flash Cards", "mnuFlashCards", [this, attention] {
-        if (!game_.CountingMode) attention("Please Select a Counting System.")();
+        if (!game_.CountingMode) {
+            attention(FlashCardSession::NoSystemMessage)();
+            return;
+        }
+        frmFlashCards flash(game_, cards_, flashRunScore_, this);
+        flash.exec();
     });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));

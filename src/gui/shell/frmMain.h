@@ -11,6 +11,7 @@
 #include "core/table/TableView.h"
 #include "core/table/cTable.h"
 #include "core/training/DrillSession.h"
+#include "core/training/FlashCards.h"
 
 class ActionControl;
 class CardSurfaceWidget;
@@ -92,4 +93,6 @@ private:
     std::map<int, QPixmap> smallChips_;
     std::vector<QLabel*> betImages_, insuranceImages_;
     DrillWeakSpots runWeakSpots_;
+    // The flash-card score while no gambler is chosen, for this run only.
+    FlashScore flashRunScore_;
 };
