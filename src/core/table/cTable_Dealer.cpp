@@ -3,6 +3,8 @@
 
 #include "core/chips/ChipBreakdown.h"
 #include "core/chips/UpdateStatistics.h"
+#include "core/rules/Rules.h"
+#include "core/table/TableRules.h"
 #include "core/table/FeltLayout.h"
 #include "core/table/WaveFiles.h"
 #include "core/table/cTableParts.h"
@@ -48,13 +50,24 @@ void cTable::DealerBlackJackEnds(char path)
         TurnHoleCard(); Pause(L); RedrawUpCard(); Pause(L); CountHoleCard(); Pause(L);
         break;
     }
-    Current().PayIn(g_);
-    SetStatus("Dealer Wins");
+    // A blackjack against the dealer's blackjack pushes, as at the settlement.
+    cHand& h = Current();
+    const Settlement s = SettleAgainstDealerBlackJack(HouseRulesOf(g_), FactsOf(h), h.Bet());
+    if (s.Result == Outcome::Push) {
+        SetStatus("Push");
+        ++g_.Pushes;
+        UpdateStatistics(g_, 3);
+    } else {
+        h.PayIn(g_);
+        SetStatus("Dealer Wins");
+        ++g_.Losses;
+        UpdateStatistics(g_, 2);
+    }
+    MarkSettled(g_.CurrentHand);
     KeepFeltFromHands();
     ClearTable();
     if (path == 'I')
         DrawInsuranceChips();
-    ++g_.Losses;
     g_.HandInPlay = false;
     g_.BetPlaced = false;
 }
@@ -106,19 +119,20 @@ void cTable::ChecksAfterDeal()
             Speech("Dealer does not have BlackJack.", true);
         }
     }
-    if (g_.DealerPeeks == 2 && g_.DealerBlackJack) {
+    if (roundPeeksUnderTen_ && g_.DealerBlackJack) {
         Speech("Dealer has BlackJack.", true);
         DealerBlackJackEnds('P');
         return;
     }
     if (g_.PlayerHand->SoftTotal() == 21) {
+        // Counted when it is settled, not when it is announced.
         SetStatus("BlackJack!");
-        UpdateStatistics(g_, 4, false);
         Speech("BlackJack!", true, "Announce");
         if (g_.PlayerBlackJackAutoWin == 1) {
             g_.PlayerHand->Payout(g_, true);
             MarkSettled(1);
             ++g_.Wins;
+            UpdateStatistics(g_, 4);
             KeepFeltFromHands();
             ClearTable();
             g_.HandInPlay = false;
@@ -129,11 +143,12 @@ void cTable::ChecksAfterDeal()
 
 void cTable::InsuranceWon()
 {
-    MoveMoney(g_.InsuranceBet.Times2());
+    const Currency back = InsuranceReturn(g_.InsuranceBet);
+    MoveMoney(back);
     UpdateStatistics(g_, 5, false);
     ShowBalance();
     g_.PlaySound(WaveFiles::Chips);
-    g_.InsuranceBet = g_.InsuranceBet.Times2();
+    g_.InsuranceBet = back;
     DrawInsuranceChips();
     g_.InsuranceBet = Currency();
     BuildPlayerChips(g_);
@@ -155,7 +170,7 @@ void cTable::PlayOutDealerHand()
         ArrowShown = false;
         cHand& d = *g_.DealerHand;
         cDeck& shoe = *g_.Deck;
-        if (g_.DealerNoHoleCard == 1) {
+        if (roundNoHoleCard_) {
             const CardPtr& last = d.Item(d.Count());
             d.Add(shoe.Deal(last->CurX() + FeltLayout::DealerNextDX, last->CurY(), 1));
             Pause(g_.LongDelay);
@@ -167,7 +182,7 @@ void cTable::PlayOutDealerHand()
             Pause(g_.LongDelay);
         }
 
-        if (g_.InsuranceTaken) {
+        if (g_.InsuranceTaken && d.Count() >= 2) {
             const cCard& c1 = *d.Item(1);
             const cCard& c2 = *d.Item(2);
             const bool blackjack = (c1.IsAce() && c2.Value() == 10) || (c1.Value() == 10 && c2.IsAce());
@@ -203,7 +218,7 @@ void cTable::PlayOutDealerHand()
                 SetStatus("Dealer Busts");
                 ++g_.Wins;
                 h.Payout(g_, threeToTwo);
-                UpdateStatistics(g_, 1);
+                UpdateStatistics(g_, threeToTwo ? 4 : 1);
             } else if (P < D || (P == D && g_.PlayerLosesTie == 1)) {
                 SetStatus("Dealer Wins");
                 h.PayIn(g_);
@@ -217,7 +232,7 @@ void cTable::PlayOutDealerHand()
                 SetStatus("Player Wins");
                 h.Payout(g_, threeToTwo);
                 ++g_.Wins;
-                UpdateStatistics(g_, 1);
+                UpdateStatistics(g_, threeToTwo ? 4 : 1);
             }
             MarkSettled(i);
         }

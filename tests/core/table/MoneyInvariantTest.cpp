@@ -139,12 +139,11 @@ void Sweep(int games, int steps, const std::string& gamblerFile)
         g.TableMin = range(1, 10);
         g.TableMax = range(50, 400);
         t.table.NewGame();
-        const Currency bankMinusTable = g.BankBalance - g.TableBalance;
-
         if (!gamblerFile.empty() && t.game.GamblerIni->GetSetting("Gambler", "CurrentBalance") == "0") {
             t.game.GamblerIni->SaveSetting("Gambler", "CurrentBalance", "1000");
             t.table.NewGame();
         }
+        const Currency bankMinusTable = g.BankBalance - g.TableBalance;
         for (int step = 0; step < steps; ++step) {
             t.log.Clear();
             t.agent.spoken.clear();
