@@ -250,4 +250,15 @@ TEST(Rules, PeekUnderTenOnlyWhenTheHouseSaysSo)
     EXPECT_TRUE(PeeksUnderTen(aceAndTen));
 }
 
+TEST(Rules, AgainstADealerBlackJackAtTheDeal)
+{
+    HouseRules r;
+    EXPECT_EQ(SettleAgainstDealerBlackJack(r, Hand({1, 13}), Money("10")).Result, Outcome::Push);
+    EXPECT_EQ(SettleAgainstDealerBlackJack(r, Hand({1, 13}), Money("10")).Returned, Money("10"));
+    EXPECT_EQ(SettleAgainstDealerBlackJack(r, Hand({9, 8}), Money("10")).Result, Outcome::DealerWins);
+    EXPECT_EQ(SettleAgainstDealerBlackJack(r, Hand({9, 8}), Money("10")).Returned, Money("0"));
+    r.PlayerLosesTie = true;
+    EXPECT_EQ(SettleAgainstDealerBlackJack(r, Hand({1, 13}), Money("10")).Result, Outcome::DealerWins);
+}
+
 } // namespace
