@@ -229,7 +229,10 @@ void frmMain::BuildMenus()
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    item(file, "&New Game", "mnuNewGame", [this] { table_->NewGame(); });
+    item(file, "&New Game", "mnuNewGame", [this] {
+        if (table_->ConfirmLeaveRound())
+            table_->NewGame();
+    });
     item(file, "&Bank && Players", "mnuBank", OnBank ? std::function<void()>([this] { OnBank(); }) : nullptr);
     file->addSeparator();
     item(file, "E&xit", "mnuExit", [this] { close(); });
@@ -385,6 +388,12 @@ void frmMain::keyPressEvent(QKeyEvent* e)
 
 void frmMain::closeEvent(QCloseEvent* e)
 {
+    // Also when the window manager closes the window: a round in play is
+    // given up only when the player agrees.
+    if (!table_->ConfirmLeaveRound()) {
+        e->ignore();
+        return;
+    }
     // Chips lying on the felt go back to the balance and the gambler first.
     table_->CashInFelt();
     e->accept();
