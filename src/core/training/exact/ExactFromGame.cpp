@@ -1,0 +1,69 @@
+#include "core/training/exact/ExactFromGame.h"
+
+#include "core/settings/CIniManager.h"
+#include "core/settings/WriteFailureSink.h"
+#include "core/table/GameState.h"
+
+namespace exact {
+
+HouseRules RulesOf(const GameState& g)
+{
+    HouseRules r;
+    r.NumDecks = g.NumDecks;
+    r.ShuffleAt = g.ShuffleAt;
+    r.SplitBase = g.SplitBase == 2 ? HouseRules::SplitBy::Index : HouseRules::SplitBy::Value;
+    r.NumSplits = g.NumSplits;
+    r.DoubleDown = g.DoubleDown == 2   ? HouseRules::DoubleOn::NineToEleven
+                   : g.DoubleDown == 3 ? HouseRules::DoubleOn::TenOrEleven
+                                       : HouseRules::DoubleOn::AnyTotal;
+    r.DealerPeeks = g.DealerPeeks == 2 ? HouseRules::Peek::UnderAceAndTen : HouseRules::Peek::UnderAce;
+    r.Surrender = g.Surrender != 1;
+    r.DoubleAfterSplit = g.DoubleDownAfterSplit == 1;
+    r.DoubleSoft = g.DoubleDownSoft == 1;
+    r.DoubleAnyNumber = g.DoubleDownAnyNumber == 1;
+    r.HitSoft17 = g.HitSoft17 == 1;
+    r.ResplitAces = g.ResplitAces == 1;
+    r.DrawToSplitAce = g.DrawToSplitAce == 1;
+    r.SixCardWin = g.SixCardPlayerWin == 1;
+    r.PlayerLosesTie = g.PlayerLosesTie == 1;
+    r.PlayerBlackJackAutoWin = g.PlayerBlackJackAutoWin == 1;
+    r.DealerNoHoleCard = g.DealerNoHoleCard == 1;
+    r.HoleCardFaceUp = g.DealHoleCardFaceUp == 1;
+    r.DealerBlackJackAutoWin = g.DealerBlackJackAutoWin == 1;
+    return r;
+}
+
+namespace {
+class CollectFailures final : public WriteFailureSink {
+public:
+    std::string text;
+    void WriteFailed(const std::string& path, const std::string& reason) override
+    {
+        if (text.empty()) text = "The strategy file \"" + path + "\" could not be written: " + reason;
+    }
+};
+}  // namespace
+
+std::string WriteStrategyFile(const ExactResult& result, const std::string& path)
+{
+    CollectFailures failures;
+    CIniManager ini(path, &failures);
+    const std::pair<const char*, const std::array<std::string, 100>*> sections[] = {
+        {"Soft", &result.Soft}, {"Pairs", &result.Pairs}, {"Hard", &result.Hard}};
+    for (const auto& [name, cells] : sections) {
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (int i = 0; i < 100; ++i)
+            entries.emplace_back(std::to_string(i + 1), (*cells)[i]);
+        ini.SaveSettings(name, entries);
+        if (!failures.text.empty())
+            return failures.text;
+    }
+    // Read back: a write that did not reach the disk is a failure too.
+    for (const auto& [name, cells] : sections)
+        for (int i = 0; i < 100; ++i)
+            if (ini.GetSetting(name, std::to_string(i + 1)) != (*cells)[i])
+                return "The strategy file \"" + path + "\" could not be written.";
+    return {};
+}
+
+}  // namespace exact

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "core/rules/HouseRules.h"
+#include "core/training/exact/ExactEngine.h"
+
+struct GameState;
+
+namespace exact {
+
+// The table's house rules and number of decks as the engine takes them.
+HouseRules RulesOf(const GameState& game);
+
+// Writes the three tables to a strategy file (sections "Soft", "Pairs", "Hard",
+// keys "1" to "100"). Returns an empty text, or what went wrong in plain words.
+std::string WriteStrategyFile(const ExactResult& result, const std::string& path);
+
+}  // namespace exact
