@@ -10,6 +10,8 @@ namespace exact {
 
 // The table's house rules and number of decks as the engine takes them.
 HouseRules RulesOf(const GameState& game);
+// The other way: the table's fields from house rules (what a blackjack pays is not one of them).
+void ApplyRules(GameState& game, const HouseRules& rules);
 
 // Writes the three tables to a strategy file (sections "Soft", "Pairs", "Hard",
 // keys "1" to "100"). Returns an empty text, or what went wrong in plain words.
