@@ -241,3 +241,20 @@ TEST(ExactResultShape, EveryHandAndCellIsFilled)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExactEdge, HoleCardFaceUpGivesTheEdgeWithBothDealerCardsKnown)
+{
+    HouseRules r = Published(6, false);
+    EXPECT_FALSE(exact::ComputeExact(r).HasHoleCardKnownEdge);
+    r.HoleCardFaceUp = true;
+    const auto res = exact::ComputeExact(r);
+    ASSERT_TRUE(res.HasHoleCardKnownEdge);
+    // The up-card figures stay as they were; seeing the hole card turns the game the player's way.
+    EXPECT_NEAR(res.EdgeCompositionDependent, 0.403, 0.005);
+    EXPECT_LT(res.EdgeHoleCardKnown, -5.0);
+    EXPECT_GT(res.EdgeHoleCardKnown, -20.0);
+}
+
+}  // namespace

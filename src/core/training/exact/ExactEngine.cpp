@@ -62,11 +62,12 @@ void Enumerate(const HouseRules& r, int hard, bool ace, int cards, Counts& drawn
     }
 }
 
-DealerPlan MakePlan(const HouseRules& r, int up)
+// The dealer's ways from his up card, or from up card and a known hole card.
+DealerPlan MakePlan(const HouseRules& r, int up, int hole = 0)
 {
     std::map<std::pair<Key, int>, double> grouped;
     Counts drawn{};
-    Enumerate(r, up, up == 1, 1, drawn, 0, grouped);
+    Enumerate(r, up + hole, up == 1 || hole == 1, hole ? 2 : 1, drawn, 0, grouped);
     DealerPlan plan;
     for (const auto& [key, orders] : grouped) {
         DealerEntry e;
@@ -133,11 +134,13 @@ struct Cells {
 
 class UpSolver {
 public:
-    UpSolver(const HouseRules& r, const DealerPlan& plan, const Counts& fullShoe, int up)
-        : r_(r), plan_(plan), up_(up), peek_(rules::DealerPeeks(r, up))
+    // With a known hole card nothing is left to check: a dealer blackjack is settled by the caller.
+    UpSolver(const HouseRules& r, const DealerPlan& plan, const Counts& fullShoe, int up, int hole = 0)
+        : r_(r), plan_(plan), up_(up), peek_(hole == 0 && rules::DealerPeeks(r, up))
     {
         shoe_ = fullShoe;
         --shoe_[up];
+        if (hole) --shoe_[hole];
         total_ = 0;
         for (int v = 1; v <= 10; ++v) total_ += shoe_[v];
         stand_.reserve(8192);
@@ -593,6 +596,55 @@ ExactResult ComputeExact(const HouseRules& rules)
     double tv = 0;
     for (int up = 1; up <= 10; ++up) tv += tableValue[up];
     result.EdgeTables = -100.0 * tv;
+
+    if (r.HoleCardFaceUp && !r.DealerNoHoleCard) {
+        // Both dealer cards known: one solver per pair of dealer cards, both orders weighed.
+        std::vector<std::pair<int, int>> pairs;
+        for (int a = 1; a <= 10; ++a)
+            for (int b = a; b <= 10; ++b) pairs.emplace_back(a, b);
+        std::vector<double> value(pairs.size(), 0.0);
+        std::atomic<int> next{0};
+        auto run = [&] {
+            for (int i; (i = next.fetch_add(1)) < int(pairs.size());) {
+                const auto [a, b] = pairs[i];
+                const DealerPlan plan = MakePlan(r, a, b);
+                UpSolver solver(r, plan, full, a, b);
+                Counts s = full;
+                --s[a];
+                --s[b];
+                const int n = fullTotal - 2;
+                const bool dealerBlackJack = (a == 1 && b == 10);
+                double v = 0;
+                for (int order = 0; order < (a == b ? 1 : 2); ++order) {
+                    const int up = order == 0 ? a : b, hole = order == 0 ? b : a;
+                    const double pDealer = double(full[up]) / fullTotal * double(full[hole] - (up == hole)) / (fullTotal - 1);
+                    const bool ended = dealerBlackJack && rules::DealerPeeks(r, up);
+                    for (int x = 1; x <= 10; ++x)
+                        for (int y = x; y <= 10; ++y) {
+                            const double p = double(s[x]) / n * double(s[y] - (x == y)) / (n - 1) * (x == y ? 1 : 2);
+                            if (p <= 0) continue;
+                            const bool playerBlackJack = x == 1 && y == 10;
+                            double ev;
+                            if (ended) {
+                                ev = playerBlackJack && !r.PlayerLosesTie ? 0.0 : -1.0;
+                            } else {
+                                const HandValues hv = solver.Root(Bit(x) + Bit(y), false);
+                                ev = hv.Ev[hv.Best()];
+                            }
+                            v += pDealer * p * ev;
+                        }
+                }
+                value[i] = v;
+            }
+        };
+        std::thread helper(run);
+        run();
+        helper.join();
+        double hv = 0;
+        for (double v : value) hv += v;
+        result.EdgeHoleCardKnown = -100.0 * hv;
+        result.HasHoleCardKnownEdge = true;
+    }
     return result;
 }
 

@@ -30,6 +30,10 @@ struct ExactResult {
     // House edge in percent of the initial bet (positive: the house wins).
     double EdgeCompositionDependent = 0;
     double EdgeTables = 0;
+    // With the hole card dealt face up: the edge of best play knowing both dealer cards
+    // (the tables hold the up-card strategy only).
+    bool HasHoleCardKnownEdge = false;
+    double EdgeHoleCardKnown = 0;
     // Cells 1..100 at index 0..99, codes "S", "H", "Dh", "Ds", "Ph", "Ps", "Rh", "Rs".
     std::array<std::string, 100> Hard, Soft, Pairs;
     std::vector<HandValues> Hands;           // 55 makeups x 10 up cards
