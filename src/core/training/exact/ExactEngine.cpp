@@ -198,6 +198,7 @@ private:
     double HitValue(Key hand, Key extra, int splitValue, bool tables);
     double DoubleValue(Key hand, Key extra);
     double SplitValue(int value, bool tables);
+    char UnsplitChoice(Key hand, bool withDouble = true);
     std::string CodeOf(Key hand, int splitValue) const;
 public:
     double RootTable(Key hand);
@@ -213,6 +214,7 @@ private:
     Cells cells_;
     std::unordered_map<Key, Dist> stand_;
     std::unordered_map<Key, double> memo_;
+    std::unordered_map<Key, char> choice_;
 };
 
 double UpSolver::DoubleValue(Key hand, Key extra)
@@ -276,6 +278,28 @@ std::string UpSolver::CodeOf(Key hand, int splitValue) const
     return (*cells_.hard)[(row - 1) * 10 + column - 1];
 }
 
+// The best of stand, hit and (when allowed and asked) double for an unsplit hand of these cards.
+char UpSolver::UnsplitChoice(Key hand, bool withDouble)
+{
+    const Key memoKey = hand | (Key(withDouble ? 1 : 2) << 56);
+    auto it = choice_.find(memoKey);
+    if (it != choice_.end()) return it->second;
+    const int hard = Hard(hand);
+    const bool ace = CountIn(hand, 1) > 0;
+    char act = 'S';
+    double best = StandValue(hand, rules::SoftTotal(hard, ace), 1.0);
+    if (hard < 21) {
+        const double h = HitValue(hand, 0, 0, false);
+        if (h > best) { best = h; act = 'H'; }
+        if (withDouble && rules::MayDouble(r_, hard, ace, Size(hand), false)) {
+            const double d = DoubleValue(hand, 0);
+            if (d > best) act = 'D';
+        }
+    }
+    choice_.emplace(memoKey, act);
+    return act;
+}
+
 double UpSolver::Value(Key hand, Key extra, int splitValue, bool tables)
 {
     const Key memoKey = hand | (Key(splitValue) << 50) | (Key(tables) << 55);
@@ -293,7 +317,15 @@ double UpSolver::Value(Key hand, Key extra, int splitValue, bool tables)
     const int total = rules::SoftTotal(hard, ace);
 
     double best;
-    if (!tables) {
+    if (!tables && splitValue > 0) {
+        // A split hand takes the decision of an unsplit hand of the same cards.
+        char act = UnsplitChoice(hand);
+        if (act == 'D' && !canDouble) act = UnsplitChoice(hand, false);
+        if (act == 'H' && !canHit) act = 'S';
+        if (act == 'H') best = HitValue(hand, extra, splitValue, false);
+        else if (act == 'D') best = DoubleValue(hand, extra);
+        else best = StandValue(removed, total, 1.0);
+    } else if (!tables) {
         best = StandValue(removed, total, 1.0);
         if (canHit) best = std::max(best, HitValue(hand, extra, splitValue, false));
         if (canDouble) best = std::max(best, DoubleValue(hand, extra));
