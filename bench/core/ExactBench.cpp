@@ -22,7 +22,6 @@ static void BM_ComputeExact(benchmark::State& state)
         edge = res.EdgeCompositionDependent;
         benchmark::DoNotOptimize(edge);
     }
-    state.counters["edge_bp"] = edge * 100;  // basis points
 }
 BENCHMARK(BM_ComputeExact)->Arg(1)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
