@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 #include "core/training/exact/ExactEngine.h"
@@ -22,6 +23,8 @@ void ExpectAgreement(const HouseRules& r, std::uint64_t seed)
     const double mean = (half[0].Mean + half[1].Mean) / 2;
     const double se = std::sqrt(half[0].StdError * half[0].StdError + half[1].StdError * half[1].StdError) / 2;
     const double simulated = -100 * mean, error = 100 * se;
+    std::printf("computed %.4f %%, played %.4f %% +- %.4f %% (%.1f standard errors)\n", res.EdgeTables, simulated, error,
+                (simulated - res.EdgeTables) / error);
     EXPECT_LE(error, 0.05);
     EXPECT_NEAR(simulated, res.EdgeTables, 4 * error)
         << "computed " << res.EdgeTables << " %, played " << simulated << " % +- " << error;
