@@ -255,27 +255,18 @@ double UpSolver::HitValue(Key hand, Key extra, int splitValue, bool tables)
 
 std::string UpSolver::CodeOf(Key hand, int splitValue) const
 {
-    const int column = up_ == 1 ? 10 : up_ == 10 ? 9 : up_ - 1;
-    const int n = Size(hand);
-    const int hard = Hard(hand);
-    const bool ace = CountIn(hand, 1) > 0;
-    if (n == 2) {
-        for (int v = 1; v <= 10; ++v)
-            if (CountIn(hand, v) == 2) {
-                const int row = v == 1 ? 1 : 12 - v;
-                return (*cells_.pairs)[(row - 1) * 10 + column - 1];
-            }
-    }
     (void)splitValue;
-    if (ace && hard + 10 <= 21) {
-        const int soft = hard + 10;
-        if (soft < 12) return "H";
-        const int row = soft == 12 ? 1 : soft == 21 ? 2 : 23 - soft;
-        return (*cells_.soft)[(row - 1) * 10 + column - 1];
+    int pairValue = 0;
+    if (Size(hand) == 2)
+        for (int v = 1; v <= 10; ++v)
+            if (CountIn(hand, v) == 2) pairValue = v;
+    const rules::StrategyCell c = rules::CellOf(Hard(hand), CountIn(hand, 1) > 0, pairValue, up_);
+    switch (c.table) {
+    case 0: return (*cells_.hard)[c.cell - 1];
+    case 1: return (*cells_.soft)[c.cell - 1];
+    case 2: return (*cells_.pairs)[c.cell - 1];
+    default: return "H";
     }
-    if (hard <= 8) return "H";
-    const int row = hard >= 17 ? 1 : 18 - hard;
-    return (*cells_.hard)[(row - 1) * 10 + column - 1];
 }
 
 // The best of stand, hit and (when allowed and asked) double for an unsplit hand of these cards.

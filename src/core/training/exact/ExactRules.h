@@ -58,4 +58,27 @@ inline int MaxSplitHands(const HouseRules& r, int value)
 
 inline bool MaySurrender(const HouseRules& r) { return r.Surrender; }
 
+// Where the play check looks a hand up: table 0 hard, 1 soft, 2 pairs, cell 1..100;
+// table -1 for a hand it always hits without a lookup. pairValue: the value of two
+// cards of equal value, else 0.
+struct StrategyCell {
+    int table = -1;
+    int cell = 0;
+};
+
+inline StrategyCell CellOf(int hard, bool hasAce, int pairValue, int up)
+{
+    const int column = up == 1 ? 10 : up == 10 ? 9 : up - 1;
+    auto at = [&](int table, int row) { return StrategyCell{table, (row - 1) * 10 + column}; };
+    if (pairValue > 0)
+        return at(2, pairValue == 1 ? 1 : 12 - pairValue);
+    if (hasAce && hard + 10 <= 21) {
+        const int soft = hard + 10;
+        if (soft < 12) return {};
+        return at(1, soft == 12 ? 1 : soft == 21 ? 2 : 23 - soft);
+    }
+    if (hard <= 8) return {};
+    return at(0, hard >= 17 ? 1 : 18 - hard);
+}
+
 }  // namespace exact::rules

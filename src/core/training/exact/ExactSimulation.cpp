@@ -34,23 +34,17 @@ private:
 const std::string& Cell(const ExactResult& res, const cHand& h, int up)
 {
     static const std::string hit = "H";
-    const int column = up == 1 ? 10 : up == 10 ? 9 : up - 1;
     const int n = h.Count();
-    const int hard = h.HardTotal();
     bool ace = false;
     for (int i = 1; i <= n; ++i) ace = ace || h.Item(i)->Value() == 1;
-    if (n == 2 && h.Item(1)->Value() == h.Item(2)->Value()) {
-        const int v = h.Item(1)->Value();
-        return res.Pairs[((v == 1 ? 1 : 12 - v) - 1) * 10 + column - 1];
+    const int pairValue = n == 2 && h.Item(1)->Value() == h.Item(2)->Value() ? h.Item(1)->Value() : 0;
+    const rules::StrategyCell c = rules::CellOf(h.HardTotal(), ace, pairValue, up);
+    switch (c.table) {
+    case 0: return res.Hard[c.cell - 1];
+    case 1: return res.Soft[c.cell - 1];
+    case 2: return res.Pairs[c.cell - 1];
+    default: return hit;
     }
-    if (ace && hard + 10 <= 21) {
-        const int soft = hard + 10;
-        if (soft < 12) return hit;
-        const int row = soft == 12 ? 1 : soft == 21 ? 2 : 23 - soft;
-        return res.Soft[(row - 1) * 10 + column - 1];
-    }
-    if (hard <= 8) return hit;
-    return res.Hard[((hard >= 17 ? 1 : 18 - hard) - 1) * 10 + column - 1];
 }
 
 // The action (1 hit, 2 stand, 3 double, 4 split, 5 surrender) the tables call for.
