@@ -8,6 +8,7 @@
 #include "core/settings/Settings.h"
 #include "core/table/Dialogs.h"
 #include "core/table/GameState.h"
+#include "core/table/TableRules.h"
 #include "core/training/exact/ExactEngine.h"
 #include "core/training/exact/ExactFromGame.h"
 
@@ -79,7 +80,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "%s\n", m.c_str());
             return Fail("\"" + rulesPath + "\" holds values that can't be used (see above).");
         }
-        const HouseRules rules = exact::RulesOf(game);
+        const HouseRules rules = HouseRulesOf(game);
         const exact::ExactResult result = exact::ComputeExact(rules);
         std::printf("edge-cd %.4f\nedge-table %.4f\n", result.EdgeCompositionDependent, result.EdgeTables);
         if (!writePath.empty()) {

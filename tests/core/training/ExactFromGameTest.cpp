@@ -2,36 +2,36 @@
 
 #include "core/settings/CIniManager.h"
 #include "core/table/GameState.h"
+#include "core/table/TableRules.h"
 #include "core/training/exact/ExactFromGame.h"
 #include "support/TempFolder.h"
 
-TEST(ExactFromGame, TableFieldsBecomeHouseRules)
+TEST(ExactFromGame, HouseRulesSurviveTheTableFields)
 {
+    HouseRules r;
+    r.NumDecks = 6;
+    r.SplitBase = HouseRules::SplitBy::Index;
+    r.NumSplits = 3;
+    r.DoubleDown = HouseRules::DoubleOn::TenOrEleven;
+    r.DealerPeeks = HouseRules::Peek::UnderAceAndTen;
+    r.Surrender = false;
+    r.HitSoft17 = true;
+    r.SixCardWin = true;
+    r.DealerNoHoleCard = true;
+    r.ResplitAces = true;
     GameState g;
-    g.NumDecks = 6;
-    g.SplitBase = 2;
-    g.NumSplits = 3;
-    g.DoubleDown = 3;
-    g.DealerPeeks = 2;
-    g.Surrender = 1;
-    g.HitSoft17 = 1;
-    g.SixCardPlayerWin = 1;
-    g.DealerNoHoleCard = 1;
-    const HouseRules r = exact::RulesOf(g);
-    EXPECT_EQ(r.NumDecks, 6);
-    EXPECT_EQ(r.SplitBase, HouseRules::SplitBy::Index);
-    EXPECT_EQ(r.NumSplits, 3);
-    EXPECT_EQ(r.DoubleDown, HouseRules::DoubleOn::TenOrEleven);
-    EXPECT_EQ(r.DealerPeeks, HouseRules::Peek::UnderAceAndTen);
-    EXPECT_FALSE(r.Surrender);  // 1 is "Never"
-    EXPECT_TRUE(r.HitSoft17);
-    EXPECT_TRUE(r.SixCardWin);
-    EXPECT_TRUE(r.DealerNoHoleCard);
-    EXPECT_FALSE(r.DoubleAfterSplit);
-    g.Surrender = 2;
-    g.DoubleDown = 2;
-    EXPECT_TRUE(exact::RulesOf(g).Surrender);
-    EXPECT_EQ(exact::RulesOf(g).DoubleDown, HouseRules::DoubleOn::NineToEleven);
+    exact::ApplyRules(g, r);
+    EXPECT_EQ(g.Surrender, 1);  // "Never"
+    EXPECT_EQ(g.DoubleDown, 3);
+    HouseRules back = HouseRulesOf(g);
+    back.ShuffleAt = r.ShuffleAt;
+    EXPECT_EQ(back, r);
+    r.Surrender = true;
+    r.DoubleDown = HouseRules::DoubleOn::NineToEleven;
+    exact::ApplyRules(g, r);
+    back = HouseRulesOf(g);
+    back.ShuffleAt = r.ShuffleAt;
+    EXPECT_EQ(back, r);
 }
 
 TEST(ExactFromGame, StrategyFileHoldsEveryCell)

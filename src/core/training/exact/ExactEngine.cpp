@@ -145,7 +145,12 @@ public:
         for (int v = 1; v <= 10; ++v) total_ += shoe_[v];
         stand_.reserve(8192);
         memo_.reserve(16384);
-        blackJackPays_ = double(r.BlackJackPaysNum) / double(r.BlackJackPaysDen);
+        const Currency unit = Currency::FromUnits(1000);
+        blackJackPays_ = double((BlackJackReturn(r, unit) - unit).Ticks()) / double(unit.Ticks());
+        for (int bj = 0; bj < 2; ++bj)
+            for (int t = 0; t <= 21; ++t)
+                for (int i = 0; i < 6; ++i)
+                    pays_[bj][t][i] = rules::StandPays(r, t, bj == 1 && t == 21, i == 5 ? 22 : 17 + i);
     }
 
     void UseCells(const Cells& c) { cells_ = c; }
@@ -174,18 +179,13 @@ private:
         return stand_.emplace(removed, Evaluate(plan_, s, total_ - Size(removed), peek_)).first->second;
     }
 
-    double StandValue(Key removed, int player, double winPays)
+    double StandValue(Key removed, int player, bool blackJack)
     {
         const Dist& d = Dealer(removed);
-        double win = d.p[5], push = 0, lose = 0;
-        for (int t = 17; t <= 21; ++t) {
-            const double p = d.p[t - 17];
-            if (player > t) win += p;
-            else if (player == t) push += p;
-            else lose += p;
-        }
-        if (r_.PlayerLosesTie) { lose += push; push = 0; }
-        return winPays * win - lose;
+        const std::array<double, 6>& pays = pays_[blackJack][std::min(player, 21)];
+        double v = 0;
+        for (int i = 0; i < 6; ++i) v += d.p[i] * pays[i];
+        return v;
     }
 
     double DrawChance(Key removed, int v) const
@@ -211,6 +211,7 @@ private:
     Counts shoe_{};
     int total_ = 0;
     double blackJackPays_ = 1.5;
+    std::array<std::array<std::array<double, 6>, 22>, 2> pays_{};  // [blackjack][player total][dealer 17..21, bust]
     Cells cells_;
     std::unordered_map<Key, Dist> stand_;
     std::unordered_map<Key, double> memo_;
@@ -227,7 +228,7 @@ double UpSolver::DoubleValue(Key hand, Key extra)
         const Key next = hand + Bit(v);
         const int hard = Hard(next);
         const double value = hard > 21 ? -Mass(removed + Bit(v))
-                                       : StandValue(removed + Bit(v), rules::SoftTotal(hard, CountIn(next, 1) > 0), 1.0);
+                                       : StandValue(removed + Bit(v), rules::SoftTotal(hard, CountIn(next, 1) > 0), false);
         ev += p * 2 * value;
     }
     return ev;
@@ -278,7 +279,7 @@ char UpSolver::UnsplitChoice(Key hand, bool withDouble)
     const int hard = Hard(hand);
     const bool ace = CountIn(hand, 1) > 0;
     char act = 'S';
-    double best = StandValue(hand, rules::SoftTotal(hard, ace), 1.0);
+    double best = StandValue(hand, rules::SoftTotal(hard, ace), false);
     if (hard < 21) {
         const double h = HitValue(hand, 0, 0, false);
         if (h > best) { best = h; act = 'H'; }
@@ -315,9 +316,9 @@ double UpSolver::Value(Key hand, Key extra, int splitValue, bool tables)
         if (act == 'H' && !canHit) act = 'S';
         if (act == 'H') best = HitValue(hand, extra, splitValue, false);
         else if (act == 'D') best = DoubleValue(hand, extra);
-        else best = StandValue(removed, total, 1.0);
+        else best = StandValue(removed, total, false);
     } else if (!tables) {
-        best = StandValue(removed, total, 1.0);
+        best = StandValue(removed, total, false);
         if (canHit) best = std::max(best, HitValue(hand, extra, splitValue, false));
         if (canDouble) best = std::max(best, DoubleValue(hand, extra));
     } else {
@@ -331,7 +332,7 @@ double UpSolver::Value(Key hand, Key extra, int splitValue, bool tables)
         if (act == 'H' && !canHit) act = 'S';
         if (act == 'H') best = HitValue(hand, extra, splitValue, true);
         else if (act == 'D') best = DoubleValue(hand, extra);
-        else best = StandValue(removed, total, 1.0);
+        else best = StandValue(removed, total, false);
     }
     memo_.emplace(memoKey, best);
     return best;
@@ -411,7 +412,7 @@ HandValues UpSolver::Root(Key hand, bool tables, int splitValue)
         set(Stand, mass * blackJackPays_);
         return hv;
     }
-    set(Stand, StandValue(removed, total, blackJack ? blackJackPays_ : 1.0));
+    set(Stand, StandValue(removed, total, blackJack));
     if (canHit) set(Hit, HitValue(hand, extra, splitValue, false));
     if (canHit && rules::MayDouble(r_, hard, ace, n, splitValue > 0)) set(Double, DoubleValue(hand, extra));
     if (pairValue > 0 && rules::MaxSplitHands(r_, pairValue) >= 2) set(Split, SplitValue(pairValue, false));
@@ -446,7 +447,7 @@ double UpSolver::RootTable(Key hand)
     case 'D': v = DoubleValue(hand, 0); break;
     case 'P': v = SplitValue(pairValue, true); break;
     case 'R': v = -0.5 * mass; break;
-    default: v = StandValue(hand, rules::SoftTotal(hard, ace), blackJack ? blackJackPays_ : 1.0); break;
+    default: v = StandValue(hand, rules::SoftTotal(hard, ace), blackJack); break;
     }
     return checked + v;
 }
@@ -539,7 +540,6 @@ ExactResult ComputeExact(const HouseRules& rules)
     HouseRules r = rules;
     r.NumDecks = std::clamp(r.NumDecks, 1, 8);
     r.NumSplits = std::clamp(r.NumSplits, 1, 4);
-    if (r.BlackJackPaysDen <= 0) { r.BlackJackPaysNum = 3; r.BlackJackPaysDen = 2; }
     const Counts full = FullShoe(r.NumDecks);
     const int fullTotal = 52 * r.NumDecks;
 

@@ -6,33 +6,6 @@
 
 namespace exact {
 
-HouseRules RulesOf(const GameState& g)
-{
-    HouseRules r;
-    r.NumDecks = g.NumDecks;
-    r.ShuffleAt = g.ShuffleAt;
-    r.SplitBase = g.SplitBase == 2 ? HouseRules::SplitBy::Index : HouseRules::SplitBy::Value;
-    r.NumSplits = g.NumSplits;
-    r.DoubleDown = g.DoubleDown == 2   ? HouseRules::DoubleOn::NineToEleven
-                   : g.DoubleDown == 3 ? HouseRules::DoubleOn::TenOrEleven
-                                       : HouseRules::DoubleOn::AnyTotal;
-    r.DealerPeeks = g.DealerPeeks == 2 ? HouseRules::Peek::UnderAceAndTen : HouseRules::Peek::UnderAce;
-    r.Surrender = g.Surrender != 1;
-    r.DoubleAfterSplit = g.DoubleDownAfterSplit == 1;
-    r.DoubleSoft = g.DoubleDownSoft == 1;
-    r.DoubleAnyNumber = g.DoubleDownAnyNumber == 1;
-    r.HitSoft17 = g.HitSoft17 == 1;
-    r.ResplitAces = g.ResplitAces == 1;
-    r.DrawToSplitAce = g.DrawToSplitAce == 1;
-    r.SixCardWin = g.SixCardPlayerWin == 1;
-    r.PlayerLosesTie = g.PlayerLosesTie == 1;
-    r.PlayerBlackJackAutoWin = g.PlayerBlackJackAutoWin == 1;
-    r.DealerNoHoleCard = g.DealerNoHoleCard == 1;
-    r.HoleCardFaceUp = g.DealHoleCardFaceUp == 1;
-    r.DealerBlackJackAutoWin = g.DealerBlackJackAutoWin == 1;
-    return r;
-}
-
 void ApplyRules(GameState& g, const HouseRules& r)
 {
     auto on = [](bool b) { return static_cast<std::int16_t>(b ? 1 : 0); };

@@ -8,9 +8,8 @@ struct GameState;
 
 namespace exact {
 
-// The table's house rules and number of decks as the engine takes them.
-HouseRules RulesOf(const GameState& game);
-// The other way: the table's fields from house rules (what a blackjack pays is not one of them).
+// The table's fields from house rules (what a blackjack pays is not one of them); the way
+// back is HouseRulesOf.
 void ApplyRules(GameState& game, const HouseRules& rules);
 
 // Writes the three tables to a strategy file (sections "Soft", "Pairs", "Hard",

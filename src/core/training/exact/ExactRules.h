@@ -1,20 +1,30 @@
 #pragma once
 #include "core/rules/HouseRules.h"
+#include "core/rules/Rules.h"
 
-// The few rule questions the exact engine asks, in card values (Ace 1, ten-valued 10).
-// Kept in one place so they can be answered by the rules module once it offers them.
+// The rule questions the exact engine asks, in card values (Ace 1, ten-valued 10), answered
+// by the rules module.
 namespace exact::rules {
 
-inline int SoftTotal(int hard, bool hasAce) { return hasAce && hard + 10 <= 21 ? hard + 10 : hard; }
+inline int SoftTotal(int hard, bool hasAce) { return BestTotal(hard, hasAce ? hard + 10 : 0); }
 
-// The dealer draws while below 17, and on a soft 17 when he hits it.
+inline HandFacts Facts(int hard, bool hasAce, int cards, int first = 0, int second = 0)
+{
+    HandFacts f;
+    f.Hard = hard;
+    f.Soft = hasAce ? hard + 10 : 0;
+    f.Cards = cards;
+    f.FirstIsAce = first == 1;
+    f.FirstValue = first;
+    f.SecondValue = second;
+    f.FirstRank = first;
+    f.SecondRank = second;
+    return f;
+}
+
 inline bool DealerDraws(const HouseRules& r, int hard, bool hasAce)
 {
-    if (hard >= 21)
-        return false;
-    if (hasAce && hard + 10 >= 17 && hard + 10 <= 21)
-        return hard + 10 == 17 && r.HitSoft17;
-    return hard <= 16;
+    return DealerMustDraw(r, hard, hasAce ? hard + 10 : 0);
 }
 
 // Whether the dealer's hole card is checked for a blackjack before the player acts.
@@ -22,41 +32,46 @@ inline bool DealerPeeks(const HouseRules& r, int up)
 {
     if (r.DealerNoHoleCard)
         return false;
-    return up == 1 || (up == 10 && r.DealerPeeks == HouseRules::Peek::UnderAceAndTen);
+    return up == 1 || (up == 10 && PeeksUnderTen(r));
 }
 
-// Doubling, in the order the table refuses it; draws to split Aces are judged by MayHitSplitAce.
+// Doubling a hand that is not one of split Aces (those are judged by MayHitSplitAce).
 inline bool MayDouble(const HouseRules& r, int hard, bool hasAce, int cards, bool afterSplit)
 {
-    if (r.DoubleDown == HouseRules::DoubleOn::NineToEleven && (hard < 9 || hard > 11))
-        return false;
-    if (r.DoubleDown == HouseRules::DoubleOn::TenOrEleven && hard != 10 && hard != 11)
-        return false;
-    if (!r.DoubleAnyNumber && cards >= 3)
-        return false;
-    if (!r.DoubleAfterSplit && afterSplit)
-        return false;
-    if (!r.DoubleSoft && hasAce)
-        return false;
-    return true;
+    return ::MayDouble(r, Facts(hard, hasAce, cards), afterSplit ? 2 : 1) == Refusal::None;
 }
 
-// A hand made by splitting Aces takes more cards (beyond its second) only when the house allows it.
-inline bool MayHitSplitAce(const HouseRules& r) { return r.DrawToSplitAce; }
+// A hand made by splitting Aces takes more cards beyond its second only when the house allows it.
+inline bool MayHitSplitAce(const HouseRules& r)
+{
+    return MayHit(r, Facts(12, true, 2, 1, 1), 2) == Refusal::None;
+}
 
-// Hands a pair of this value may end in by splitting and resplitting. Split by index compares
-// ranks, so ten-valued pairs (which the engine holds as one value) are not split then.
+// Hands a pair of this value may end in by splitting and resplitting, a resplit judged as in a
+// hand made by a split. The engine holds the four ten-valued ranks as one value: a pair of them
+// counts as two different ranks, so split by index does not split them.
 inline int MaxSplitHands(const HouseRules& r, int value)
 {
-    if (value == 10 && r.SplitBase == HouseRules::SplitBy::Index)
-        return 1;
-    int hands = r.NumSplits + 1;
-    if (value == 1 && !r.ResplitAces)
-        hands = 2;
+    HandFacts pair = Facts(2 * value, value == 1, 2, value, value);
+    if (value == 10) pair.SecondRank = 13;
+    const Currency bet = Currency::FromUnits(1);
+    int hands = 1;
+    while (hands < 8 && MaySplit(r, pair, hands, hands == 1 ? 1 : 2, bet, bet) == Refusal::None)
+        ++hands;
     return hands;
 }
 
-inline bool MaySurrender(const HouseRules& r) { return r.Surrender; }
+inline bool MaySurrender(const HouseRules& r) { return ::MaySurrender(r, 1, 2) == Refusal::None; }
+
+// What a standing hand of `player` gets, per unit bet, against a dealer total (22 for a bust).
+inline double StandPays(const HouseRules& r, int player, bool blackJack, int dealer)
+{
+    const Currency bet = Currency::FromUnits(1000);
+    HandFacts h = Facts(player, false, blackJack ? 2 : 3);
+    if (blackJack) { h.Hard = 11; h.Soft = 21; }
+    const Settlement s = Settle(r, h, 1, dealer, bet);
+    return double((s.Returned - bet).Ticks()) / double(bet.Ticks());
+}
 
 // Where the play check looks a hand up: table 0 hard, 1 soft, 2 pairs, cell 1..100;
 // table -1 for a hand it always hits without a lookup. pairValue: the value of two
