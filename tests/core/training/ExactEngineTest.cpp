@@ -258,3 +258,56 @@ TEST(ExactEdge, HoleCardFaceUpGivesTheEdgeWithBothDealerCardsKnown)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExactHand, SixCardsWinWhateverTheSixthCard)
+{
+    HouseRules r;
+    r.NumDecks = 6;
+    r.SixCardWin = true;
+    // Five cards making hard 18 against a 6: the sixth card wins even money, whatever it is.
+    const auto hv = exact::EvaluateHand(r, {2, 2, 2, 2, 10}, 6);
+    EXPECT_NEAR(hv.Ev[exact::Hit], 1.0, 1e-12);
+    EXPECT_EQ(hv.Best(), exact::Hit);
+    r.SixCardWin = false;
+    EXPECT_LT(exact::EvaluateHand(r, {2, 2, 2, 2, 10}, 6).Ev[exact::Hit], 0.0);
+}
+
+TEST(ExactHand, TheDealersCheckForBlackJack)
+{
+    HouseRules r;
+    r.NumDecks = 6;
+    r.Surrender = true;
+    // Ace up, player Ten and Six off six decks: 95 tens among the 309 cards left.
+    auto hv = exact::EvaluateHand(r, {10, 6}, 1);
+    EXPECT_NEAR(hv.DealerBlackJack, 95.0 / 309.0, 1e-12);
+    EXPECT_NEAR(hv.Ev[exact::Surrender], -0.5, 1e-12);
+    // A ten up is checked only under Ace and ten; without a hole card nothing is checked.
+    EXPECT_NEAR(exact::EvaluateHand(r, {10, 6}, 10).DealerBlackJack, 0.0, 1e-15);
+    r.DealerPeeks = HouseRules::Peek::UnderAceAndTen;
+    EXPECT_NEAR(exact::EvaluateHand(r, {10, 6}, 10).DealerBlackJack, 24.0 / 309.0, 1e-12);
+    r.DealerNoHoleCard = true;
+    hv = exact::EvaluateHand(r, {10, 6}, 1);
+    EXPECT_NEAR(hv.DealerBlackJack, 0.0, 1e-15);
+    // Surrender without a hole card gives up half before the dealer's second card comes.
+    EXPECT_NEAR(hv.Ev[exact::Surrender], -0.5, 1e-12);
+}
+
+TEST(ExactHand, SplitAcesTakeOneCardUnlessDrawingIsAllowed)
+{
+    HouseRules r;
+    r.NumDecks = 6;
+    r.DoubleAfterSplit = true;
+    auto hv = exact::EvaluateHand(r, {1, 5}, 6, true);
+    EXPECT_FALSE(hv.Allowed[exact::Hit]);
+    EXPECT_FALSE(hv.Allowed[exact::Double]);
+    EXPECT_FALSE(hv.Allowed[exact::Surrender]);
+    r.DrawToSplitAce = true;
+    r.DoubleSoft = true;
+    hv = exact::EvaluateHand(r, {1, 5}, 6, true);
+    EXPECT_TRUE(hv.Allowed[exact::Hit]);
+    EXPECT_TRUE(hv.Allowed[exact::Double]);
+}
+
+}  // namespace
