@@ -311,3 +311,29 @@ TEST(ExactHand, SplitAcesTakeOneCardUnlessDrawingIsAllowed)
 }
 
 }  // namespace
+
+#include "core/settings/CIniManager.h"
+
+namespace {
+
+// The ready strategies shipped beside the program are the generator's tables for six decks.
+TEST(ExactTables, ReadyStrategiesComeOutOfTheGenerator)
+{
+    for (const bool h17 : {false, true}) {
+        HouseRules r = Published(6, h17);
+        r.Surrender = true;
+        const auto res = exact::ComputeExact(r);
+        const std::string name = std::string("4-8 decks, dealer ") + (h17 ? "hits" : "stands on") +
+                                 " soft 17, double after split, late surrender.TVR";
+        const CIniManager file(std::string(TAV_DATA_DIR) + "/strategies/" + name);
+        const std::pair<const char*, const std::array<std::string, 100>*> sections[] = {
+            {"Hard", &res.Hard}, {"Soft", &res.Soft}, {"Pairs", &res.Pairs}};
+        for (const auto& [section, cells] : sections)
+            for (int i = 1; i <= 100; ++i)
+                EXPECT_EQ(file.GetSetting(section, std::to_string(i)), (*cells)[i - 1])
+                    << name << ": [" << section << "] cell " << i << " (row " << (i - 1) / 10 + 1 << ", column "
+                    << (i - 1) % 10 + 1 << ")";
+    }
+}
+
+}  // namespace

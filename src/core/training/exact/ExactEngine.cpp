@@ -261,7 +261,7 @@ std::string UpSolver::CodeOf(Key hand, int splitValue) const
     if (Size(hand) == 2)
         for (int v = 1; v <= 10; ++v)
             if (CountIn(hand, v) == 2) pairValue = v;
-    const rules::StrategyCell c = rules::CellOf(Hard(hand), CountIn(hand, 1) > 0, pairValue, up_);
+    const rules::StrategyCell c = rules::CellOf(Hard(hand), CountIn(hand, 1) > 0, Size(hand), pairValue, up_);
     switch (c.table) {
     case 0: return (*cells_.hard)[c.cell - 1];
     case 1: return (*cells_.soft)[c.cell - 1];
@@ -466,7 +466,8 @@ int RowOf(int table, int a, int b)
     if (table == 2) return a == b ? (a == 1 ? 1 : 12 - a) : -1;
     if (table == 1) {
         if (a != 1) return -1;
-        return b == 1 ? 1 : b == 10 ? 2 : 23 - (11 + b);
+        // A soft 12 is two Aces, which the play check looks up as a pair: row "AA" is never used.
+        return b == 1 ? -1 : b == 10 ? 2 : 23 - (11 + b);
     }
     if (a == 1 || a == b) return -1;
     const int t = a + b;

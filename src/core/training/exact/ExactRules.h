@@ -1,4 +1,5 @@
 #pragma once
+#include "core/rules/HandClass.h"
 #include "core/rules/HouseRules.h"
 #include "core/rules/Rules.h"
 
@@ -81,19 +82,20 @@ struct StrategyCell {
     int cell = 0;
 };
 
-inline StrategyCell CellOf(int hard, bool hasAce, int pairValue, int up)
+inline StrategyCell CellOf(int hard, bool hasAce, int cards, int pairValue, int up)
 {
-    const int column = up == 1 ? 10 : up == 10 ? 9 : up - 1;
-    auto at = [&](int table, int row) { return StrategyCell{table, (row - 1) * 10 + column}; };
-    if (pairValue > 0)
-        return at(2, pairValue == 1 ? 1 : 12 - pairValue);
-    if (hasAce && hard + 10 <= 21) {
-        const int soft = hard + 10;
-        if (soft < 12) return {};
-        return at(1, soft == 12 ? 1 : soft == 21 ? 2 : 23 - soft);
+    HandFacts f = Facts(hard, hasAce, cards);
+    if (pairValue > 0) {
+        f.FirstValue = f.SecondValue = pairValue;
+        f.FirstIsAce = pairValue == 1;
+    } else {
+        f.FirstValue = 0;
+        f.SecondValue = -1;
     }
-    if (hard <= 8) return {};
-    return at(0, hard >= 17 ? 1 : 18 - hard);
+    const HandClass c = ClassifyHand(f, up);
+    if (!c.HasCell())
+        return {};
+    return {static_cast<int>(c.Table), c.Cell};
 }
 
 }  // namespace exact::rules

@@ -38,7 +38,7 @@ const std::string& Cell(const ExactResult& res, const cHand& h, int up)
     bool ace = false;
     for (int i = 1; i <= n; ++i) ace = ace || h.Item(i)->Value() == 1;
     const int pairValue = n == 2 && h.Item(1)->Value() == h.Item(2)->Value() ? h.Item(1)->Value() : 0;
-    const rules::StrategyCell c = rules::CellOf(h.HardTotal(), ace, pairValue, up);
+    const rules::StrategyCell c = rules::CellOf(h.HardTotal(), ace, n, pairValue, up);
     switch (c.table) {
     case 0: return res.Hard[c.cell - 1];
     case 1: return res.Soft[c.cell - 1];
