@@ -6,6 +6,7 @@
 #include "core/chips/ChipBreakdown.h"
 #include "core/chips/UpdateStatistics.h"
 #include "core/shell/theGameShared.h"
+#include "core/table/TableSettings.h"
 #include "core/table/WaveFiles.h"
 
 namespace {
@@ -204,6 +205,7 @@ void cTable::NewGame()
 {
     Trapped("frmMain.NewGame", [&] {
         CashInFelt();
+        TakeChosenGambler(g_);
         g_.Deck = std::make_unique<cDeck>(g_);
         g_.DealerHand = std::make_shared<cHand>();
         g_.PlayerHand = std::make_shared<cHand>();
@@ -308,6 +310,7 @@ void cTable::NewHand()
         g_.LastBet = g_.CurrentBet;
         NextHandSlot = 2;
         ArrowShown = false;
+        ApplyPendingRules(g_);
         g_.HandInPlay = true;
         SetStatus("Playing...");
         ClearTable();

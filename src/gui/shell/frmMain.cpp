@@ -18,6 +18,8 @@
 #include "gui/table/DeckStatusWidget.h"
 #include "gui/shell/QtCardLibrary.h"
 #include "gui/table/TableArt.h"
+#include "gui/settings/frmGameOptions.h"
+#include "gui/settings/frmHouseRules.h"
 
 namespace {
 
@@ -228,8 +230,8 @@ void frmMain::BuildMenus()
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    item(options, "&House Rules", "mnuHouseRules", nullptr);
-    item(options, "&Game Options", "mnuGameOptions", nullptr);
+    item(options, "&House Rules", "mnuHouseRules", [this] { frmHouseRules(game_, this).exec(); });
+    item(options, "&Game Options", "mnuGameOptions", [this] { frmGameOptions(game_, cards_, this).exec(); });
 
     QMenu* training = menuBar()->addMenu(QStringLiteral("&Training"));
     training->setObjectName(QStringLiteral("mnuTraining"));
