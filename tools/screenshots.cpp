@@ -24,6 +24,7 @@
 #include "gui/shell/GenieArt.h"
 #include "gui/shell/QtAssistant.h"
 #include "gui/shell/QtCardLibrary.h"
+#include "DialogShots.h"
 #include "TableShots.h"
 
 namespace {
@@ -302,6 +303,10 @@ std::vector<Shot> Shots()
         {"genie-moves", "frames of every move of the assistant", ShotGenieMoves},
         {"assistant", "the assistant in each animation with a balloon", ShotAssistant},
         {"assistant-live", "the assistant's queue caught mid-speech", ShotAssistantLive},
+        {"game-options", "the game options dialog", ShotGameOptions},
+        {"house-rules", "the house rules dialog during a hand", ShotHouseRules},
+        {"bank", "the bank dialog with a gambler's statistics", ShotBank},
+        {"gambler", "the gambler dialog for a new gambler", ShotGambler},
     };
 }
 

@@ -14,7 +14,7 @@ CIniManager& settingsOf(GameState& game)
 
 } // namespace
 
-GameOptions OptionsOf(const GameState& g)
+GameOptions GameOptionsOf(const GameState& g)
 {
     GameOptions o;
     o.NumDecks = g.NumDecks;
@@ -29,7 +29,7 @@ GameOptions OptionsOf(const GameState& g)
     return o;
 }
 
-void TakeOptions(GameState& g, const GameOptions& o)
+void TakeGameOptions(GameState& g, const GameOptions& o)
 {
     g.NumDecks = o.NumDecks;
     g.NumPlayers = o.NumPlayers;
@@ -44,9 +44,9 @@ void TakeOptions(GameState& g, const GameOptions& o)
 
 GameOptionsForm OpenGameOptions(GameState& game)
 {
-    GameOptions options = OptionsOf(game);
+    GameOptions options = GameOptionsOf(game);
     GameOptionsForm form = LoadOptionsDialog(settingsOf(game), options);
-    TakeOptions(game, options);
+    TakeGameOptions(game, options);
     ChooseDeckBack(game, form.DeckBack);
     return form;
 }
@@ -62,14 +62,14 @@ std::string ConfirmGameOptions(GameState& game, const GameOptionsForm& form)
 {
     std::string problem = CheckOptionsDialog(form.TableMinText, form.TableMaxText);
     if (!problem.empty()) return problem;
-    GameOptions options = OptionsOf(game);
+    GameOptions options = GameOptionsOf(game);
     SaveOptionsDialog(settingsOf(game), options, form);
-    TakeOptions(game, options);
+    TakeGameOptions(game, options);
     game.ApplyDealSpeed();
     return {};
 }
 
-HouseRuleSettings HouseRulesOf(const GameState& g)
+HouseRuleSettings HouseRuleSettingsOf(const GameState& g)
 {
     HouseRuleSettings r;
     r.SplitBase = g.SplitBase;
@@ -98,7 +98,7 @@ HouseRuleSettings HouseRulesOf(const GameState& g)
     return r;
 }
 
-void TakeHouseRules(GameState& g, const HouseRuleSettings& r)
+void TakeHouseRuleSettings(GameState& g, const HouseRuleSettings& r)
 {
     g.SplitBase = r.SplitBase;
     g.NumSplits = r.NumSplits;
@@ -138,17 +138,17 @@ void ApplyPendingRules(GameState& g)
 
 HouseRulesForm OpenHouseRules(GameState& game)
 {
-    HouseRuleSettings rules = HouseRulesOf(game);
+    HouseRuleSettings rules = HouseRuleSettingsOf(game);
     HouseRulesForm form = LoadHouseRulesDialog(settingsOf(game), rules);
-    TakeHouseRules(game, rules);
+    TakeHouseRuleSettings(game, rules);
     return form;
 }
 
 void ConfirmHouseRules(GameState& game, const HouseRulesForm& form)
 {
-    HouseRuleSettings rules = HouseRulesOf(game);
+    HouseRuleSettings rules = HouseRuleSettingsOf(game);
     SaveHouseRulesDialog(settingsOf(game), rules, form);
-    TakeHouseRules(game, rules);
+    TakeHouseRuleSettings(game, rules);
 }
 
 bool HouseRulesWaitForDeal(const GameState& game) { return game.HandInPlay; }

@@ -24,12 +24,12 @@ void ConfirmHouseRules(GameState& game, const HouseRulesForm& form);
 // True while rules that shape a round already dealt would wait for the next deal.
 bool HouseRulesWaitForDeal(const GameState& game);
 
-GameOptions OptionsOf(const GameState& game);
-void TakeOptions(GameState& game, const GameOptions& options);
-HouseRuleSettings HouseRulesOf(const GameState& game);
+GameOptions GameOptionsOf(const GameState& game);
+void TakeGameOptions(GameState& game, const GameOptions& options);
+HouseRuleSettings HouseRuleSettingsOf(const GameState& game);
 // The peek and the hole card rules wait for the next deal while a hand is in
 // play; every other rule holds at once.
-void TakeHouseRules(GameState& game, const HouseRuleSettings& rules);
+void TakeHouseRuleSettings(GameState& game, const HouseRuleSettings& rules);
 // At the deal: the rules that waited take hold.
 void ApplyPendingRules(GameState& game);
 

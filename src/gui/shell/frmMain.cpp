@@ -18,6 +18,7 @@
 #include "gui/table/DeckStatusWidget.h"
 #include "gui/shell/QtCardLibrary.h"
 #include "gui/table/TableArt.h"
+#include "gui/chips/frmBank.h"
 #include "gui/settings/frmGameOptions.h"
 #include "gui/settings/frmHouseRules.h"
 
@@ -224,7 +225,7 @@ void frmMain::BuildMenus()
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     item(file, "&New Game", "mnuNewGame", [this] { table_->NewGame(); });
-    item(file, "&Bank && Players", "mnuBank", OnBank ? std::function<void()>([this] { OnBank(); }) : nullptr);
+    item(file, "&Bank && Players", "mnuBank", [this] { frmBank(game_, *table_, this).exec(); });
     file->addSeparator();
     item(file, "E&xit", "mnuExit", [this] { close(); });
 

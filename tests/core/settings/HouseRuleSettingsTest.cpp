@@ -79,7 +79,11 @@ TEST(HouseRuleSettings, StoredValuesOutsideTheirGroupOpenWithTheDefault)
     for (const auto& [line, group] : cases) {
         SCOPED_TRACE(line);
         RulesFile f;
-        f.Write(std::string("[House Rules]\nSplitBase=2\nNumSplits=2\nDoubleDown=2\nDealerPeeks=2\nSurrender=2\n") + line + "\n");
+        const std::string key = std::string(line).substr(0, std::string(line).find('='));
+        std::string text = "[House Rules]\n";
+        for (const char* k : {"SplitBase", "NumSplits", "DoubleDown", "DealerPeeks", "Surrender"})
+            text += k == key ? std::string(line) + "\n" : std::string(k) + "=2\n";
+        f.Write(text);
         HouseRulesForm form = OpenHouseRules(f.g);
         std::array<int, 5> expected{2, 2, 2, 2, 2};
         expected[static_cast<std::size_t>(group)] = 1;

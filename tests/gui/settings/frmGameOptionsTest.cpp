@@ -81,18 +81,18 @@ TEST(GameOptionsWindow, TypedLimitsAreCheckedThenWritten)
     DialogWindow t;
     const bool ran = WhileOpen<frmGameOptions>([&] { t.Menu("mnuGameOptions")->trigger(); }, [&](frmGameOptions& d) {
         d.txtTableMin->setFocus();
-        QTest::keyClick(d.txtTableMin, Qt::Key_A, Qt::ControlModifier);
+        d.txtTableMin->selectAll();
         QTest::keyClicks(d.txtTableMin, "25x.");  // letters and the point are dropped
         EXPECT_EQ(d.txtTableMin->text(), "25");
         d.txtTableMax->setFocus();
-        QTest::keyClick(d.txtTableMax, Qt::Key_A, Qt::ControlModifier);
+        d.txtTableMax->selectAll();
         QTest::keyClicks(d.txtTableMax, "10");
         d.cmdOK->click();
         EXPECT_TRUE(d.isVisible());
         ASSERT_FALSE(t.fakes.dialogs.informed.empty());
         EXPECT_EQ(t.fakes.dialogs.informed.back(), "The Table Maximum can't be less than the Table Minimum.");
         EXPECT_EQ(t.dir.Read("TVL.DAT"), "");
-        QTest::keyClick(d.txtTableMax, Qt::Key_A, Qt::ControlModifier);
+        d.txtTableMax->selectAll();
         QTest::keyClicks(d.txtTableMax, "250");
         d.cboDecks->setCurrentIndex(5);
         d.cboSpeed->setCurrentIndex(2);
