@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kWidth = 560, kHeight = 370;
+constexpr int kWidth = 560, kHeight = 408;
 
 QLabel* figure(QWidget* parent, const char* caption, const QString& name, int y)
 {
@@ -40,7 +40,7 @@ frmBank::frmBank(GameState& game, cTable& table, QWidget* parent)
     lblGamblers->setGeometry(14, 52, 180, 18);
     lstNames = new QListWidget(this);
     lstNames->setObjectName(QStringLiteral("lstNames"));
-    lstNames->setGeometry(14, 72, 190, 236);
+    lstNames->setGeometry(14, 72, 190, 282);
     connect(lstNames, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         bank_->Click(lstNames->row(item));
         ShowFigures();

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kBacksWidth = BackLeft(6) + CardArt::Width + 16;
-constexpr int kBacksHeight = BackTop + CardArt::Height + 34;
+constexpr int kBacksHeight = BackTop + CardArt::Height + 30;
 
 template <std::size_t N>
 void fill(QComboBox* box, const std::array<const char*, N>& entries)
@@ -57,7 +57,7 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
         l->setGeometry(x, y, w, 22);
         return l;
     };
-    const int top = 50 + kBacksHeight + 14;
+    const int top = 50 + kBacksHeight + 10;
     label(T::Decks, 18, top, 110);
     cboDecks = new QComboBox(this);
     cboDecks->setObjectName(QStringLiteral("cboDecks"));
@@ -89,24 +89,24 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     chkSound = new QCheckBox(QString::fromLatin1(T::Sound), this);
     chkSound->setObjectName(QStringLiteral("chkSound"));
     chkSound->setLayoutDirection(Qt::RightToLeft);
-    chkSound->setGeometry(330, top + 62, 175, 22);
+    chkSound->setGeometry(330, top + 60, 175, 22);
     chkToughHands = new QCheckBox(QString::fromLatin1(T::ToughHands), this);
     chkToughHands->setObjectName(QStringLiteral("chkToughHands"));
     chkToughHands->setLayoutDirection(Qt::RightToLeft);
-    chkToughHands->setGeometry(330, top + 84, 175, 22);
+    chkToughHands->setGeometry(330, top + 80, 175, 22);
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(574 - 2 * 92 - 12, 347 - 38, 88, 28);
+    cmdOK->setGeometry(574 - 2 * 92 - 12, 347 - 36, 88, 28);
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(574 - 92 - 12, 347 - 38, 88, 28);
+    cmdCancel->setGeometry(574 - 92 - 12, 347 - 36, 88, 28);
     cmdCancel->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &frmGameOptions::OK);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    QWidget* order[] = {optBack[0], cboDecks, cboSpeed, cboShufflePoint, txtTableMin, txtTableMax,
+    QWidget* order[] = {optBack[0], optBack[1], optBack[2], optBack[3], optBack[4], optBack[5], cboDecks, cboSpeed, cboShufflePoint, txtTableMin, txtTableMax,
                         chkSound,   chkToughHands, cmdOK, cmdCancel};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 

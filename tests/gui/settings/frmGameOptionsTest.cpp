@@ -64,10 +64,15 @@ TEST(GameOptionsWindow, OpensFromItsMenuWithItsTextsAndTheFilesValues)
         // Tab order: the backs, the lists, the limits, the checks, the buttons.
         QWidget* expected[] = {d.cboDecks, d.cboSpeed, d.cboShufflePoint, d.txtTableMin, d.txtTableMax,
                                d.chkSound, d.chkToughHands, d.cmdOK, d.cmdCancel};
+        // Tab leaves the back options by their checked one.
+        auto tabStop = [](QWidget* w) {
+            auto* radio = qobject_cast<QRadioButton*>(w);
+            return (w->focusPolicy() & Qt::TabFocus) && !(radio && !radio->isChecked());
+        };
         QWidget* w = d.optBack[3];
         for (QWidget* e : expected) {
             w = w->nextInFocusChain();
-            while (!(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+            while (!tabStop(w)) w = w->nextInFocusChain();
             EXPECT_EQ(w, e) << e->objectName().toStdString();
         }
         d.cmdCancel->click();

@@ -58,6 +58,8 @@ TEST(HouseRulesWindow, OpensFromItsMenuWithItsTextsAndTheFilesRules)
         EXPECT_EQ(d.cmdOK->text(), "&OK");
         EXPECT_EQ(d.cmdCancel->text(), "&Cancel");
         // The mnemonic of the general rules takes the focus into them.
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         QTest::keyClick(&d, Qt::Key_G, Qt::AltModifier);
         EXPECT_EQ(QApplication::focusWidget(), d.chkRule[0]);
         QTest::keyClick(&d, Qt::Key_U, Qt::AltModifier);
