@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -145,6 +147,34 @@ TEST(BankWindow, StakesAndDeleteThroughTheButtons)
     EXPECT_TRUE(t.fakes.log.Contains("ask Attention: Are you sure you want to delete this Gambler?\nAll statistics will be lost."));
     EXPECT_FALSE(std::filesystem::exists(t.dir.File("Ann.GAM")));
     EXPECT_EQ(CIniManager(t.dir.File("TVL.DAT")).GetSetting("CurrentGambler", "CurrentGambler", "None"), "None");
+}
+
+TEST(BankWindow, PastedTextThatIsNoAmountIsRefusedAndNothingWritten)
+{
+    DialogWindow t;
+    WhileOpen<frmBank>([&] { t.Menu("mnuBank")->trigger(); }, [&](frmBank& bank) {
+        WhileOpen<frmGambler>([&] { bank.cmdNew->click(); }, [&](frmGambler& d) {
+            Type(d.txtName, "cy");
+            QGuiApplication::clipboard()->setText(QStringLiteral("12abc"));
+            d.txtBalance->setFocus();
+            d.txtBalance->selectAll();
+            QTest::keyClick(d.txtBalance, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(d.txtBalance->text(), "12abc");
+            d.cmdOK->click();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(t.fakes.dialogs.informed.back(), "The Bank Balance must be an amount of money, such as 1000.");
+            Type(d.txtBalance, "-");
+            d.cmdOK->click();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(t.fakes.dialogs.informed.back(), "The Bank Balance must be an amount of money, such as 1000.");
+            d.cmdCancel->click();
+            EXPECT_FALSE(d.OKClicked);
+        });
+        EXPECT_EQ(bank.lstNames->count(), 0);
+        bank.cmdClose->click();
+    });
+    EXPECT_FALSE(std::filesystem::exists(t.dir.File("Cy.GAM")));
+    EXPECT_EQ(t.dir.Read("TVL.DAT"), "");
 }
 
 } // namespace
