@@ -184,3 +184,32 @@ TEST(HouseRuleSettings, BetweenHandsEveryRuleHoldsAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+// "Based on Index" set in the dialog reaches the table: only cards of one
+// rank split; "Based on Value" splits any two tens.
+TEST(HouseRuleSettings, SplitBaseChosenInTheDialogDecidesAtTheTable)
+{
+    struct Case { int splitBase; const char* first; const char* second; bool splits; };
+    const Case cases[] = {
+        {1, "K", "Q", true}, {1, "K", "K", true}, {1, "10", "J", true}, {1, "8", "8", true},
+        {2, "K", "Q", false}, {2, "10", "J", false}, {2, "K", "K", true}, {2, "8", "8", true}, {2, "A", "A", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.splitBase) + " " + c.first + "-" + c.second);
+        TempFolder dir;
+        TableFixture t;
+        t.game.AppFolder = dir.Str();
+        HouseRulesForm form = OpenHouseRules(t.game);
+        form.Choices[2] = c.splitBase;
+        ConfirmHouseRules(t.game, form);
+        t.StartWithBet("10");
+        t.Deal({c.first, c.second, "7", "9"});
+        t.table.Split();
+        EXPECT_EQ(t.game.PlayerHands->Count(), c.splits ? 2 : 1);
+        EXPECT_EQ(t.agent.spoken.empty() || t.agent.spoken.back() != "You can only split pairs.", c.splits);
+    }
+}
+
+} // namespace
