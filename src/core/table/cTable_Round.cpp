@@ -4,6 +4,7 @@
 #include "core/chips/UpdateStatistics.h"
 #include "core/rules/Rules.h"
 #include "core/table/FeltLayout.h"
+#include "core/table/TableSettings.h"
 #include "core/table/TableRules.h"
 #include "core/table/cTableParts.h"
 
@@ -46,6 +47,7 @@ void cTable::NewGame()
     Trapped("frmMain.NewGame", [&] {
         ForfeitRound();
         CashInFelt();
+        TakeChosenGambler(g_);
         g_.Deck = std::make_unique<cDeck>(g_);
         g_.DealerHand = std::make_shared<cHand>();
         g_.PlayerHand = std::make_shared<cHand>();
@@ -178,6 +180,7 @@ void cTable::NewHand()
         g_.LastBet = g_.CurrentBet;
         NextHandSlot = 2;
         ArrowShown = false;
+        ApplyPendingRules(g_);
         g_.HandInPlay = true;
         SetStatus("Playing...");
         ClearTable();

@@ -21,6 +21,9 @@
 #include "gui/table/DeckStatusWidget.h"
 #include "gui/shell/QtCardLibrary.h"
 #include "gui/table/TableArt.h"
+#include "gui/chips/frmBank.h"
+#include "gui/settings/frmGameOptions.h"
+#include "gui/settings/frmHouseRules.h"
 #include "gui/training/frmBasicStrategy.h"
 #include "core/training/CheckPlay.h"
 #include "gui/training/frmCountingSystems.h"
@@ -233,14 +236,14 @@ void frmMain::BuildMenus()
         if (table_->ConfirmLeaveRound())
             table_->NewGame();
     });
-    item(file, "&Bank && Players", "mnuBank", OnBank ? std::function<void()>([this] { OnBank(); }) : nullptr);
+    item(file, "&Bank && Players", "mnuBank", [this] { frmBank(game_, *table_, this).exec(); });
     file->addSeparator();
     item(file, "E&xit", "mnuExit", [this] { close(); });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    item(options, "&House Rules", "mnuHouseRules", nullptr);
-    item(options, "&Game Options", "mnuGameOptions", nullptr);
+    item(options, "&House Rules", "mnuHouseRules", [this] { frmHouseRules(game_, this).exec(); });
+    item(options, "&Game Options", "mnuGameOptions", [this] { frmGameOptions(game_, cards_, this).exec(); });
 
     QMenu* training = menuBar()->addMenu(QStringLiteral("&Training"));
     training->setObjectName(QStringLiteral("mnuTraining"));

@@ -45,7 +45,6 @@ public:
     std::function<void()> OnHelp;
     std::function<void()> OnAbout;
     std::function<void()> OnExit;
-    std::function<void()> OnBank;
 
     // TableView
     bool Drawing() const override { return true; }
