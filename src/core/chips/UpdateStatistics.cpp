@@ -71,7 +71,9 @@ void UpdateStatistics(GameState& game, std::int16_t code, bool countHand)
     file.SaveSettings(K::Section, {
         {K::Hands, raised(counter(entries, K::Hands), countHand)},
         {K::Wins, raised(counter(entries, K::Wins), won)},
-        {K::Losses, raised(counter(entries, K::Losses), code == 2)},
+        // A surrender is a hand lost for half the bet, so Hands stays the sum
+        // of Wins, Losses and Pushes.
+        {K::Losses, raised(counter(entries, K::Losses), code == 2 || code == 6)},
         {K::Pushes, raised(counter(entries, K::Pushes), code == 3)},
         {K::BlackJacks, raised(counter(entries, K::BlackJacks), code == 4)},
         {K::Surrenders, raised(counter(entries, K::Surrenders), code == 6)},

@@ -10,6 +10,8 @@
 
 #include "core/table/TableView.h"
 #include "core/table/cTable.h"
+#include "core/training/DrillSession.h"
+#include "core/training/FlashCards.h"
 
 class ActionControl;
 class CardSurfaceWidget;
@@ -43,7 +45,6 @@ public:
     std::function<void()> OnHelp;
     std::function<void()> OnAbout;
     std::function<void()> OnExit;
-    std::function<void()> OnBank;
 
     // TableView
     bool Drawing() const override { return true; }
@@ -69,6 +70,7 @@ private:
     void BuildActionPanel();
     void BuildStatusPanel();
     void BuildMenus();
+    void OpenDrills();
     void Hover(std::array<ActionControl*, 5>& group, int& remembered, int index);
     // Runs the table's key; false when the key is not one of its own.
     bool TableKey(int key, Qt::KeyboardModifiers modifiers);
@@ -95,4 +97,7 @@ private:
     QCursor handCursor_;
     std::map<int, QPixmap> smallChips_;
     std::vector<QLabel*> betImages_, insuranceImages_;
+    DrillWeakSpots runWeakSpots_;
+    // The flash-card score while no gambler is chosen, for this run only.
+    FlashScore flashRunScore_;
 };
