@@ -305,7 +305,10 @@ void frmMain::BuildMenus()
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
     item(options, "&House Rules", "mnuHouseRules", [this] { frmHouseRules(game_, this).exec(); });
-    item(options, "&Game Options", "mnuGameOptions", [this] { frmGameOptions(game_, cards_, this).exec(); });
+    item(options, "&Game Options", "mnuGameOptions", [this] {
+        frmGameOptions(game_, cards_, this).exec();
+        felt_->update();  // the hand totals may have been turned on or off
+    });
 
     QMenu* training = menuBar()->addMenu(QStringLiteral("&Training"));
     training->setObjectName(QStringLiteral("mnuTraining"));
