@@ -4,6 +4,8 @@
 #include "gui/shell/QtCardLibrary.h"
 #include "gui/shell/frmMain.h"
 #include <string>
+#include <QCoreApplication>
+#include <QWindow>
 
 // From the Hit click to the new card painted on the felt, with no pauses and
 // no sounds: the table's work plus the drawing and the widget's paint.
@@ -74,6 +76,9 @@ static void BM_TableFeltRepaintTwentyCards(benchmark::State& state)
     g.PlayerHand = g.PlayerHands->Item(1);
     for (int i = 0; i < 4; ++i)
         g.DealerHand->Add(card(95 + (i == 0 ? 0 : 30 + 20 * (i - 1)), 60));
+    // Painting happens only once the window is on the screen.
+    for (int i = 0; i < 100 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     w.Felt()->repaint();
     for (auto _ : state)
         w.Felt()->repaint();
