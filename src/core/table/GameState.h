@@ -132,6 +132,8 @@ struct GameState final : ShoeHost, HandHost {
 
     // Files and outside components
     std::string AppFolder;
+    // The wave files and the ready strategies and counting systems.
+    std::string ReadyFolder;
     std::optional<CIniManager> SettingsIni;
     std::optional<CIniManager> GamblerIni;
     bool AgentLoaded = false;

@@ -18,6 +18,10 @@
 #include "gui/table/DeckStatusWidget.h"
 #include "gui/shell/QtCardLibrary.h"
 #include "gui/table/TableArt.h"
+#include "gui/training/frmBasicStrategy.h"
+#include "core/training/CheckPlay.h"
+#include "gui/training/frmCountingSystems.h"
+#include "gui/training/frmFlashCards.h"
 
 namespace {
 
@@ -84,6 +88,7 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
     BuildFelt();
     game_.ports.View = this;
     table_ = std::make_unique<cTable>(game_, feltId_);
+    table_->CheckPlay = [this](const std::string& action) { return ::CheckPlay(game_, action); };
     // When the window system asks, the table is drawn again from the hands,
     // unless the assistant stands in front of it or chips are being drawn.
     felt_->SetPaintHook([this] {
@@ -233,15 +238,26 @@ void frmMain::BuildMenus()
 
     QMenu* training = menuBar()->addMenu(QStringLiteral("&Training"));
     training->setObjectName(QStringLiteral("mnuTraining"));
-    item(training, "Select/Create &Basic Strategies", "mnuBasicStrategies", nullptr);
+    item(training, "Select/Create &Basic Strategies", "mnuBasicStrategies", [this] {
+        frmBasicStrategy strategies(game_, this);
+        strategies.exec();
+    });
     item(training, "Strategy &Drills", "mnuDrills", [this, attention] {
         if (!game_.TrainingMode) attention("Please Select a Basic Strategy.")();
     });
     QMenu* counting = training->addMenu(QStringLiteral("&Card Counting"));
     counting->setObjectName(QStringLiteral("mnuCardCounting"));
-    item(counting, "Counting &Systems", "mnuCountingSystems", nullptr);
+    item(counting, "Counting &Systems", "mnuCountingSystems", [this] {
+        frmCountingSystems dialog(game_, this);
+        dialog.exec();
+    });
     item(counting, "&Flash Cards", "mnuFlashCards", [this, attention] {
-        if (!game_.CountingMode) attention("Please Select a Counting System.")();
+        if (!game_.CountingMode) {
+            attention(FlashCardSession::NoSystemMessage)();
+            return;
+        }
+        frmFlashCards flash(game_, cards_, flashRunScore_, this);
+        flash.exec();
     });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));

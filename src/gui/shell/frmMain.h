@@ -10,6 +10,7 @@
 
 #include "core/table/TableView.h"
 #include "core/table/cTable.h"
+#include "core/training/FlashCards.h"
 
 class ActionControl;
 class CardSurfaceWidget;
@@ -89,4 +90,6 @@ private:
     QCursor handCursor_;
     std::map<int, QPixmap> smallChips_;
     std::vector<QLabel*> betImages_, insuranceImages_;
+    // The flash-card score while no gambler is chosen, for this run only.
+    FlashScore flashRunScore_;
 };
