@@ -14,16 +14,11 @@ namespace {
 // The old table read values into a buffer of 255 characters.
 constexpr std::size_t kMaxValueLength = 254;
 
-std::optional<std::string> readText(const std::string& path)
-{
-    auto r = AtomicFile::Read(path);
-    if (r.status != AtomicFile::ReadStatus::Ok) return std::nullopt;
-    return std::move(r.bytes);
-}
-
+// Windows drops one pair of surrounding double quotes before the value is cut
+// to the buffer; the caller then trims what is left.
 std::string cutValue(std::string_view value)
 {
-    return std::string(ProfileText::Trim(ProfileText::FirstCodePoints(value, kMaxValueLength)));
+    return std::string(ProfileText::Trim(ProfileText::FirstCodePoints(ProfileText::Unquote(value), kMaxValueLength)));
 }
 
 bool hasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
@@ -51,13 +46,76 @@ void checkValue(std::string_view key, std::string_view value)
 
 } // namespace
 
+ProfileSnapshot CIniManager::Snapshot() const
+{
+    ProfileSnapshot snap;
+    snap.path_ = path_;
+    auto r = AtomicFile::Read(path_);
+    if (r.status == AtomicFile::ReadStatus::Missing) return snap;
+    if (r.status == AtomicFile::ReadStatus::Failed) {
+        snap.state_ = ProfileSnapshot::State::Unreadable;
+        snap.problem_ = r.error;
+        return snap;
+    }
+    auto doc = std::make_shared<ProfileDocument>(std::move(r.bytes));
+    if (auto why = doc->NotAProfile()) {
+        snap.state_ = ProfileSnapshot::State::Unreadable;
+        snap.problem_ = *why;
+        return snap;
+    }
+    snap.state_ = ProfileSnapshot::State::Read;
+    snap.doc_ = std::move(doc);
+    return snap;
+}
+
+std::string ProfileSnapshot::GetSetting(const std::string& theSection, const std::string& theKey) const
+{
+    if (!doc_) return {};
+    auto v = doc_->Value(theSection, theKey);
+    return v ? cutValue(*v) : std::string();
+}
+
+std::string ProfileSnapshot::GetSetting(const std::string& theSection, const std::string& theKey, const std::string& theDefault) const
+{
+    std::string v = GetSetting(theSection, theKey);
+    return v.empty() ? theDefault : v;
+}
+
+bool ProfileSnapshot::HasKey(const std::string& theSection, const std::string& theKey) const
+{
+    return doc_ && doc_->Value(theSection, theKey).has_value();
+}
+
+bool ProfileSnapshot::GetTrueFalseSetting(const std::string& theSection, const std::string& theKey, std::optional<bool> theDefault) const
+{
+    std::string v = GetSetting(theSection, theKey);
+    if (v.empty() && theDefault) return *theDefault;
+    std::string u = ProfileText::UpperAscii(v);
+    for (const char* yes : {"YES", "Y", "TRUE", "T", "ON", "1", "-1"})
+        if (u == yes) return true;
+    // "NO", "N", "FALSE", "F", "OFF", "0" and every other text read as false.
+    return false;
+}
+
+std::int16_t ProfileSnapshot::GetSectionEntries(const std::string& theSection, std::vector<std::pair<std::string, std::string>>& theArray) const
+{
+    if (!doc_) return 0;
+    auto entries = doc_->Entries(theSection);
+    if (entries.empty()) return 0;
+    constexpr std::size_t kMax = std::numeric_limits<std::int16_t>::max();
+    if (entries.size() > kMax) entries.resize(kMax);
+    theArray.clear();
+    theArray.reserve(entries.size());
+    for (const auto& [key, value] : entries) {
+        std::string v = cutValue(value);
+        theArray.emplace_back(std::string(key), v.empty() ? std::string("True") : std::move(v));
+    }
+    return static_cast<std::int16_t>(entries.size());
+}
+
 std::string CIniManager::GetSetting(const std::string& theSection, const std::string& theKey) const
 {
-    auto text = readText(path_);
-    if (!text) return {};
-    ProfileDocument doc(std::move(*text));
-    auto v = doc.Value(theSection, theKey);
-    return v ? cutValue(*v) : std::string();
+    return Snapshot().GetSetting(theSection, theKey);
 }
 
 std::string CIniManager::GetSetting(const std::string& theSection, const std::string& theKey, const std::string& theDefault) const
@@ -122,13 +180,7 @@ void CIniManager::SaveSettings(const std::string& theSection, const std::vector<
 
 bool CIniManager::GetTrueFalseSetting(const std::string& theSection, const std::string& theKey, std::optional<bool> theDefault) const
 {
-    std::string v = GetSetting(theSection, theKey);
-    if (v.empty() && theDefault) return *theDefault;
-    std::string u = ProfileText::UpperAscii(v);
-    for (const char* yes : {"YES", "Y", "TRUE", "T", "ON", "1", "-1"})
-        if (u == yes) return true;
-    // "NO", "N", "FALSE", "F", "OFF", "0" and every other text read as false.
-    return false;
+    return Snapshot().GetTrueFalseSetting(theSection, theKey, theDefault);
 }
 
 void CIniManager::SaveTrueFalseSetting(const std::string& theSection, const std::string& theKey, bool theValue)
@@ -138,20 +190,7 @@ void CIniManager::SaveTrueFalseSetting(const std::string& theSection, const std:
 
 std::int16_t CIniManager::GetSectionEntries(const std::string& theSection, std::vector<std::pair<std::string, std::string>>& theArray) const
 {
-    auto text = readText(path_);
-    if (!text) return 0;
-    ProfileDocument doc(std::move(*text));
-    auto entries = doc.Entries(theSection);
-    if (entries.empty()) return 0;
-    constexpr std::size_t kMax = std::numeric_limits<std::int16_t>::max();
-    if (entries.size() > kMax) entries.resize(kMax);
-    theArray.clear();
-    theArray.reserve(entries.size());
-    for (const auto& [key, value] : entries) {
-        std::string v = cutValue(value);
-        theArray.emplace_back(std::string(key), v.empty() ? std::string("True") : std::move(v));
-    }
-    return static_cast<std::int16_t>(entries.size());
+    return Snapshot().GetSectionEntries(theSection, theArray);
 }
 
 bool CIniManager::SectExist(const std::string& theSection) const

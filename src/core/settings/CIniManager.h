@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +11,35 @@
 #include "core/settings/WriteFailureSink.h"
 
 class ProfileDocument;
+
+// A profile file read and parsed once, for a load that asks for many keys.
+// Reads follow the rules of the calls of CIniManager of the same names.
+class ProfileSnapshot {
+public:
+    enum class State { Missing, Read, Unreadable };
+    State Status() const { return state_; }
+    // Why the file could not be read (or is not a profile file); empty otherwise.
+    const std::string& Problem() const { return problem_; }
+    const std::string& Path() const { return path_; }
+    // The file can be read and holds profile text (or is missing or empty).
+    bool Readable() const { return problem_.empty(); }
+
+    // Trimmed, without one pair of surrounding double quotes, at most 254
+    // characters; empty when missing.
+    std::string GetSetting(const std::string& theSection, const std::string& theKey) const;
+    std::string GetSetting(const std::string& theSection, const std::string& theKey, const std::string& theDefault) const;
+    bool GetTrueFalseSetting(const std::string& theSection, const std::string& theKey, std::optional<bool> theDefault = std::nullopt) const;
+    std::int16_t GetSectionEntries(const std::string& theSection, std::vector<std::pair<std::string, std::string>>& theArray) const;
+    // Whether the key is in the file (with any value).
+    bool HasKey(const std::string& theSection, const std::string& theKey) const;
+
+private:
+    friend class CIniManager;
+    std::string path_;
+    State state_ = State::Missing;
+    std::string problem_;
+    std::shared_ptr<const ProfileDocument> doc_;
+};
 
 // One profile (INI) file. Nothing is cached: every call reads or writes the file.
 // Every write replaces the whole file at once, so a crash never leaves half of
@@ -24,7 +54,11 @@ public:
     const std::string& Path() const { return path_; }
     void SetFailureSink(WriteFailureSink* failures) { failures_ = failures; }
 
-    // Trimmed value, at most 254 characters; empty when missing.
+    // The file as it is now, parsed once.
+    ProfileSnapshot Snapshot() const;
+
+    // Trimmed value without one pair of surrounding double quotes, at most 254
+    // characters; empty when missing.
     std::string GetSetting(const std::string& theSection, const std::string& theKey) const;
     // As above, but an empty result gives theDefault.
     std::string GetSetting(const std::string& theSection, const std::string& theKey, const std::string& theDefault) const;
