@@ -131,6 +131,9 @@ struct GameState {
     std::string AppFolder;
     std::optional<CIniManager> SettingsIni;
     std::optional<CIniManager> GamblerIni;
+    // The gambler file could not be read at the last new game (or later): the
+    // table plays on house money and the file is not written.
+    bool GamblerRefused = false;
     bool AgentLoaded = false;
     WriteFailureSink* WriteFailures = nullptr;
 
