@@ -28,20 +28,20 @@ bool hasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_
 void checkSection(std::string_view section)
 {
     if (ProfileText::Trim(section).empty() || hasLineBreakOrNul(section) || section.find(']') != std::string_view::npos)
-        throw std::invalid_argument("The section name \"" + std::string(section) + "\" can't be stored in a profile file.");
+        throw std::invalid_argument("The section name \"" + ProfileText::Shorten(section) + "\" can't be stored in a profile file.");
 }
 
 void checkKey(std::string_view key)
 {
     std::string_view k = ProfileText::Trim(key);
     if (k.empty() || hasLineBreakOrNul(k) || k.find('=') != std::string_view::npos || k.front() == '[' || k.front() == ';')
-        throw std::invalid_argument("The key \"" + std::string(key) + "\" can't be stored in a profile file.");
+        throw std::invalid_argument("The key \"" + ProfileText::Shorten(key) + "\" can't be stored in a profile file.");
 }
 
 void checkValue(std::string_view key, std::string_view value)
 {
     if (hasLineBreakOrNul(value))
-        throw std::invalid_argument("The value of \"" + std::string(key) + "\" holds a line break and can't be stored in a profile file.");
+        throw std::invalid_argument("The value of \"" + ProfileText::Shorten(key) + "\" holds a line break and can't be stored in a profile file.");
 }
 
 } // namespace
