@@ -43,32 +43,35 @@ void UpdateStatistics(GameState& game, std::int16_t code, bool countHand)
     CIniManager& file = *game.GamblerIni;
 
     // One read and one parse of the file for the whole update.
-    ProfileSnapshot now = file.Snapshot();
-    // A file that became unreadable since the game began is never written
-    // over with figures that would lose what it held.
-    if (auto problem = GamblerFileProblem(now, "frmMain.UpdateStatistics", GamblerNotSavedText)) {
+    std::optional<std::string> problem;
+    file.SaveSettingsFrom(K::Section, [&](const ProfileSnapshot& now) -> std::optional<CIniManager::Entries> {
+        // A file that became unreadable since the game began is never written
+        // over with figures that would lose what it held.
+        problem = GamblerFileProblem(now, "frmMain.UpdateStatistics", GamblerNotSavedText);
+        if (problem) return std::nullopt;
+
+        const bool won = code == 1 || code == 4;
+        Currency high = amount(now, K::BalanceHigh);
+        Currency low = amount(now, K::BalanceLow);
+        if (game.BankBalance > high) high = game.BankBalance;
+        if (game.BankBalance < low) low = game.BankBalance;
+
+        // All ten keys in one write, in the order the figures have always been written.
+        return CIniManager::Entries{
+            {K::Hands, raised(counter(now, K::Hands), countHand)},
+            {K::Wins, raised(counter(now, K::Wins), won)},
+            {K::Losses, raised(counter(now, K::Losses), code == 2)},
+            {K::Pushes, raised(counter(now, K::Pushes), code == 3)},
+            {K::BlackJacks, raised(counter(now, K::BlackJacks), code == 4)},
+            {K::Surrenders, raised(counter(now, K::Surrenders), code == 6)},
+            {K::CurrentBalance, game.BankBalance.ToString()},
+            {K::CurrentStake, game.CurrentStake.ToString()},
+            {K::BalanceHigh, high.ToString()},
+            {K::BalanceLow, low.ToString()},
+        };
+    });
+    if (problem) {
         game.GamblerRefused = true;
         game.ports.Dialog->Inform(*problem, "Attention");
-        return;
     }
-
-    const bool won = code == 1 || code == 4;
-    Currency high = amount(now, K::BalanceHigh);
-    Currency low = amount(now, K::BalanceLow);
-    if (game.BankBalance > high) high = game.BankBalance;
-    if (game.BankBalance < low) low = game.BankBalance;
-
-    // All ten keys in one write, in the order the figures have always been written.
-    file.SaveSettings(K::Section, {
-        {K::Hands, raised(counter(now, K::Hands), countHand)},
-        {K::Wins, raised(counter(now, K::Wins), won)},
-        {K::Losses, raised(counter(now, K::Losses), code == 2)},
-        {K::Pushes, raised(counter(now, K::Pushes), code == 3)},
-        {K::BlackJacks, raised(counter(now, K::BlackJacks), code == 4)},
-        {K::Surrenders, raised(counter(now, K::Surrenders), code == 6)},
-        {K::CurrentBalance, game.BankBalance.ToString()},
-        {K::CurrentStake, game.CurrentStake.ToString()},
-        {K::BalanceHigh, high.ToString()},
-        {K::BalanceLow, low.ToString()},
-    });
 }

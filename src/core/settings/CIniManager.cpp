@@ -178,6 +178,31 @@ void CIniManager::SaveSettings(const std::string& theSection, const std::vector<
     });
 }
 
+void CIniManager::SaveSettingsFrom(const std::string& theSection,
+                                   const std::function<std::optional<Entries>(const ProfileSnapshot&)>& decide)
+{
+    ProfileSnapshot snap = Snapshot();
+    std::optional<Entries> entries = decide(snap);
+    if (!entries) return;
+    if (!snap.doc_) {
+        SaveSettings(theSection, *entries);
+        return;
+    }
+    try {
+        checkSection(theSection);
+        for (const auto& [key, value] : *entries) {
+            checkKey(key);
+            checkValue(key, value);
+        }
+        bool changed = false;
+        for (const auto& [key, value] : *entries)
+            changed = snap.doc_->Set(theSection, key, value) || changed;
+        if (changed) AtomicFile::Replace(path_, snap.doc_->Render());
+    } catch (const std::exception& e) {
+        if (failures_) failures_->WriteFailed(path_, e.what());
+    }
+}
+
 bool CIniManager::GetTrueFalseSetting(const std::string& theSection, const std::string& theKey, std::optional<bool> theDefault) const
 {
     return Snapshot().GetTrueFalseSetting(theSection, theKey, theDefault);

@@ -38,7 +38,7 @@ private:
     std::string path_;
     State state_ = State::Missing;
     std::string problem_;
-    std::shared_ptr<const ProfileDocument> doc_;
+    std::shared_ptr<ProfileDocument> doc_;
 };
 
 // One profile (INI) file. Nothing is cached: every call reads or writes the file.
@@ -73,6 +73,12 @@ public:
     // Several keys of one section in one write, applied in the order given: the
     // file ends as after the same writes one by one, but a crash can't split them.
     void SaveSettings(const std::string& theSection, const std::vector<std::pair<std::string, std::string>>& theEntries);
+
+    // Reads the file once; decide sees it as it is and gives the keys to
+    // write to the section (as SaveSettings writes them), or nothing to leave
+    // the file alone. For an update that depends on what the file holds.
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    void SaveSettingsFrom(const std::string& theSection, const std::function<std::optional<Entries>(const ProfileSnapshot&)>& decide);
 
     bool GetTrueFalseSetting(const std::string& theSection, const std::string& theKey, std::optional<bool> theDefault = std::nullopt) const;
     void SaveTrueFalseSetting(const std::string& theSection, const std::string& theKey, bool theValue);

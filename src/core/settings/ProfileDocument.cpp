@@ -1,10 +1,10 @@
 #include "core/settings/ProfileDocument.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/settings/ProfileText.h"
 
-using ProfileText::Fold;
 using ProfileText::Trim;
 
 namespace {
@@ -35,6 +35,29 @@ std::string convertLines(std::string_view text)
 }
 
 } // namespace
+
+std::size_t ProfileDocument::NoCaseHash::operator()(std::string_view s) const
+{
+    // FNV-1a over the lowered code points.
+    std::uint64_t h = 1469598103934665603ULL;
+    for (std::size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        char32_t cp;
+        if (c < 0x80) {
+            cp = (c >= 'A' && c <= 'Z') ? c + 32 : c;
+            ++i;
+        } else {
+            cp = ProfileText::ToLower(ProfileText::NextCodePoint(s, i));
+        }
+        h = (h ^ cp) * 1099511628211ULL;
+    }
+    return static_cast<std::size_t>(h);
+}
+
+bool ProfileDocument::NoCaseEqual::operator()(std::string_view a, std::string_view b) const
+{
+    return ProfileText::EqualsNoCase(a, b);
+}
 
 ProfileDocument::LineInfo ProfileDocument::Classify(std::string_view line)
 {
@@ -115,10 +138,10 @@ std::optional<std::size_t> ProfileDocument::findSection(std::string_view section
     if (!sectionsIndexed_) {
         for (std::size_t i = 0; i < lines_.size(); ++i)
             if (lines_[i].info.kind == LineKind::Section)
-                sections_.try_emplace(Fold(lines_[i].info.name), i);  // the first of a name wins
+                sections_.try_emplace(lines_[i].info.name, i);  // the first of a name wins
         sectionsIndexed_ = true;
     }
-    auto it = sections_.find(Fold(Trim(section)));
+    auto it = sections_.find(Trim(section));
     if (it == sections_.end()) return std::nullopt;
     return it->second;
 }
@@ -138,7 +161,7 @@ const ProfileDocument::KeyIndex& ProfileDocument::keysOf(std::size_t header) con
         for (std::size_t i = header + 1; i < lines_.size(); ++i) {
             const LineInfo& info = lines_[i].info;
             if (info.kind == LineKind::Section) break;
-            if (info.kind == LineKind::Key) it->second.try_emplace(Fold(info.name), i);
+            if (info.kind == LineKind::Key) it->second.try_emplace(info.name, i);
         }
     }
     return it->second;
@@ -147,7 +170,7 @@ const ProfileDocument::KeyIndex& ProfileDocument::keysOf(std::size_t header) con
 std::optional<std::size_t> ProfileDocument::findKey(std::size_t header, std::string_view key) const
 {
     const KeyIndex& index = keysOf(header);
-    auto it = index.find(Fold(Trim(key)));
+    auto it = index.find(Trim(key));
     if (it == index.end()) return std::nullopt;
     return it->second;
 }
@@ -172,7 +195,7 @@ std::vector<std::pair<std::string_view, std::string_view>> ProfileDocument::Entr
         if (info.kind == LineKind::Section) break;
         if (info.kind != LineKind::Key) continue;
         // A key written twice reads with the value of its first line, as a lookup by name does.
-        auto first = index.find(Fold(info.name));
+        auto first = index.find(info.name);
         std::string_view value = first == index.end() ? info.value : lines_[first->second].info.value;
         out.emplace_back(info.name, value);
     }
@@ -230,12 +253,12 @@ bool ProfileDocument::RemoveKey(std::string_view section, std::string_view key)
     auto header = findSection(section);
     if (!header) return false;
     // Every line of the key goes, so no older copy shows through afterwards.
-    const std::string folded = Fold(Trim(key));
+    const std::string_view name = Trim(key);
     std::size_t end = sectionEnd(*header);
     auto first = lines_.begin() + static_cast<std::ptrdiff_t>(*header + 1);
     auto last = lines_.begin() + static_cast<std::ptrdiff_t>(end);
     auto kept = std::remove_if(first, last, [&](const Line& l) {
-        return l.info.kind == LineKind::Key && Fold(l.info.name) == folded;
+        return l.info.kind == LineKind::Key && ProfileText::EqualsNoCase(l.info.name, name);
     });
     if (kept == last) return false;
     lines_.erase(kept, last);

@@ -61,7 +61,10 @@ private:
         std::string_view eol;
         LineInfo info;
     };
-    using KeyIndex = std::unordered_map<std::string, std::size_t>;
+    // Names as the file spells them, hashed and compared without regard to case.
+    struct NoCaseHash { std::size_t operator()(std::string_view s) const; };
+    struct NoCaseEqual { bool operator()(std::string_view a, std::string_view b) const; };
+    using KeyIndex = std::unordered_map<std::string_view, std::size_t, NoCaseHash, NoCaseEqual>;
 
     std::optional<std::size_t> findSection(std::string_view section) const;
     std::size_t sectionEnd(std::size_t header) const;
@@ -80,6 +83,6 @@ private:
     std::string_view newline_;
 
     mutable bool sectionsIndexed_ = false;
-    mutable std::unordered_map<std::string, std::size_t> sections_;       // folded name -> header line
-    mutable std::unordered_map<std::size_t, KeyIndex> keys_;             // header line -> folded key -> line
+    mutable KeyIndex sections_;                                // section name -> header line
+    mutable std::unordered_map<std::size_t, KeyIndex> keys_;   // header line -> key name -> line
 };
