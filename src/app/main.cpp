@@ -9,9 +9,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlora BlackJack"));
 
-    // A second copy ends at once, without a word.
+    // A second copy ends at once, without a word. A lock that can't be made
+    // is no reason not to play: the game starts and says so once.
     SingleInstance instance;
-    if (!instance.TryAcquire())
+    const SingleInstance::Outcome lock = instance.Acquire();
+    if (lock == SingleInstance::Outcome::HeldByOther)
         return 0;
 
     auto* splash = new frmSplash;
@@ -22,5 +24,7 @@ int main(int argc, char* argv[])
     TableApp table;
     if (!table.Start(splash))
         return 1;
+    if (lock == SingleInstance::Outcome::Unavailable)
+        table.Game().ports.Dialog->Inform(instance.UnavailableText().toStdString(), "Attention");
     return QApplication::exec();
 }
