@@ -3,9 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/table/GameState.h"
-#include "core/table/WaveFiles.h"
-#include "core/training/DecksRemaining.h"
+#include "core/cards/cHand.h"
 
 namespace {
 
@@ -51,7 +49,7 @@ void cCard::Name(const std::string& v)
     name_ = &other_;
 }
 
-cDeck::cDeck(GameState& game) : game_(game) {}
+cDeck::cDeck(ShoeHost& host) : host_(host) {}
 
 void cDeck::Init(std::int16_t numDecks)
 {
@@ -100,8 +98,7 @@ std::int32_t cDeck::ShuffleAtFor(std::string_view text, int numDecks, std::int32
 void cDeck::BuildShoe(bool keepTableCards)
 {
     cards_.clear();
-    game_.RunningCount = game_.StartCount;
-    game_.ShuffleAt = ShuffleAtFor(game_.ShufflePointText, numDecks_, game_.ShuffleAt);
+    host_.ShoeBuilt(numDecks_);
 
     // One block holds every card of the shoe; each card keeps the block alive
     // while a hand still holds it. A block no card of which is held any more
@@ -121,7 +118,7 @@ void cDeck::BuildShoe(bool keepTableCards)
                 c.Suit(static_cast<std::int16_t>(suit));
                 c.Absolute(static_cast<std::int16_t>((suit - 1) * 13 + rank));
                 c.Serial(n);
-                c.Count(game_.CountingMode ? game_.CountValues[static_cast<std::size_t>(c.Value())] : 0);
+                c.Count(host_.ShoeCountValue(c.Value()));
                 c.FACEUP(false);
                 c.CurX(0);
                 c.CurY(0);
@@ -146,15 +143,15 @@ void cDeck::BuildShoe(bool keepTableCards)
                 }
             }
         };
-        keepOut(*game_.DealerHand);
-        keepOut(*game_.PlayerHand);
+        for (int i = 0; const cHand* held = host_.ShoeHeldHand(i); ++i)
+            keepOut(*held);
     }
-    game_.ports.View->DrawDeckStatus(PercentDelt());
+    host_.ShoeStatus(PercentDelt(), true);
 }
 
 void cDeck::Shuffle()
 {
-    RandomSource& rng = *game_.ports.Random;
+    RandomSource& rng = host_.ShoeRandom();
     rng.Reseed();
     for (int i = totalCards_; i >= 1; --i) {
         int j = RandomInRange(rng, 1, i);
@@ -168,20 +165,15 @@ void cDeck::Shuffle()
         shuffled[n - i] = std::move(cards_[n - p]);
     }
     cards_ = std::move(shuffled);
-    game_.PlaySound(WaveFiles::Shuffle);
+    host_.ShoeSound(ShoeHost::Sound::Shuffle);
 }
 
 void cDeck::PrepareForDeal()
 {
-    if (cards_.empty()) {
-        game_.RunningCount = game_.StartCount;
+    if (cards_.empty())
         BuildShoe(true);
-    }
-    if (game_.ShuffleDue) {
-        game_.RunningCount = game_.StartCount;
+    if (host_.ShoeTakeShuffleDue())
         BuildShoe(true);
-        game_.ShuffleDue = false;
-    }
 }
 
 CardPtr cDeck::Deal(int x, int y, int faceUpDown, bool noSound)
@@ -208,18 +200,15 @@ CardPtr cDeck::DealAt(std::size_t index, int x, int y, int faceUpDown, bool noSo
     cards_.erase(cards_.begin() + static_cast<std::ptrdiff_t>(index));
     card->FACEUP(faceUpDown != 0);
     if (!noSound)
-        game_.PlaySound(WaveFiles::Place);
-    CardLibrary& lib = *game_.ports.Cards;
+        host_.ShoeSound(ShoeHost::Sound::Place);
+    CardLibrary& lib = host_.ShoeCards();
     lib.SetCardStatus(card->Absolute(), faceUpDown);
     lib.DealCard(box_, card->Absolute(), x, y);
     card->CurX(x);
     card->CurY(y);
-    if (game_.ViewDraws())
-        game_.ports.View->DrawDeckStatus(PercentDelt());
-    if (game_.CountingMode && faceUpDown == 1) {
-        game_.RunningCount = static_cast<std::int16_t>(game_.RunningCount + card->Count());
-        UpdateCountLabel(game_);
-    }
+    host_.ShoeStatus(PercentDelt(), false);
+    if (faceUpDown == 1)
+        host_.ShoeCardShown(card->Count());
     return card;
 }
 
@@ -228,13 +217,4 @@ void cDeck::Move(int from, int to)
     CardPtr c = Item(from);
     cards_.erase(cards_.begin() + static_cast<std::ptrdiff_t>(IndexOf(from)));
     cards_.insert(cards_.begin() + static_cast<std::ptrdiff_t>(cards_.size() + 1 - static_cast<std::size_t>(to)), std::move(c));
-}
-
-void UpdateCountLabel(GameState& game)
-{
-    if (!game.Deck)
-        return;
-    long trueCount = roundHalfEven(game.RunningCount / DecksRemaining(*game.Deck));
-    game.ports.View->SetLabel(TableLabel::CurrentCount,
-                              std::to_string(game.RunningCount) + " / " + std::to_string(trueCount));
 }

@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "core/cards/CardLibrary.h"
+#include "core/cards/ShoeHost.h"
 #include "core/cards/cCard.h"
-
-struct GameState;
 
 // The shoe: one to eight decks in dealing order.
 class cDeck {
 public:
-    explicit cDeck(GameState& game);
+    explicit cDeck(ShoeHost& host);
 
     void Init(std::int16_t numDecks);
     void PictureBox(SurfaceId box) { box_ = box; }
@@ -51,7 +50,7 @@ private:
     void PrepareForDeal();
     std::size_t IndexOf(int position) const { return cards_.size() - static_cast<std::size_t>(position); }
 
-    GameState& game_;
+    ShoeHost& host_;
     // Stored bottom first so the top card comes off the end.
     std::vector<CardPtr> cards_;
     std::vector<std::int16_t> shuffleOrder_;
@@ -61,6 +60,3 @@ private:
     std::int16_t numDecks_ = 0;
     SurfaceId box_ = 0;
 };
-
-// Draws the deck status bar and reports the count label after a counted card.
-void UpdateCountLabel(GameState& game);

@@ -1,9 +1,5 @@
 #include "core/cards/cHand.h"
 
-#include "core/chips/ChipBreakdown.h"
-#include "core/table/GameState.h"
-#include "core/table/WaveFiles.h"
-
 void cHand::Add(CardPtr card)
 {
     if (card->IsAce())
@@ -39,21 +35,15 @@ void cHand::CalculateTotals()
     soft_ = static_cast<std::int16_t>(soft);
 }
 
-void cHand::PayIn(GameState& game, bool surrendered)
+void cHand::PayIn(HandHost& host, bool surrendered)
 {
     if (!surrendered)
         bet_ = Currency();
-    game.PlaySound(WaveFiles::Chips);
-    game.ports.BetDrawer->DrawBettedChips(false);
+    host.HandPaidIn();
 }
 
-void cHand::Payout(GameState& game, bool blackJack)
+void cHand::Payout(HandHost& host, bool blackJack)
 {
     bet_ = blackJack ? bet_.Times2_5() : bet_.Times2();
-    game.ports.BetDrawer->DrawBettedChips(false);
-    // The felt's exact value, not the rounded chips: half units stay money.
-    game.CurrentBet = BetChipsAmount(game, false);
-    game.ports.View->SetLabel(TableLabel::CurrentBet, game.CurrentBet.ToString());
-    game.BetPlaced = false;
-    game.PlaySound(WaveFiles::Chips);
+    host.HandPaidOut();
 }

@@ -2,10 +2,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/cards/HandHost.h"
 #include "core/cards/cCard.h"
 #include "core/shared/Currency.h"
-
-struct GameState;
 
 // An ordered set of cards with its totals and the money bet on it.
 class cHand {
@@ -30,9 +29,9 @@ public:
     void Bet(Currency v) { bet_ = v; }
 
     // The house takes the bet (a surrender leaves the caller's half).
-    void PayIn(GameState& game, bool surrendered = false);
+    void PayIn(HandHost& host, bool surrendered = false);
     // The house pays: even money, or three to two for a blackjack.
-    void Payout(GameState& game, bool blackJack = false);
+    void Payout(HandHost& host, bool blackJack = false);
 
     // Empties the hand for reuse, as a new hand would be.
     void Reset() { cards_.clear(); hard_ = soft_ = 0; hasAce_ = false; bet_ = Currency(); }

@@ -1,5 +1,11 @@
 #include "core/table/GameState.h"
 
+#include <cmath>
+
+#include "core/cards/DecksRemaining.h"
+#include "core/chips/ChipBreakdown.h"
+#include "core/table/WaveFiles.h"
+
 GameState::GameState()
 {
     ports.Cards = &nullCards_;
@@ -39,3 +45,74 @@ void GameState::ApplyDealSpeed()
     else if (DealSpeed == "Fast") { LongDelay = 500; ShortDelay = 250; }
 }
 
+
+void GameState::ShoeSound(ShoeHost::Sound sound)
+{
+    PlaySound(sound == ShoeHost::Sound::Shuffle ? WaveFiles::Shuffle : WaveFiles::Place);
+}
+
+void GameState::ShoeBuilt(int numDecks)
+{
+    RunningCount = StartCount;
+    ShuffleAt = cDeck::ShuffleAtFor(ShufflePointText, numDecks, ShuffleAt);
+}
+
+std::int16_t GameState::ShoeCountValue(int value)
+{
+    return CountingMode ? CountValues[static_cast<std::size_t>(value)] : std::int16_t{0};
+}
+
+const cHand* GameState::ShoeHeldHand(int index)
+{
+    switch (index) {
+    case 0: return DealerHand.get();
+    case 1: return PlayerHand.get();
+    default: return nullptr;
+    }
+}
+
+bool GameState::ShoeTakeShuffleDue()
+{
+    const bool due = ShuffleDue;
+    ShuffleDue = false;
+    return due;
+}
+
+void GameState::ShoeStatus(int percentLeft, bool always)
+{
+    if (always || ViewDraws())
+        ports.View->DrawDeckStatus(percentLeft);
+}
+
+void GameState::ShoeCardShown(std::int16_t count)
+{
+    if (!CountingMode)
+        return;
+    RunningCount = static_cast<std::int16_t>(RunningCount + count);
+    UpdateCountLabel(*this);
+}
+
+void GameState::HandPaidIn()
+{
+    PlaySound(WaveFiles::Chips);
+    ports.BetDrawer->DrawBettedChips(false);
+}
+
+void GameState::HandPaidOut()
+{
+    ports.BetDrawer->DrawBettedChips(false);
+    // The felt's exact value, not the rounded chips: half units stay money.
+    CurrentBet = BetChipsAmount(*this, false);
+    ports.View->SetLabel(TableLabel::CurrentBet, CurrentBet.ToString());
+    BetPlaced = false;
+    PlaySound(WaveFiles::Chips);
+}
+
+void UpdateCountLabel(GameState& game)
+{
+    if (!game.Deck)
+        return;
+    const long trueCount = std::lrint(game.RunningCount / DecksRemaining(*game.Deck));
+    game.ports.View->SetLabel(TableLabel::CurrentCount,
+                              std::to_string(game.RunningCount) + " / " + std::to_string(trueCount));
+}

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/cards/CardLibrary.h"
+#include "core/cards/HandHost.h"
+#include "core/cards/ShoeHost.h"
 #include "core/shared/RandomSource.h"
 #include "core/cards/cDeck.h"
 #include "core/cards/cHand.h"
@@ -37,8 +39,9 @@ struct Ports {
     BetChipsDrawer* BetDrawer = nullptr;
 };
 
-// The whole shared table state. One object per table; no globals.
-struct GameState {
+// The whole shared table state. One object per table; no globals. The shoe
+// and the hands reach it only through their own narrow hosts.
+struct GameState final : ShoeHost, HandHost {
     GameState();
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
@@ -153,6 +156,20 @@ struct GameState {
     // layout work of labels, chips and cards.
     bool ViewDraws() const { return ports.View != &nullView_ && ports.View->Drawing(); }
 
+    // ShoeHost
+    CardLibrary& ShoeCards() override { return *ports.Cards; }
+    RandomSource& ShoeRandom() override { return *ports.Random; }
+    void ShoeSound(ShoeHost::Sound sound) override;
+    void ShoeBuilt(int numDecks) override;
+    std::int16_t ShoeCountValue(int value) override;
+    const cHand* ShoeHeldHand(int index) override;
+    bool ShoeTakeShuffleDue() override;
+    void ShoeStatus(int percentLeft, bool always) override;
+    void ShoeCardShown(std::int16_t count) override;
+    // HandHost
+    void HandPaidIn() override;
+    void HandPaidOut() override;
+
 private:
     NullCardLibrary nullCards_;
     NullSounds nullSounds_;
@@ -166,6 +183,9 @@ private:
 
 // "$10,000.00": the text used where no regional format is given.
 std::string DefaultCurrencyText(Currency c);
+
+// Shows the running count and the true count after a counted card.
+void UpdateCountLabel(GameState& game);
 
 // Best total of a hand as every comparison judges it.
 inline std::int16_t BestTotal(const cHand& h) { return h.BestTotal(); }

@@ -1,4 +1,4 @@
-#include "core/training/DecksRemaining.h"
+#include "core/cards/DecksRemaining.h"
 
 #include "core/cards/cDeck.h"
 

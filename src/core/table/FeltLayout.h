@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+
+// Every place on the felt, in felt pixels: the table's procedures take their
+// positions from here and keep none of their own.
+namespace FeltLayout {
+
+struct Point { int x; int y; };
+
+// The betting box.
+inline constexpr int BoxLeft = 216, BoxRight = 248, BoxTop = 214, BoxBottom = 246;
+// Where the assistant points at the betting box, from the window's top left.
+inline constexpr Point BoxGesture = {205, 233};
+
+inline constexpr int CardWidth = 71, CardHeight = 96;
+
+// The deal: the player's two cards, the dealer's hole and up card.
+inline constexpr Point PlayerFirstCard = {20, 170};
+inline constexpr Point PlayerSecondCard = {36, 186};
+inline constexpr Point DealerHoleCard = {95, 60};
+inline constexpr Point DealerUpCard = {125, 60};
+// A player's next card lies down and right of the last; the dealer's to the right.
+inline constexpr int PlayerNextDX = 16, PlayerNextDY = 16;
+inline constexpr int DealerNextDX = 20;
+
+// A hand made by a split, by its slot (2 and on).
+inline constexpr int SplitHandY = 170;
+constexpr int SplitSlotX(int slot)
+{
+    switch (slot) {
+    case 2: return 120;
+    case 3: return 285;
+    case 4: return 385;
+    default: return 485;  // the fifth hand: right of the fourth, still on the felt
+    }
+}
+
+// The arrow over the current hand: centred over its first card, above it.
+inline constexpr double ArrowDX = 35.5 - 16;
+inline constexpr int ArrowDY = -32;
+
+// The chip area's six piles: value, base point; each chip lies 6 above the last.
+struct StackBase { int value; int x; int y; };
+inline constexpr StackBase Stacks[6] = {{1000, 217, 63}, {100, 168, 60}, {25, 126, 72},
+                                        {5, 89, 77},     {1, 54, 84},    {0, 20, 85}};
+inline constexpr int ChipStep = 6;
+inline constexpr int ChipWidth = 32;
+// Chips painted per pile; the rest would lie above the chip area's top edge.
+inline constexpr std::int64_t MaxPaintedPerPile = 24;
+
+// First image of each bet and insurance family, in chip-area order; each
+// further image lies 3 above the last.
+struct FamilyPlace { int denomination; int betX, betY, insX, insY; };
+inline constexpr FamilyPlace Families[6] = {
+    {1000, 227, 214, 330, 171}, {100, 216, 220, 250, 181}, {25, 238, 216, 299, 178},
+    {5, 236, 227, 314, 175},    {1, 222, 230, 268, 182},   {0, 228, 221, 284, 181},
+};
+inline constexpr int FamilyStep = 3;
+// More images than this in one family would only pile up off the felt.
+inline constexpr std::int64_t MaxImagesPerFamily = 40;
+
+} // namespace FeltLayout

@@ -1,0 +1,234 @@
+// Bets and chips: placing, changing and taking back the bet; drawing the chip piles.
+#include "core/table/cTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/chips/ChipBreakdown.h"
+#include "core/chips/UpdateStatistics.h"
+#include "core/table/FeltLayout.h"
+#include "core/table/cTableParts.h"
+
+namespace {
+
+const char* const kPitBoss =
+    "The Pit Boss doesn't like it if you try to remove your bet while a hand is in play.|"
+    "You can't remove your bet while you're playing a hand.";
+
+} // namespace
+
+void cTable::PlaceBet()
+{
+    if (g_.HandInPlay)
+        return;
+    if (g_.FeltBet > Currency()) {
+        // Chips left by the last round are already off the balance.
+        g_.BetPlaced = true;
+        DrawBettedChips();
+        g_.ports.View->RefreshFelt();
+        return;
+    }
+    if (g_.TableBalance < g_.CurrentBet) {
+        g_.CurrentBet = std::max(g_.TableBalance, Currency());
+        ShowCurrentBet();
+        g_.LastBet = g_.CurrentBet;
+    }
+    DrawBettedChips();
+    g_.ports.View->RefreshFelt();
+    const Currency amount = g_.CurrentBet;
+    MoveMoney(-amount);
+    g_.FeltBet = amount;
+    UpdateStatistics(g_, 5, false);
+    g_.BetPlaced = true;
+    BuildPlayerChips(g_);
+    DrawPlayerschips();
+    ShowBalance();
+}
+
+void cTable::ChipAreaMouseUp(int button, int x, int y)
+{
+    if (g_.HandInPlay)
+        return;
+    if (!g_.BetChips)
+        g_.BetChips = std::make_unique<cChips>();
+    for (const Stack& s : stacks_) {
+        if (x < s.baseX || x > s.baseX + FeltLayout::ChipWidth)
+            continue;
+        std::int64_t yTo;
+        if (s.value == 1000) yTo = s.topY + FeltLayout::ChipWidth;
+        else if (s.value == 0) yTo = s.baseY;
+        else yTo = s.baseY + FeltLayout::ChipWidth;
+        if (y >= s.topY && y <= yTo) {
+            AdjustBet(button == LeftButton ? 1 : 2, s.value);
+            return;
+        }
+    }
+}
+
+void cTable::AdjustBet(int code, std::int32_t value)
+{
+    // The half-unit stack moves half a unit.
+    const Currency step = value == 0 ? Currency::FromTicks(Currency::Scale / 2) : Currency::FromUnits(value);
+    const bool onFelt = g_.FeltBet > Currency();
+    if (code == 1) {
+        const Currency next = g_.CurrentBet + step;
+        const bool fits = onFelt ? step <= g_.TableBalance : next <= g_.TableBalance;
+        if (next <= Currency::FromUnits(g_.TableMax) && fits) {
+            g_.CurrentBet = next;
+            if (onFelt)
+                MoveFeltBet(step);
+            else
+                g_.BetChips->Add(static_cast<std::int16_t>(value));
+        }
+    } else if (code == 2) {
+        const Currency next = g_.CurrentBet - step;
+        if (next >= Currency::FromUnits(g_.TableMin) && (!onFelt || step <= g_.FeltBet)) {
+            g_.CurrentBet = next;
+            if (onFelt)
+                MoveFeltBet(-step);
+            else
+                g_.BetChips->Remove(value);
+        }
+    }
+    ShowCurrentBet();
+}
+
+void cTable::MoveFeltBet(Currency toFelt)
+{
+    // A bet already on the felt changes by moving money between it and the balance.
+    MoveMoney(-toFelt);
+    g_.FeltBet += toFelt;
+    g_.CurrentBet = g_.FeltBet;
+    UpdateStatistics(g_, 5, false);
+    DrawBettedChips();
+    BuildPlayerChips(g_);
+    DrawPlayerschips();
+    ShowBalance();
+}
+
+void cTable::BetChipMouseUp(int button)
+{
+    if (button == RightButton)
+        RemoveBetPlayed();
+}
+
+void cTable::RemoveBetPlayed()
+{
+    Trapped("frmMain.RemoveBetPlayed", [&] {
+        if (g_.HandInPlay) {
+            Speech(kPitBoss, true, "GetAttention");
+            return;
+        }
+        if (g_.BetChips) {
+            // Only what really lies on the felt goes back to the balance.
+            MoveMoney(g_.FeltBet);
+            g_.FeltBet = Currency();
+            UpdateStatistics(g_, 5, false);
+            ShowBalance();
+            g_.CurrentBet = g_.LastBet;
+            ShowCurrentBet();
+            ClearBetChips();
+            BuildPlayerChips(g_);
+            DrawPlayerschips();
+        }
+        for (const auto& h : *g_.PlayerHands)
+            h->Bet(Currency());
+        UpdateStatistics(g_, 0, false);
+    });
+}
+
+void cTable::ShowPlayerChips()
+{
+    BuildPlayerChips(g_);
+    DrawPlayerschips();
+}
+
+void cTable::ClearBetChips()
+{
+    g_.BetChips.reset();
+    DrawBettedChips(true);
+    g_.BetPlaced = false;
+}
+
+void cTable::DrawPlayerschips()
+{
+    g_.ChipsDrawing = true;
+    const bool drawing = g_.ViewDraws();
+    RandomSource& rng = *g_.ports.Random;
+    if (drawing)
+        rng.Reseed();
+    scratch_.clear();
+    const cChips* pile = g_.PlayerChips.get();
+    std::int64_t counts[6] = {};
+    if (pile)
+        for (const cChips::Run& r : pile->Runs())
+            for (int i = 0; i < 6; ++i)
+                if (stacks_[i].value == r.chip.Value()) { counts[i] += r.count; break; }
+    int lastOffset = -1;
+    for (int k = 0; k < 6; ++k) {
+        Stack& s = stacks_[k];
+        const std::int64_t n = counts[k];
+        const std::int64_t painted = drawing ? std::min(n, FeltLayout::MaxPaintedPerPile) : 0;
+        for (std::int64_t i = 1; i <= painted; ++i) {
+            int j = lastOffset;
+            if (s.value != 0) {
+                j = static_cast<int>(std::floor(2.0 * rng.Next() - 2.0));
+                lastOffset = j;
+            }
+            scratch_.push_back({s.value, s.baseX + j, static_cast<int>(s.baseY - FeltLayout::ChipStep * (i - 1))});
+        }
+        s.topY = s.baseY - FeltLayout::ChipStep * n;
+    }
+    if (drawing) {
+        g_.ports.View->PaintChipArea(scratch_);
+        SetLabel(TableLabel::CurrentBalance, pile ? pile->TotalValue().ToString() : std::string("0"));
+    }
+    g_.ChipsDrawing = false;
+}
+
+void cTable::ShowFamily(ChipFamily family, const cChips* pile)
+{
+    if (!g_.ViewDraws())
+        return;
+    scratch_.clear();
+    if (pile) {
+        for (const FeltLayout::FamilyPlace& f : FeltLayout::Families) {
+            const std::int64_t n = std::min(pile->CountOf(static_cast<std::int16_t>(f.denomination)), FeltLayout::MaxImagesPerFamily);
+            const int x = family == ChipFamily::Bet ? f.betX : f.insX;
+            int y = family == ChipFamily::Bet ? f.betY : f.insY;
+            for (std::int64_t i = 1; i <= n; ++i) {
+                scratch_.push_back({f.denomination, x, y});
+                y -= FeltLayout::FamilyStep;
+            }
+        }
+    }
+    g_.ports.View->ShowChipImages(family, scratch_);
+}
+
+void cTable::DrawBettedChips(bool reset)
+{
+    g_.ChipsDrawing = true;
+    try {
+        if (g_.ViewDraws())
+            BuildBetChips(g_, reset);
+        else if (!g_.BetChips)
+            g_.BetChips = std::make_unique<cChips>();  // the money itself is FeltBet
+        else
+            g_.BetChips->Clear();
+    } catch (const std::exception&) {
+        // Drawing goes on with whatever pile exists.
+    }
+    ShowFamily(ChipFamily::Bet, g_.BetChips.get());
+    g_.ChipsDrawing = false;
+}
+
+void cTable::DrawInsuranceChips()
+{
+    g_.ChipsDrawing = true;
+    try {
+        BuildInsuranceChips(g_);
+    } catch (const std::exception&) {
+    }
+    ShowFamily(ChipFamily::Insurance, g_.InsuranceChips.get());
+    g_.ChipsDrawing = false;
+}

@@ -1,0 +1,232 @@
+// The dealer: the checks after the deal, insurance, the dealer's play and the settlement.
+#include "core/table/cTable.h"
+
+#include "core/chips/ChipBreakdown.h"
+#include "core/chips/UpdateStatistics.h"
+#include "core/table/FeltLayout.h"
+#include "core/table/WaveFiles.h"
+#include "core/table/cTableParts.h"
+
+void cTable::TurnHoleCard()
+{
+    const CardPtr& h = g_.DealerHand->Item(1);
+    holeWasDown_ = !h->FACEUP();
+    g_.ports.Cards->SetCardStatus(h->Absolute(), 1);
+    h->FACEUP(true);
+    g_.ports.Cards->DrawCard(felt_, h->Absolute(), h->CurX(), h->CurY());
+}
+
+void cTable::RedrawUpCard()
+{
+    const CardPtr& u = g_.DealerHand->Item(g_.DealerHand->Count());
+    g_.ports.Cards->SetCardStatus(u->Absolute(), u->FACEUP() ? 1 : 0);
+    g_.ports.Cards->DrawCard(felt_, u->Absolute(), u->CurX(), u->CurY());
+    g_.ports.View->RefreshFelt();
+}
+
+void cTable::CountHoleCard()
+{
+    if (!holeWasDown_ || !g_.CountingMode)
+        return;
+    holeWasDown_ = false;
+    g_.RunningCount = static_cast<std::int16_t>(g_.RunningCount + g_.DealerHand->Item(1)->Count());
+    UpdateCountLabel(g_);
+}
+
+void cTable::DealerBlackJackEnds(char path)
+{
+    const int L = g_.LongDelay;
+    switch (path) {
+    case 'T':  // insurance asked in training mode
+    case 'I':  // insurance taken
+        TurnHoleCard(); RedrawUpCard(); Pause(L); CountHoleCard(); Pause(L);
+        break;
+    case 'D':  // insurance declined
+        TurnHoleCard(); Pause(L); RedrawUpCard(); CountHoleCard(); Pause(L);
+        break;
+    default:   // a ten-value card up
+        TurnHoleCard(); Pause(L); RedrawUpCard(); Pause(L); CountHoleCard(); Pause(L);
+        break;
+    }
+    Current().PayIn(g_);
+    SetStatus("Dealer Wins");
+    KeepFeltFromHands();
+    ClearTable();
+    if (path == 'I')
+        DrawInsuranceChips();
+    ++g_.Losses;
+    g_.HandInPlay = false;
+    g_.BetPlaced = false;
+}
+
+void cTable::ChecksAfterDeal()
+{
+    cHand& d = *g_.DealerHand;
+    const CardPtr& up = d.Item(d.Count());
+    if (up->IsAce()) {
+        const bool yes = g_.ports.Dialog->AskYesNo("Would You Like Insurance?", "Insurance");
+        if (yes && g_.TrainingMode) {
+            Speech("Insurance is a Sucker Bet. Unless you are counting cards you never take Insurance...Never.", true, "Explain", false, "ExplainReturn");
+            if (g_.DealerBlackJack) {
+                Speech("Dealer has BlackJack.", true);
+                DealerBlackJackEnds('T');
+            }
+            return;
+        }
+        // Insurance is paid from the balance; with less there it insures for less.
+        Currency cost = Current().Bet().Half();
+        if (cost > g_.TableBalance)
+            cost = g_.TableBalance;
+        if (yes && cost > Currency()) {
+            g_.InsuranceTaken = true;
+            g_.InsuranceBet = cost;
+            DrawInsuranceChips();
+            DrawPlayerschips();
+            MoveMoney(-cost);
+            UpdateStatistics(g_, 5, false);
+            ShowBalance();
+            g_.PlaySound(WaveFiles::Chips);
+            if (g_.DealerBlackJack) {
+                Speech("Dealer has BlackJack.", true);
+                InsuranceWon();
+                Pause(g_.LongDelay);
+                g_.PlaySound(WaveFiles::Flip);
+                DealerBlackJackEnds('I');
+                return;
+            }
+            Speech("Dealer does not have BlackJack.", true);
+            InsuranceLost();
+            DrawInsuranceChips();
+        } else {
+            if (g_.DealerBlackJack) {
+                Speech("Dealer has BlackJack.", true);
+                DealerBlackJackEnds('D');
+                return;
+            }
+            Speech("Dealer does not have BlackJack.", true);
+        }
+    }
+    if (g_.DealerPeeks == 2 && g_.DealerBlackJack) {
+        Speech("Dealer has BlackJack.", true);
+        DealerBlackJackEnds('P');
+        return;
+    }
+    if (g_.PlayerHand->SoftTotal() == 21) {
+        SetStatus("BlackJack!");
+        UpdateStatistics(g_, 4, false);
+        Speech("BlackJack!", true, "Announce");
+        if (g_.PlayerBlackJackAutoWin == 1) {
+            g_.PlayerHand->Payout(g_, true);
+            MarkSettled(1);
+            ++g_.Wins;
+            KeepFeltFromHands();
+            ClearTable();
+            g_.HandInPlay = false;
+            g_.BetPlaced = false;
+        }
+    }
+}
+
+void cTable::InsuranceWon()
+{
+    MoveMoney(g_.InsuranceBet.Times2());
+    UpdateStatistics(g_, 5, false);
+    ShowBalance();
+    g_.PlaySound(WaveFiles::Chips);
+    g_.InsuranceBet = g_.InsuranceBet.Times2();
+    DrawInsuranceChips();
+    g_.InsuranceBet = Currency();
+    BuildPlayerChips(g_);
+    DrawPlayerschips();
+    SetStatus("Won Insurance.");
+}
+
+void cTable::InsuranceLost()
+{
+    g_.PlaySound(WaveFiles::Chips);
+    DrawInsuranceChips();
+    g_.InsuranceBet = Currency();
+    SetStatus("Lost Insurance.");
+}
+
+void cTable::PlayOutDealerHand()
+{
+    Trapped("frmMain.PlayOutDealerHand", [&] {
+        ArrowShown = false;
+        cHand& d = *g_.DealerHand;
+        cDeck& shoe = *g_.Deck;
+        if (g_.DealerNoHoleCard == 1) {
+            const CardPtr& last = d.Item(d.Count());
+            d.Add(shoe.Deal(last->CurX() + FeltLayout::DealerNextDX, last->CurY(), 1));
+            Pause(g_.LongDelay);
+        } else {
+            g_.PlaySound(WaveFiles::Flip);
+            TurnHoleCard();
+            CountHoleCard();
+            RedrawUpCard();
+            Pause(g_.LongDelay);
+        }
+
+        if (g_.InsuranceTaken) {
+            const cCard& c1 = *d.Item(1);
+            const cCard& c2 = *d.Item(2);
+            const bool blackjack = (c1.IsAce() && c2.Value() == 10) || (c1.Value() == 10 && c2.IsAce());
+            if (blackjack) InsuranceWon(); else InsuranceLost();
+        }
+
+        for (;;) {
+            bool draw;
+            if (d.HardTotal() >= 21)
+                draw = false;
+            else if (d.SoftTotal() >= 17 && d.HardTotal() <= 11)
+                draw = d.SoftTotal() == 17 && g_.HitSoft17 == 1;
+            else
+                draw = d.HardTotal() <= 16;
+            if (!draw)
+                break;
+            const CardPtr& last = d.Item(d.Count());
+            d.Add(shoe.Deal(last->CurX() + FeltLayout::DealerNextDX, last->CurY(), 1));
+            Pause(g_.LongDelay);
+        }
+
+        const int D = d.BestTotal();
+        const int count = g_.PlayerHands->Count();
+        for (int i = 1; i <= count; ++i) {
+            if (IsSettled(i))
+                continue;
+            cHand& h = *g_.PlayerHands->Item(i);
+            const int P = h.BestTotal();
+            const bool threeToTwo = P == 21 && count == 1 && h.Count() == 2;
+            if (h.HardTotal() > 21) {
+                LoseHand(i, true);
+            } else if (D > 21) {
+                SetStatus("Dealer Busts");
+                ++g_.Wins;
+                h.Payout(g_, threeToTwo);
+                UpdateStatistics(g_, 1);
+            } else if (P < D || (P == D && g_.PlayerLosesTie == 1)) {
+                SetStatus("Dealer Wins");
+                h.PayIn(g_);
+                ++g_.Losses;
+                UpdateStatistics(g_, 2);
+            } else if (P == D) {
+                SetStatus("Push");
+                ++g_.Pushes;
+                UpdateStatistics(g_, 3);
+            } else {
+                SetStatus("Player Wins");
+                h.Payout(g_, threeToTwo);
+                ++g_.Wins;
+                UpdateStatistics(g_, 1);
+            }
+            MarkSettled(i);
+        }
+
+        KeepFeltFromHands();
+        g_.HandInPlay = false;
+        RefreshWins();
+        Pause(g_.ShortDelay);
+        ClearTable();
+        g_.BetPlaced = false;
+    });
+}
