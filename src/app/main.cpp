@@ -1,12 +1,48 @@
 #include <QApplication>
+#include <QMessageBox>
+#include <exception>
+#include <stdexcept>
+
+#include "core/shell/theGameShared.h"
 
 #include "gui/shell/SingleInstance.h"
 #include "gui/shell/TableApp.h"
 #include "gui/shell/frmSplash.h"
 
+namespace {
+
+// The last net under every window: an error that a handler did not trap
+// itself is reported with the object it was sent to, and the program goes on.
+class GuardedApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* e) override
+    {
+        try {
+            return QApplication::notify(receiver, e);
+        } catch (const std::exception& ex) {
+            report(receiver, ex);
+        } catch (...) {
+            report(receiver, std::runtime_error("An unexpected error occurred."));
+        }
+        return true;
+    }
+
+private:
+    static void report(QObject* receiver, const std::exception& ex)
+    {
+        QString where = receiver ? receiver->objectName() : QString();
+        if (where.isEmpty() && receiver) where = QString::fromLatin1(receiver->metaObject()->className());
+        QMessageBox::information(nullptr, QStringLiteral("Attention"),
+                                 QString::fromStdString(ErrorReportText(where.toStdString(), ex)));
+    }
+};
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlora BlackJack"));
 
     // A second copy ends at once, without a word. A lock that can't be made
