@@ -57,14 +57,15 @@ ProfileSnapshot CIniManager::Snapshot() const
         snap.problem_ = r.error;
         return snap;
     }
-    auto doc = std::make_shared<ProfileDocument>(std::move(r.bytes));
-    if (auto why = doc->NotAProfile()) {
+    snap.doc_ = std::make_shared<ProfileDocument>(std::move(r.bytes));
+    // Such a file still answers single reads as before; loads that must trust
+    // the whole file ask Readable().
+    if (auto why = snap.doc_->NotAProfile()) {
         snap.state_ = ProfileSnapshot::State::Unreadable;
         snap.problem_ = *why;
         return snap;
     }
     snap.state_ = ProfileSnapshot::State::Read;
-    snap.doc_ = std::move(doc);
     return snap;
 }
 

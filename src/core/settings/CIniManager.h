@@ -22,6 +22,7 @@ public:
     const std::string& Problem() const { return problem_; }
     const std::string& Path() const { return path_; }
     // The file can be read and holds profile text (or is missing or empty).
+    // A file of other text still answers the reads below, as far as it can.
     bool Readable() const { return problem_.empty(); }
 
     // Trimmed, without one pair of surrounding double quotes, at most 254
@@ -30,6 +31,13 @@ public:
     std::string GetSetting(const std::string& theSection, const std::string& theKey, const std::string& theDefault) const;
     bool GetTrueFalseSetting(const std::string& theSection, const std::string& theKey, std::optional<bool> theDefault = std::nullopt) const;
     std::int16_t GetSectionEntries(const std::string& theSection, std::vector<std::pair<std::string, std::string>>& theArray) const;
+    // The same file with nothing in it: every read gives its default.
+    ProfileSnapshot Emptied() const
+    {
+        ProfileSnapshot s = *this;
+        s.doc_.reset();
+        return s;
+    }
     // Whether the key is in the file (with any value).
     bool HasKey(const std::string& theSection, const std::string& theKey) const;
 

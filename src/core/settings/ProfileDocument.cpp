@@ -115,10 +115,11 @@ ProfileDocument::ProfileDocument(std::string bytes) : bytes_(std::move(bytes))
 
 std::optional<std::string> ProfileDocument::NotAProfile() const
 {
-    bool content = false;
-    for (const Line& l : lines_) {
+    for (const Line& l : lines_)
         if (l.text.find('\0') != std::string_view::npos)
             return std::string("It is not a text file.");
+    bool content = false;
+    for (const Line& l : lines_) {
         if (l.info.kind == LineKind::Section) return std::nullopt;
         if (l.info.kind != LineKind::Blank && l.info.kind != LineKind::Comment) content = true;
     }

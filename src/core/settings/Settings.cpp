@@ -171,7 +171,8 @@ void LoadSettings(GameState& game, const SettingsLoadHooks& hooks)
 {
     if (!game.SettingsIni) BindSettings(game);
     // One read and one parse of the file for the whole load.
-    const ProfileSnapshot ini = game.SettingsIni->Snapshot();
+    const ProfileSnapshot read = game.SettingsIni->Snapshot();
+    const ProfileSnapshot ini = read.Readable() ? read : read.Emptied();
     // Every key starts from its start-up default, also when loading again.
     const GameState defaults;
     Loader load(game, defaults, ini);

@@ -71,6 +71,8 @@ TEST(ProfileFiles, AnUnreadableSettingsFileIsReportedOnceAndKept)
              f << "x";
          }, "It is larger than 16 MB."},
         {"binary", [&](const TempFolder& d) { d.Write("TVL.DAT", garbage); }, "It is not a text file."},
+        {"text with NULs", [](const TempFolder& d) { d.Write("TVL.DAT", std::string("[Options]\nNumDecks=4\n\0\0", 23)); },
+         "It is not a text file."},
         {"no sections", [](const TempFolder& d) { d.Write("TVL.DAT", "just some words\nand more\n"); }, "no [section]"},
     };
     for (const auto& c : cases) {
