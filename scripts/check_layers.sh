@@ -1,12 +1,83 @@
 #!/usr/bin/env bash
-# The core library is standard C++: no file under src/core may include a Qt
-# header or anything of the Qt side.
+# Two checks on the core library (src/core):
+#  1. It is standard C++: no file includes a Qt header or anything of the Qt side.
+#  2. Its folders stand in one order, lowest first; a folder includes only
+#     itself and the folders before it. shell stands apart: it may include any
+#     core folder, and no other folder includes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+status=0
+
 bad=$(grep -rnE '#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|qt|gui/)' src/core || true)
 if [ -n "$bad" ]; then
   echo "The core includes Qt or gui headers:"
   echo "$bad"
-  exit 1
+  status=1
+else
+  echo "The core is free of Qt and gui includes."
 fi
-echo "The core is free of Qt and gui includes."
+
+order=(shared settings cards chips rules table training)
+rank() {
+  local i
+  for i in "${!order[@]}"; do
+    if [ "${order[$i]}" = "$1" ]; then echo "$i"; return; fi
+  done
+  echo -1
+}
+
+# Crossings that were there before the order was kept; each names the move
+# that would end it. A new crossing fails; so does one of these left over
+# after it is gone, so the list only ever shrinks.
+known=(
+  "src/core/chips/Gambler.cpp core/shell/theGame.h"              # file-name helpers belong lower
+  "src/core/chips/UpdateStatistics.cpp core/table/GameState.h"   # statistics writing belongs in table
+  "src/core/settings/Settings.cpp core/chips/Gambler.h"          # the load of the game state belongs in shell
+  "src/core/settings/Settings.cpp core/table/GameState.h"        # likewise
+  "src/core/settings/WriteFailureReporter.cpp core/table/Dialogs.h"  # the dialog port belongs lower
+)
+
+crossings=()
+while IFS= read -r line; do
+  file=${line%%:*}
+  target=$(sed -nE 's/.*#[[:space:]]*include[[:space:]]*"core\/([^"]+)".*/\1/p' <<<"${line#*:}")
+  [ -n "$target" ] || continue
+  from=$(cut -d/ -f3 <<<"$file")
+  to=${target%%/*}
+  [ "$from" = "$to" ] && continue
+  [ "$from" = shell ] && continue
+  if [ "$to" = shell ]; then
+    crossings+=("$file core/$target")
+    continue
+  fi
+  rf=$(rank "$from"); rt=$(rank "$to")
+  if [ "$rf" -lt 0 ] || [ "$rt" -lt 0 ] || [ "$rt" -gt "$rf" ]; then
+    crossings+=("$file core/$target")
+  fi
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"core/' src/core | cut -d: -f1,3-)
+
+new=()
+for c in ${crossings[@]+"${crossings[@]}"}; do
+  found=0
+  for k in "${known[@]}"; do [ "$c" = "$k" ] && found=1; done
+  [ $found = 1 ] || new+=("$c")
+done
+gone=()
+for k in "${known[@]}"; do
+  found=0
+  for c in ${crossings[@]+"${crossings[@]}"}; do [ "$c" = "$k" ] && found=1; done
+  [ $found = 1 ] || gone+=("$k")
+done
+
+if [ ${#new[@]} -gt 0 ]; then
+  echo "A core folder reaches a folder above it (order: ${order[*]}; shell apart):"
+  printf '  %s\n' "${new[@]}"
+  status=1
+fi
+if [ ${#gone[@]} -gt 0 ]; then
+  echo "These crossings are gone; take them off the list in scripts/check_layers.sh:"
+  printf '  %s\n' "${gone[@]}"
+  status=1
+fi
+[ ${#new[@]} -gt 0 ] || echo "Every core folder includes only the folders before it (${#known[@]} old crossings left)."
+exit $status

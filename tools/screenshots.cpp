@@ -24,6 +24,7 @@
 #include "gui/shell/GenieArt.h"
 #include "gui/shell/QtAssistant.h"
 #include "gui/shell/QtCardLibrary.h"
+#include "StrategyShots.h"
 #include "TableShots.h"
 
 namespace {
@@ -309,6 +310,8 @@ std::vector<Shot> AllShots()
 {
     std::vector<Shot> all = Shots();
     for (const TableShot& t : TableShots())
+        all.push_back({t.name, t.what, t.make});
+    for (const TableShot& t : StrategyShots())
         all.push_back({t.name, t.what, t.make});
     return all;
 }

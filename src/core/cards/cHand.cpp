@@ -47,3 +47,9 @@ void cHand::Payout(HandHost& host, bool blackJack)
     bet_ = blackJack ? bet_.Times2_5() : bet_.Times2();
     host.HandPaidOut();
 }
+
+void cHand::Payout(HandHost& host, Currency returned)
+{
+    bet_ = returned;
+    host.HandPaidOut();
+}

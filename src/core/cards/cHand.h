@@ -32,6 +32,8 @@ public:
     void PayIn(HandHost& host, bool surrendered = false);
     // The house pays: even money, or three to two for a blackjack.
     void Payout(HandHost& host, bool blackJack = false);
+    // The house pays: the bet becomes `returned`, stake and winnings as the rules reckon them.
+    void Payout(HandHost& host, Currency returned);
 
     // Empties the hand for reuse, as a new hand would be.
     void Reset() { cards_.clear(); hard_ = soft_ = 0; hasAce_ = false; bet_ = Currency(); }

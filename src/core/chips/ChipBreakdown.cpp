@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/table/GameState.h"
 
 void AppendWholeBreakdown(cChips& pile, std::int64_t W)
 {
@@ -25,18 +24,6 @@ bool hasHalf(Currency amount)
 {
     std::int64_t frac = amount.Ticks() - amount.FloorUnits() * Currency::Scale;
     return frac >= Currency::Scale / 2;
-}
-
-} // namespace
-
-namespace {
-
-// A pile rebuilt from its amount: empty, then the breakdown. The old pile's
-// storage is reused; nobody outside the table holds it.
-cChips& Emptied(std::unique_ptr<cChips>& pile)
-{
-    if (pile) pile->Clear(); else pile = std::make_unique<cChips>();
-    return *pile;
 }
 
 } // namespace
@@ -86,31 +73,4 @@ void AppendPlayerChips(cChips& pile_, Currency B)
                 pile->Add(0, 1);
         }
     }
-}
-
-void BuildPlayerChips(GameState& game)
-{
-    AppendPlayerChips(Emptied(game.PlayerChips), game.TableBalance);
-}
-
-Currency BetChipsAmount(const GameState& game, bool reset)
-{
-    if (!game.HandInPlay)
-        return reset ? Currency() : game.CurrentBet;
-    Currency W;
-    for (const auto& h : *game.PlayerHands)
-        W += h->Bet();
-    return W + game.InsuranceBet;
-}
-
-
-void BuildBetChips(GameState& game, bool reset)
-{
-    const Currency amount = BetChipsAmount(game, reset);
-    AppendBreakdown(Emptied(game.BetChips), amount);
-}
-
-void BuildInsuranceChips(GameState& game)
-{
-    AppendBreakdown(Emptied(game.InsuranceChips), game.InsuranceBet);
 }

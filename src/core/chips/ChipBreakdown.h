@@ -5,8 +5,6 @@
 #include "core/shared/Currency.h"
 #include "core/chips/cChips.h"
 
-struct GameState;
-
 // Whole amount W: W div 1000 chips of 1000, then 100, 25, 5 and 1.
 void AppendWholeBreakdown(cChips& pile, std::int64_t W);
 // Any amount: its whole units as above, then one half-unit chip when half a
@@ -16,9 +14,3 @@ void AppendBreakdown(cChips& pile, Currency amount);
 // The player's six stacks for a balance: small change for the first 100 units.
 std::unique_ptr<cChips> PlayerChipsFor(Currency balance);
 void AppendPlayerChips(cChips& pile, Currency balance);
-
-void BuildPlayerChips(GameState& game);
-void BuildBetChips(GameState& game, bool reset = false);
-void BuildInsuranceChips(GameState& game);
-// What the bet chips on the felt stand for right now.
-Currency BetChipsAmount(const GameState& game, bool reset);

@@ -47,6 +47,9 @@ constexpr int BestTotal(const HandFacts& h) { return BestTotal(h.Hard, h.Soft); 
 
 constexpr bool IsBust(const HandFacts& h) { return h.Hard > 21; }
 
+// A hard 21 ends the hand's turn; a soft 21 plays on until the player stands.
+constexpr bool HandDoneAt21(const HandFacts& h) { return h.Hard == 21; }
+
 // Two cards making 21.
 constexpr bool IsBlackJack(const HandFacts& h) { return h.Cards == 2 && h.Soft == 21; }
 

@@ -1,15 +1,4 @@
 #pragma once
-#include <exception>
-#include <string>
-
-struct GameState;
-
-// "Error # n\n\n<text>\nThis error occurred in <where>." in an "Attention" box.
-void ReportError(GameState& game, const std::string& where, const std::exception& e);
-std::string ErrorReportText(const std::string& where, const std::exception& e);
-// The number shown for an error, in the numbering players of the old table knew.
-int ErrorNumber(const std::exception& e);
-
-// Waits until the assistant has hidden, keeping the windows painted; gives up
-// after a bound so a stuck character never hangs the table.
-void WaitForAssistant(GameState& game);
+// The error report and the wait for the assistant are table procedures now;
+// this name stays for the window side.
+#include "core/table/Reporting.h"

@@ -3,6 +3,7 @@
 #include "core/settings/Settings.h"
 #include "core/shell/theGameShared.h"
 #include "core/table/cTable.h"
+#include "core/training/StrategyFiles.h"
 
 void PlaceAssistant(GameState& game)
 {
@@ -21,7 +22,9 @@ bool RunLoadStep(GameState& game, cTable& table, const LoadStepHooks& hooks)
     };
     try {
         BindSettings(game);
-        LoadSettings(game);
+        SettingsLoadHooks loadHooks;
+        loadHooks.LoadBasicStrategy = LoadStrategyAtStartup;
+        LoadSettings(game, loadHooks);
         if (game.ports.Cards->InitializeDeck(table.Felt()) == 0)
             return fail(kCardLibraryFailed);
         game.ports.Cards->SetCurrentBack(game.DeckBack);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/cards/DecksRemaining.h"
-#include "core/chips/ChipBreakdown.h"
+#include "core/table/TableChips.h"
 #include "core/table/WaveFiles.h"
 
 GameState::GameState()

@@ -2,7 +2,7 @@
 // Shared by the table's own source files only.
 #include <exception>
 
-#include "core/shell/theGameShared.h"
+#include "core/table/Reporting.h"
 #include "core/table/cTable.h"
 
 // Runs a table procedure, reporting any error under the procedure's name.

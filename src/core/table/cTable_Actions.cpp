@@ -4,13 +4,31 @@
 #include <algorithm>
 
 #include "core/chips/UpdateStatistics.h"
+#include "core/rules/Rules.h"
 #include "core/table/FeltLayout.h"
+#include "core/table/TableRules.h"
 #include "core/table/WaveFiles.h"
 #include "core/table/cTableParts.h"
 
 namespace {
 
-const char* const kNoDrawToSplitAce = "Sorry, House Rules don't allow Drawing to a Split Ace.";
+// How the assistant speaks each refusal: 'A' speaks, 'B' shows, speaks and
+// hides, 'C' also waits until hidden.
+char WayOf(Refusal why)
+{
+    switch (why) {
+    case Refusal::DoubleOnlyNineToEleven:
+    case Refusal::SplitOnlyPairs:
+    case Refusal::SplitNoMoreHands:
+        return 'A';
+    case Refusal::DoubleNotOnSplitAce:
+    case Refusal::SplitNotEnoughMoney:
+    case Refusal::SplitNoResplitAces:
+        return 'C';
+    default:
+        return 'B';
+    }
+}
 
 } // namespace
 
@@ -46,8 +64,9 @@ void cTable::Hit()
 {
     cHand& h = Current();
     const int count = g_.PlayerHands->Count();
-    if (g_.DrawToSplitAce == 0 && count >= 2 && h.Count() >= 2 && h.Item(1)->IsAce()) {
-        Speech(kNoDrawToSplitAce, true);
+    const HouseRules rules = HouseRulesOf(g_);
+    if (const Refusal why = MayHit(rules, FactsOf(h), count); why != Refusal::None) {
+        Speech(RefusalText(why), true);
         g_.HouseRuleRefused = true;
         RefreshWins();
         return;
@@ -57,9 +76,10 @@ void cTable::Hit()
 
     const bool only = count == 1;
     const bool isLast = g_.CurrentHand == count;
-    if (g_.SixCardPlayerWin == 1 && h.Count() == 6) {
+    const HandFacts facts = FactsOf(h);
+    if (SixCardWins(rules, facts)) {
         SetStatus("Player Wins");
-        h.Payout(g_);
+        h.Payout(g_, WinReturn(h.Bet()));
         ++g_.Wins;
         MarkSettled(g_.CurrentHand);
         UpdateStatistics(g_, 1);
@@ -74,7 +94,7 @@ void cTable::Hit()
         RefreshWins();
         return;
     }
-    if (h.HardTotal() > 21) {
+    if (IsBust(facts)) {
         if (only) {
             LoseHand(g_.CurrentHand, true);
             EndRoundNow(g_.LongDelay);
@@ -90,7 +110,7 @@ void cTable::Hit()
         RefreshWins();
         return;
     }
-    if (h.HardTotal() == 21) {
+    if (HandDoneAt21(facts)) {
         if (only || isLast)
             PlayOutDealerHand();
         else {
@@ -106,7 +126,7 @@ void cTable::AfterLastHandSettled()
     // The dealer plays only while an earlier hand still stands.
     const int count = g_.PlayerHands->Count();
     for (int i = 1; i < count; ++i) {
-        if (!IsSettled(i) && g_.PlayerHands->Item(i)->HardTotal() <= 21) {
+        if (!IsSettled(i) && !IsBust(FactsOf(*g_.PlayerHands->Item(i)))) {
             PlayOutDealerHand();
             return;
         }
@@ -120,7 +140,7 @@ void cTable::SettleBustedHands()
     // A doubled hand that went over 21 was left to the settlement; it loses.
     const int count = g_.PlayerHands->Count();
     for (int i = 1; i <= count; ++i)
-        if (!IsSettled(i) && g_.PlayerHands->Item(i)->HardTotal() > 21)
+        if (!IsSettled(i) && IsBust(FactsOf(*g_.PlayerHands->Item(i))))
             LoseHand(i, true);
 }
 
@@ -144,28 +164,14 @@ void cTable::DoubleDown()
         if (!g_.HandInPlay)
             return;
         cHand& H = Current();
-        const int hard = H.HardTotal();
-        const int hands = g_.PlayerHands->Count();
-        if (g_.DoubleDown == 2 && (hard < 9 || hard > 11))
-            return Refuse("House rules only allow Doubling Down on 9, 10 or 11.", 'A');
-        if (g_.DoubleDown == 3 && hard != 10 && hard != 11)
-            return Refuse("House rules only allow Doubling Down on 10 or 11.", 'B');
-        if (g_.DoubleDownAnyNumber == 0 && H.Count() >= 3)
-            return Refuse("House rules only allow Doubling Down on the first 2 cards.", 'B');
-        if (g_.DoubleDownAfterSplit == 0 && hands >= 2)
-            return Refuse("House rules do not allow Doubling Down after a Split.", 'B');
-        if (g_.DoubleDownSoft == 0 && H.SoftTotal() != 0)
-            return Refuse("House rules do not allow Doubling Down on Soft Hands.", 'B');
-        if (g_.DrawToSplitAce == 0 && hands >= 2 && H.Count() >= 2 && H.Item(1)->IsAce())
-            return Refuse("Sorry, You can't Double Down because House Rules don't allow Drawing to a Split Ace.", 'C');
+        if (const Refusal why = MayDouble(HouseRulesOf(g_), FactsOf(H), g_.PlayerHands->Count()); why != Refusal::None)
+            return Refuse(RefusalText(why), WayOf(why));
         if (g_.TrainingMode && !CheckPlay("D"))
             return;
         if (!g_.BetChips)
             return;
 
-        Currency extra = H.Bet();
-        if (extra > g_.TableBalance)
-            extra = std::max(g_.TableBalance, Currency());
+        const Currency extra = DoubleStake(H.Bet(), g_.TableBalance);
         H.Bet(H.Bet() + extra);
         DrawBettedChips();
         MoveMoney(-extra);
@@ -192,14 +198,10 @@ void cTable::Split()
         if (!g_.HandInPlay)
             return;
         cHand& H = Current();
-        if (H.Count() < 2 || H.Item(1)->Value() != H.Item(2)->Value())
-            return Refuse("You can only split pairs.", 'A');
-        if (g_.PlayerHands->Count() > g_.NumSplits)
-            return Refuse("You can not split any more hands.", 'A');
-        if (g_.TableBalance < H.Bet())
-            return Refuse("Sorry, You don't have enough money to split this hand.", 'C');
-        if (g_.ResplitAces == 0 && g_.CurrentHand > 1 && H.Item(1)->IsAce())
-            return Refuse("Sorry, House Rules don't allow resplitting of Aces.", 'C');
+        if (const Refusal why = MaySplit(HouseRulesOf(g_), FactsOf(H), g_.PlayerHands->Count(), g_.CurrentHand,
+                                         g_.TableBalance, H.Bet());
+            why != Refusal::None)
+            return Refuse(RefusalText(why), WayOf(why));
         if (g_.TrainingMode && !CheckPlay("P"))
             return;
 
@@ -235,20 +237,14 @@ void cTable::Surrender()
     Trapped("frmMain.Surrender", [&] {
         if (!g_.HandInPlay)
             return;
-        const char* sentence = nullptr;
-        if (g_.Surrender == 1)
-            sentence = "House Rules do not allow Surrendering.";
-        if (g_.PlayerHands->Count() > 1)
-            sentence = "Sorry, You can only Surrender on your first 2 cards.";
-        if (g_.PlayerHands->Item(1)->Count() > 2)
-            sentence = "Sorry, You can only Surrender on your first 2 cards.";
-        if (sentence)
-            return Refuse(sentence, 'B');
+        const Refusal why = MaySurrender(HouseRulesOf(g_), g_.PlayerHands->Count(), g_.PlayerHands->Item(1)->Count());
+        if (why != Refusal::None)
+            return Refuse(RefusalText(why), WayOf(why));
         if (g_.TrainingMode && !CheckPlay("R"))
             return;
 
         cHand& F = *g_.PlayerHands->Item(1);
-        const Currency half = F.Bet().Half();
+        const Currency half = SurrenderKeeps(F.Bet());
         F.Bet(half);
         F.PayIn(g_, true);
         SetStatus("Surrendered");

@@ -7,6 +7,7 @@
 #include "core/chips/ChipBreakdown.h"
 #include "core/chips/UpdateStatistics.h"
 #include "core/table/FeltLayout.h"
+#include "core/table/TableChips.h"
 #include "core/table/cTableParts.h"
 
 namespace {

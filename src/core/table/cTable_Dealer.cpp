@@ -1,9 +1,11 @@
 // The dealer: the checks after the deal, insurance, the dealer's play and the settlement.
 #include "core/table/cTable.h"
 
-#include "core/chips/ChipBreakdown.h"
 #include "core/chips/UpdateStatistics.h"
+#include "core/rules/Rules.h"
 #include "core/table/FeltLayout.h"
+#include "core/table/TableRules.h"
+#include "core/table/TableChips.h"
 #include "core/table/WaveFiles.h"
 #include "core/table/cTableParts.h"
 
@@ -74,9 +76,7 @@ void cTable::ChecksAfterDeal()
             return;
         }
         // Insurance is paid from the balance; with less there it insures for less.
-        Currency cost = Current().Bet().Half();
-        if (cost > g_.TableBalance)
-            cost = g_.TableBalance;
+        const Currency cost = InsuranceCost(Current().Bet(), g_.TableBalance);
         if (yes && cost > Currency()) {
             g_.InsuranceTaken = true;
             g_.InsuranceBet = cost;
@@ -106,17 +106,18 @@ void cTable::ChecksAfterDeal()
             Speech("Dealer does not have BlackJack.", true);
         }
     }
-    if (g_.DealerPeeks == 2 && g_.DealerBlackJack) {
+    const HouseRules rules = HouseRulesOf(g_);
+    if (PeeksUnderTen(rules) && g_.DealerBlackJack) {
         Speech("Dealer has BlackJack.", true);
         DealerBlackJackEnds('P');
         return;
     }
-    if (g_.PlayerHand->SoftTotal() == 21) {
+    if (IsBlackJack(FactsOf(*g_.PlayerHand))) {
         SetStatus("BlackJack!");
         UpdateStatistics(g_, 4, false);
         Speech("BlackJack!", true, "Announce");
-        if (g_.PlayerBlackJackAutoWin == 1) {
-            g_.PlayerHand->Payout(g_, true);
+        if (rules.PlayerBlackJackAutoWin) {
+            g_.PlayerHand->Payout(g_, BlackJackReturn(rules, g_.PlayerHand->Bet()));
             MarkSettled(1);
             ++g_.Wins;
             KeepFeltFromHands();
@@ -129,11 +130,12 @@ void cTable::ChecksAfterDeal()
 
 void cTable::InsuranceWon()
 {
-    MoveMoney(g_.InsuranceBet.Times2());
+    const Currency returned = InsuranceReturn(g_.InsuranceBet);
+    MoveMoney(returned);
     UpdateStatistics(g_, 5, false);
     ShowBalance();
     g_.PlaySound(WaveFiles::Chips);
-    g_.InsuranceBet = g_.InsuranceBet.Times2();
+    g_.InsuranceBet = returned;
     DrawInsuranceChips();
     g_.InsuranceBet = Currency();
     BuildPlayerChips(g_);
@@ -155,7 +157,8 @@ void cTable::PlayOutDealerHand()
         ArrowShown = false;
         cHand& d = *g_.DealerHand;
         cDeck& shoe = *g_.Deck;
-        if (g_.DealerNoHoleCard == 1) {
+        const HouseRules rules = HouseRulesOf(g_);
+        if (rules.DealerNoHoleCard) {
             const CardPtr& last = d.Item(d.Count());
             d.Add(shoe.Deal(last->CurX() + FeltLayout::DealerNextDX, last->CurY(), 1));
             Pause(g_.LongDelay);
@@ -168,56 +171,49 @@ void cTable::PlayOutDealerHand()
         }
 
         if (g_.InsuranceTaken) {
-            const cCard& c1 = *d.Item(1);
-            const cCard& c2 = *d.Item(2);
-            const bool blackjack = (c1.IsAce() && c2.Value() == 10) || (c1.Value() == 10 && c2.IsAce());
-            if (blackjack) InsuranceWon(); else InsuranceLost();
+            if (IsBlackJack(FactsOf(d))) InsuranceWon(); else InsuranceLost();
         }
 
-        for (;;) {
-            bool draw;
-            if (d.HardTotal() >= 21)
-                draw = false;
-            else if (d.SoftTotal() >= 17 && d.HardTotal() <= 11)
-                draw = d.SoftTotal() == 17 && g_.HitSoft17 == 1;
-            else
-                draw = d.HardTotal() <= 16;
-            if (!draw)
-                break;
+        while (DealerMustDraw(rules, d.HardTotal(), d.SoftTotal())) {
             const CardPtr& last = d.Item(d.Count());
             d.Add(shoe.Deal(last->CurX() + FeltLayout::DealerNextDX, last->CurY(), 1));
             Pause(g_.LongDelay);
         }
 
-        const int D = d.BestTotal();
+        const int D = BestTotal(FactsOf(d));
         const int count = g_.PlayerHands->Count();
         for (int i = 1; i <= count; ++i) {
             if (IsSettled(i))
                 continue;
             cHand& h = *g_.PlayerHands->Item(i);
-            const int P = h.BestTotal();
-            const bool threeToTwo = P == 21 && count == 1 && h.Count() == 2;
-            if (h.HardTotal() > 21) {
+            const Settlement s = Settle(rules, FactsOf(h), count, D, h.Bet());
+            switch (s.Result) {
+            case Outcome::PlayerBusts:
                 LoseHand(i, true);
-            } else if (D > 21) {
+                break;
+            case Outcome::DealerBusts:
                 SetStatus("Dealer Busts");
                 ++g_.Wins;
-                h.Payout(g_, threeToTwo);
+                h.Payout(g_, s.Returned);
                 UpdateStatistics(g_, 1);
-            } else if (P < D || (P == D && g_.PlayerLosesTie == 1)) {
+                break;
+            case Outcome::DealerWins:
                 SetStatus("Dealer Wins");
                 h.PayIn(g_);
                 ++g_.Losses;
                 UpdateStatistics(g_, 2);
-            } else if (P == D) {
+                break;
+            case Outcome::Push:
                 SetStatus("Push");
                 ++g_.Pushes;
                 UpdateStatistics(g_, 3);
-            } else {
+                break;
+            case Outcome::PlayerWins:
                 SetStatus("Player Wins");
-                h.Payout(g_, threeToTwo);
+                h.Payout(g_, s.Returned);
                 ++g_.Wins;
                 UpdateStatistics(g_, 1);
+                break;
             }
             MarkSettled(i);
         }

@@ -3,7 +3,9 @@
 
 #include "core/chips/Gambler.h"
 #include "core/chips/UpdateStatistics.h"
+#include "core/rules/Rules.h"
 #include "core/table/FeltLayout.h"
+#include "core/table/TableRules.h"
 #include "core/table/cTableParts.h"
 
 namespace {
@@ -175,10 +177,11 @@ void cTable::NewHand()
             p.Add(shoe.Deal(FeltLayout::PlayerSecondCard.x, FeltLayout::PlayerSecondCard.y, 1));
         }
         cHand& d = *g_.DealerHand;
-        if (g_.DealerNoHoleCard != 1)
-            d.Add(shoe.Deal(FeltLayout::DealerHoleCard.x, FeltLayout::DealerHoleCard.y, g_.DealHoleCardFaceUp == 1 ? 1 : 0));
+        const HouseRules rules = HouseRulesOf(g_);
+        if (!rules.DealerNoHoleCard)
+            d.Add(shoe.Deal(FeltLayout::DealerHoleCard.x, FeltLayout::DealerHoleCard.y, rules.HoleCardFaceUp ? 1 : 0));
         d.Add(shoe.Deal(FeltLayout::DealerUpCard.x, FeltLayout::DealerUpCard.y, 1));
-        g_.DealerBlackJack = d.SoftTotal() == 21;
+        g_.DealerBlackJack = IsBlackJack(FactsOf(d));
 
         ChecksAfterDeal();
         RefreshWins();

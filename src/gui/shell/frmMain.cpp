@@ -19,6 +19,8 @@
 #include "gui/shell/QtCardLibrary.h"
 #include "gui/table/TableArt.h"
 #include "core/shell/theGameShared.h"
+#include "gui/training/frmBasicStrategy.h"
+#include "core/training/CheckPlay.h"
 
 namespace {
 
@@ -97,6 +99,7 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
     BuildFelt();
     game_.ports.View = this;
     table_ = std::make_unique<cTable>(game_, feltId_);
+    table_->CheckPlay = [this](const std::string& action) { return ::CheckPlay(game_, action); };
     // When the window system asks, the table is drawn again from the hands,
     // unless the assistant stands in front of it or chips are being drawn.
     felt_->SetPaintHook([this] {
@@ -261,7 +264,10 @@ void frmMain::BuildMenus()
 
     QMenu* training = menuBar()->addMenu(QStringLiteral("&Training"));
     training->setObjectName(QStringLiteral("mnuTraining"));
-    item(training, "Select/Create &Basic Strategies", "mnuBasicStrategies", nullptr);
+    item(training, "Select/Create &Basic Strategies", "mnuBasicStrategies", [this] {
+        frmBasicStrategy strategies(game_, this);
+        strategies.exec();
+    });
     item(training, "Strategy &Drills", "mnuDrills", [this, attention] {
         if (!game_.TrainingMode) attention("Please Select a Basic Strategy.")();
     });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/chips/ChipBreakdown.h"
+#include "core/table/TableChips.h"
 #include "support/Fakes.h"
 
 namespace {

@@ -63,6 +63,8 @@ TEST(Rules, BestTotalAndBlackJack)
     EXPECT_TRUE(IsBlackJack(Hand({10, 1})));
     EXPECT_FALSE(IsBlackJack(Hand({1, 5, 5})));  // 21 of three cards
     EXPECT_FALSE(IsBlackJack(Hand({1})));
+    EXPECT_TRUE(HandDoneAt21(Hand({1, 10, 10})));
+    EXPECT_FALSE(HandDoneAt21(Hand({1, 5, 5})));  // soft 21: the player must stand
     EXPECT_TRUE(IsBust(Hand({10, 6, 13})));
     EXPECT_FALSE(IsBust(Hand({1, 1, 10, 9})));
 }

@@ -1,4 +1,4 @@
-#include "core/shell/theGameShared.h"
+#include "core/table/Reporting.h"
 
 #include <stdexcept>
 #include <typeinfo>

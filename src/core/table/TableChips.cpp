@@ -1,0 +1,43 @@
+#include "core/table/TableChips.h"
+
+#include "core/chips/ChipBreakdown.h"
+#include "core/table/GameState.h"
+
+namespace {
+
+// A pile rebuilt from its amount: empty, then the breakdown. The old pile's
+// storage is reused; nobody outside the table holds it.
+cChips& Emptied(std::unique_ptr<cChips>& pile)
+{
+    if (pile) pile->Clear(); else pile = std::make_unique<cChips>();
+    return *pile;
+}
+
+} // namespace
+
+void BuildPlayerChips(GameState& game)
+{
+    AppendPlayerChips(Emptied(game.PlayerChips), game.TableBalance);
+}
+
+Currency BetChipsAmount(const GameState& game, bool reset)
+{
+    if (!game.HandInPlay)
+        return reset ? Currency() : game.CurrentBet;
+    Currency W;
+    for (const auto& h : *game.PlayerHands)
+        W += h->Bet();
+    return W + game.InsuranceBet;
+}
+
+
+void BuildBetChips(GameState& game, bool reset)
+{
+    const Currency amount = BetChipsAmount(game, reset);
+    AppendBreakdown(Emptied(game.BetChips), amount);
+}
+
+void BuildInsuranceChips(GameState& game)
+{
+    AppendBreakdown(Emptied(game.InsuranceChips), game.InsuranceBet);
+}

@@ -1,0 +1,211 @@
+#include "core/training/CheckPlay.h"
+
+#include <stdexcept>
+
+#include "core/shell/theGameShared.h"
+#include "core/rules/Rules.h"
+#include "core/table/GameState.h"
+#include "core/table/TableRules.h"
+#include "core/training/StrategyCodes.h"
+
+namespace {
+
+const char* const kLineBreak = "\r\n";
+
+// The table's own refusals, asked here so the advice never calls for a play
+// the table would refuse.
+bool DoubleRefused(const GameState& g, const cHand& h)
+{
+    return MayDouble(HouseRulesOf(g), FactsOf(h), g.PlayerHands->Count()) != Refusal::None;
+}
+
+bool SplitRefused(const GameState& g, const cHand& h)
+{
+    return MaySplit(HouseRulesOf(g), FactsOf(h), g.PlayerHands->Count(), g.CurrentHand, g.TableBalance, h.Bet()) !=
+           Refusal::None;
+}
+
+bool SurrenderRefused(const GameState& g)
+{
+    return MaySurrender(HouseRulesOf(g), g.PlayerHands->Count(), g.PlayerHands->Item(1)->Count()) != Refusal::None;
+}
+
+// A hand made by splitting Aces takes no card beyond its second unless the
+// house allows it: neither a hit nor a double.
+bool DrawRefused(const GameState& g, const cHand& h)
+{
+    return MayHit(HouseRulesOf(g), FactsOf(h), g.PlayerHands->Count()) != Refusal::None;
+}
+
+const cHand& CurrentHandOf(const GameState& g) { return *g.PlayerHands->Item(g.CurrentHand); }
+
+// With no hole card the dealer holds his up card alone.
+const cCard& UpCardOf(const GameState& g)
+{
+    const cHand& d = *g.DealerHand;
+    return *d.Item(d.Count() == 1 ? 1 : 2);
+}
+
+std::string Resolve(const std::string& code, bool blocked)
+{
+    if (code == "Ds") return blocked ? "S" : "D";
+    if (code == "Dh") return blocked ? "H" : "D";
+    if (code == "Ps") return blocked ? "S" : "P";
+    if (code == "Ph") return blocked ? "H" : "P";
+    if (code == "Rs") return blocked ? "S" : "R";
+    if (code == "Rh") return blocked ? "H" : "R";
+    return code;
+}
+
+std::string Verb(const std::string& resolved)
+{
+    if (resolved == "S") return "stand on";
+    if (resolved == "D") return "Double Down on";
+    if (resolved == "R") return "Surrender on";
+    return "";
+}
+
+std::string SoftAdvice(const std::string& r, int total, const cCard& up, const std::string& first)
+{
+    const std::string& N = up.Name();
+    std::string s;
+    if (r == "H") s = "You must Hit on a Soft " + std::to_string(total) + " with a " + N + " showing.";
+    else if (r == "P") s = "You must Split a Pair of " + first + "'s with a " + N + " showing.";
+    else s = "You must " + Verb(r) + " a Soft " + std::to_string(total) + " with a " + N + " showing.";
+    std::string reason;
+    if (up.Value() >= 2 && up.Value() <= 6 && (r == "H" || r == "D"))
+        reason = "The Dealer has a good chance of busting and your hand can't be hurt by taking another card.";
+    return s + kLineBreak + reason;
+}
+
+std::string PairAdvice(const std::string& r, const std::string& action, const cHand& h, const cCard& up)
+{
+    const std::string& N = up.Name();
+    const std::string& F = h.Item(1)->Name();
+    std::string s;
+    if (r == "H") s = "You must Hit a Pair of " + F + "'s with a " + N + " showing.";
+    else if (r == "P") s = "You must Split a Pair of " + F + "'s with a " + N + " showing.";
+    else s = "You must " + Verb(r) + " a Pair of " + F + "'s with a " + N + " showing.";
+
+    std::string reason;
+    const int v = h.Item(1)->Value(), u = up.Value();
+    // "Always split" only where splitting is the play now, not when the rules forbid it.
+    if (v == 1) {
+        if (action != "P" && r == "P") reason = "You should Always split a pair of Aces.";
+    } else if (v == 5) {
+        if (action == "P" || action == "D")
+            reason = std::string("You should never split a pair of 5's because a Hard Total of 10 is a better bet.") +
+                     kLineBreak + "You should Double Down a pair of fives on everything but a 10 or Ace.";
+    } else if (v == 8) {
+        if (action != "P" && r == "P") reason = "You should Always split a pair of 8's.";
+    } else if (v == 10) {
+        if (action == "P") reason = "You should never split a pair of 10's or Face Cards because a Hard Total of 20 is better.";
+    } else if (r == "P") {
+        if (u == 1 || u >= 7)
+            reason = "The Dealer has a Strong Card so Splitting this pair could help minimize your losses.";
+        else
+            reason = "The Dealer has a good chance of busting so splitting this pair could double your winnings.";
+    }
+    return s + kLineBreak + reason;
+}
+
+std::string HardAdvice(const std::string& r, int total, const cCard& up, const std::string& first, const std::string& reason)
+{
+    const std::string& N = up.Name();
+    std::string s;
+    if (r == "H") s = "You must hit on a Hard " + std::to_string(total) + " with a " + N + " showing.";
+    else if (r == "P") s = "You must Split a Pair of " + first + "'s with a " + N + " showing.";
+    else s = "You must " + Verb(r) + " a Hard " + std::to_string(total) + " with a " + N + " showing.";
+    return s + " " + reason;
+}
+
+void GiveAdvice(GameState& g, const std::string& text)
+{
+    Assistant& a = *g.ports.Agent;
+    a.Show();
+    a.GestureAt(a.Left() + a.Width() + 100, a.Top() + 140);
+    a.Speak(text);
+    a.Hide();
+    WaitForAssistant(g);
+}
+
+} // namespace
+
+bool FirstChoiceBlocked(const GameState& game, const std::string& code)
+{
+    const cHand& h = CurrentHandOf(game);
+    bool blocked = false;
+    if (code == "Dh" || code == "Ds")
+        blocked = DoubleRefused(game, h);
+    else if (code == "Ph" || code == "Ps")
+        blocked = SplitRefused(game, h);
+    else if (code == "Rh" || code == "Rs")
+        blocked = SurrenderRefused(game);
+    return blocked || game.TableBalance < h.Bet();
+}
+
+PlayJudgement JudgePlay(GameState& game, const std::string& action)
+{
+    const cHand& h = CurrentHandOf(game);
+    const cCard& up = UpCardOf(game);
+    PlayJudgement j;
+    j.Class = ClassifyHand(h, up);
+
+    std::string reason;
+    if (j.Class.HasCell())
+        j.Stored = StrategyCellOf(game, j.Class);
+    else
+        j.Stored = "H";
+    // An empty cell is the "S" the editor shows; a code the check does not
+    // know is read the same way, so the player can always satisfy it.
+    if (!IsStrategyCode(j.Stored))
+        j.Stored = "S";
+
+    const bool blocked = FirstChoiceBlocked(game, j.Stored);
+    game.HouseRuleRefused = blocked;
+    j.Resolved = Resolve(j.Stored, blocked);
+    if ((j.Resolved == "H" || j.Resolved == "D") && DrawRefused(game, h))
+        j.Resolved = "S";
+
+    if (j.Resolved == action)
+        j.Right = true;
+    else if (j.Class.Table == StrategyTable::Hard && j.Resolved == "D" && h.Count() != 2)
+        j.Right = true;
+    if (j.Right)
+        return j;
+
+    const std::string& first = h.Item(1)->Name();
+    switch (j.Class.Table) {
+    case StrategyTable::Soft:
+        j.Advice = SoftAdvice(j.Resolved, h.SoftTotal(), up, first);
+        break;
+    case StrategyTable::Pair:
+        j.Advice = PairAdvice(j.Resolved, action, h, up);
+        break;
+    case StrategyTable::Hard:
+        // The reason goes with the play it gives: stand on 17 to 21, hit 8 or less.
+        if (h.HardTotal() >= 17 && j.Resolved == "S") reason = "Always Stand on a Hard 17 to 21.";
+        if (!j.Class.HasCell() && j.Resolved == "H") reason = "You should never stand on a Hard 11 or Less.";
+        j.Advice = HardAdvice(j.Resolved, h.HardTotal(), up, first, reason);
+        break;
+    }
+    return j;
+}
+
+bool CheckPlay(GameState& game, const std::string& action, const char* where)
+{
+    bool right = false;
+    try {
+        PlayJudgement j = JudgePlay(game, action);
+        game.HouseRuleRefused = false;
+        right = j.Right;
+        if (!right)
+            GiveAdvice(game, j.Advice);
+    } catch (const std::exception& e) {
+        game.HouseRuleRefused = false;
+        ReportError(game, where, e);
+        right = false;
+    }
+    game.HouseRuleRefused = false;
+    return right;
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "core/rules/HandClass.h"
+
+struct GameState;
+
+// What the strategy says about the current hand against the player's action.
+struct PlayJudgement {
+    HandClass Class;
+    std::string Stored;    // the cell's code as the check reads it ("S" for an empty or unknown cell)
+    std::string Resolved;  // "S", "H", "D", "P" or "R"
+    bool Right = false;
+    std::string Advice;    // the spoken text when the play is wrong
+};
+
+// True when the first action of a stored code ("Dh", "Ps", "Rs", ...) may
+// not be taken for the current hand now: the house rules the table applies
+// to a double, a split or a surrender, then the money on the table.
+bool FirstChoiceBlocked(const GameState& game, const std::string& code);
+
+// Looks up, resolves and judges the player's action ("H", "S", "D", "P",
+// "R") for the current hand; no speech. Throws on a hand or up card missing.
+PlayJudgement JudgePlay(GameState& game, const std::string& action);
+
+// The play check the table asks before each action while training is on:
+// true lets the action go ahead. A wrong play is explained by the assistant
+// (shown, gesturing, speaking, hidden, waited for) and refused. An error is
+// reported as `where` and refuses the action. HouseRuleRefused is left False.
+bool CheckPlay(GameState& game, const std::string& action, const char* where = "frmMain.CheckPlay");

@@ -1,0 +1,93 @@
+#include "core/training/StrategyCodes.h"
+
+#include <stdexcept>
+
+#include "core/table/GameState.h"
+
+namespace {
+
+const std::array<StrategyCodeLook, 8> kLegend{{
+    {"H", "Hit", {0, 192, 0}, {255, 255, 255}},
+    {"S", "Stand", {255, 0, 0}, {255, 255, 255}},
+    {"Dh", "Double/Hit", {0, 0, 255}, {255, 255, 255}},
+    {"Ds", "Double/Stand", {0, 0, 128}, {255, 255, 255}},
+    {"Ph", "Split Pair/Hit", {255, 255, 0}, {0, 0, 0}},
+    {"Ps", "Split Pair/Stand", {192, 192, 0}, {0, 0, 0}},
+    {"Rh", "Surrender/Hit", {255, 192, 255}, {0, 0, 0}},
+    {"Rs", "Surrender/Stand", {255, 128, 255}, {0, 0, 0}},
+}};
+
+// A code read from a file that the editor does not know.
+const StrategyCodeLook kUnknown{"", "", {192, 192, 192}, {0, 0, 0}};
+
+const char* const kCycle[8] = {"S", "H", "Ds", "Dh", "Ph", "Ps", "Rh", "Rs"};
+
+const char* const kRowCaptions[3][10] = {
+    {"17", "16", "15", "14", "13", "12", "11", "10", "9", "8"},
+    {"AA", "AT", "A9", "A8", "A7", "A6", "A5", "A4", "A3", "A2"},
+    {"AA", "TT", "99", "88", "77", "66", "55", "44", "33", "22"},
+};
+
+const char* const kColumnCaptions[10] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "A"};
+
+} // namespace
+
+const std::array<StrategyCodeLook, 8>& StrategyLegend() { return kLegend; }
+
+const StrategyCodeLook& LookOf(const std::string& code)
+{
+    for (const auto& l : kLegend)
+        if (code == l.Code) return l;
+    return kUnknown;
+}
+
+bool IsStrategyCode(const std::string& code) { return &LookOf(code) != &kUnknown; }
+
+std::string ShownCode(const std::string& cell) { return cell.empty() ? std::string(StrategyCodes::Stand) : cell; }
+
+std::string NextCode(const std::string& shown, bool forward)
+{
+    for (int i = 0; i < 8; ++i)
+        if (shown == kCycle[i]) return kCycle[(i + (forward ? 1 : 7)) % 8];
+    return shown;
+}
+
+std::array<std::string, 101>& StrategyCells(GameState& game, StrategyTable table)
+{
+    switch (table) {
+    case StrategyTable::Hard: return game.HardStrategy;
+    case StrategyTable::Soft: return game.SoftStrategy;
+    case StrategyTable::Pair: return game.PairStrategy;
+    }
+    throw std::invalid_argument("There is no such strategy table.");
+}
+
+const std::array<std::string, 101>& StrategyCells(const GameState& game, StrategyTable table)
+{
+    return StrategyCells(const_cast<GameState&>(game), table);
+}
+
+const char* StrategyTitle(StrategyTable table)
+{
+    switch (table) {
+    case StrategyTable::Hard: return "Hard Totals";
+    case StrategyTable::Soft: return "Soft Totals";
+    case StrategyTable::Pair: return "Pairs";
+    }
+    return "";
+}
+
+const char* StrategyRowCaption(StrategyTable table, int row)
+{
+    if (row < 1 || row > 10) return "";
+    return kRowCaptions[static_cast<int>(table)][row - 1];
+}
+
+const char* StrategyColumnCaption(int column) { return column >= 1 && column <= 10 ? kColumnCaptions[column - 1] : ""; }
+
+const std::string& StrategyCellOf(const GameState& game, const HandClass& hand)
+{
+    static const std::string none;
+    if (!hand.HasCell() || hand.Cell > 100) return none;
+    return StrategyCells(game, hand.Table)[static_cast<std::size_t>(hand.Cell)];
+}

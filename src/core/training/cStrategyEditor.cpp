@@ -1,0 +1,53 @@
+#include "core/training/cStrategyEditor.h"
+
+#include "core/shell/theGame.h"
+#include "core/table/GameState.h"
+#include "core/training/StrategyFiles.h"
+
+std::optional<std::string> cStrategyEditor::Open()
+{
+    std::optional<std::string> problem;
+    if (g_.TrainingMode)
+        problem = Load(g_.BasicStrategy);
+    view_ = StrategyTable::Hard;
+    return problem;
+}
+
+std::string cStrategyEditor::CellText(int cell) const
+{
+    if (cell < 1 || cell > 100) return {};
+    return ShownCode(StrategyCells(g_, view_)[static_cast<std::size_t>(cell)]);
+}
+
+void cStrategyEditor::Click(int cell, bool leftButton)
+{
+    if (cell < 1 || cell > 100) return;
+    const std::string shown = CellText(cell);
+    if (!IsStrategyCode(shown)) return;
+    StrategyCells(g_, view_)[static_cast<std::size_t>(cell)] = NextCode(shown, leftButton);
+}
+
+std::optional<std::string> cStrategyEditor::Load(const std::string& path)
+{
+    auto problem = LoadStrategy(g_, path);
+    if (!path.empty()) {
+        view_ = StrategyTable::Hard;
+        ShowName(path);
+    }
+    return problem;
+}
+
+std::optional<std::string> cStrategyEditor::Save(const std::string& path)
+{
+    const std::string full = WithStrategyExtension(path);
+    auto problem = SaveStrategy(g_, full);
+    if (!full.empty() && !problem)
+        ShowName(full);
+    return problem;
+}
+
+void cStrategyEditor::Use() { UseStrategy(g_); }
+
+void cStrategyEditor::StopUsing() { StopUsingStrategy(g_); }
+
+void cStrategyEditor::ShowName(const std::string& path) { name_ = "Name: " + FileNameFromPath(path); }

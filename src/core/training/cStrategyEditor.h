@@ -1,0 +1,53 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "core/rules/HandClass.h"
+#include "core/training/StrategyCodes.h"
+
+struct GameState;
+
+// What the "Basic Strategy" window shows and does, without the window: the
+// view, the name label, the cells and their clicks, and the five buttons.
+// Edits go straight into the table state's strategy tables.
+class cStrategyEditor {
+public:
+    explicit cStrategyEditor(GameState& game) : g_(game) {}
+
+    // The opening step: with TrainingMode on, the strategy in use is read
+    // again (unsaved edits give way to it); the Hard view. Returns the
+    // problem to show when that file could not be read.
+    std::optional<std::string> Open();
+
+    StrategyTable View() const { return view_; }
+    void SetView(StrategyTable view) { view_ = view; }
+    const char* Title() const { return StrategyTitle(view_); }
+    const char* RowCaption(int row) const { return StrategyRowCaption(view_, row); }
+    const std::string& NameLabel() const { return name_; }
+
+    // What cell 1..100 of the current view shows ("S" when empty) and its colours.
+    std::string CellText(int cell) const;
+    const StrategyCodeLook& CellLook(int cell) const { return LookOf(CellText(cell)); }
+    // A mouse button released over a cell: the left one steps forward through
+    // the cycle, any other backward; the code shown goes into the table.
+    void Click(int cell, bool leftButton);
+
+    // "&Load" with the chosen path (empty: cancelled). A loaded file shows the
+    // Hard view and its name. Returns the problem to show, if any.
+    std::optional<std::string> Load(const std::string& path);
+    // "&Save" to the chosen path (empty: cancelled); a ".TVR" is added to a
+    // name without extension. Returns the problem to show, if any.
+    std::optional<std::string> Save(const std::string& path);
+    // "&Use" and "S&top Using"; the window closes after either.
+    void Use();
+    void StopUsing();
+
+    static constexpr const char* UserDefined = "Name: User Defined";
+
+private:
+    void ShowName(const std::string& path);
+
+    GameState& g_;
+    StrategyTable view_ = StrategyTable::Hard;
+    std::string name_ = UserDefined;
+};

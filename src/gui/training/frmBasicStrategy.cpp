@@ -1,0 +1,273 @@
+#include "gui/training/frmBasicStrategy.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "core/table/GameState.h"
+#include "core/training/StrategyFiles.h"
+
+namespace {
+
+constexpr int kStep = 19;       // cells every 19 pixels
+constexpr int kCell = 20;       // each 20 x 20
+constexpr int kDoubleGap = 3;   // between "6" and "7"
+const QColor kPanelGreen(0, 128, 0);
+
+QFont arial(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QColor colour(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+int columnX(int column) { return (column - 1) * kStep + (column >= 6 ? kDoubleGap : 0); }
+
+QLabel* whiteLabel(QWidget* parent, const QString& text, const QRect& r, int px, bool bold = false,
+                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(r);
+    l->setFont(arial(px, bold));
+    l->setAlignment(align);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(pal);
+    return l;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the grid
+
+StrategyGridWidget::StrategyGridWidget(cStrategyEditor& editor, QWidget* parent) : QWidget(parent), editor_(editor)
+{
+    setFixedSize(columnX(10) + kCell, CaptionHeight + 9 * kStep + kCell);
+    setCursor(Qt::PointingHandCursor);
+}
+
+QRect StrategyGridWidget::CellRect(int cell)
+{
+    const int row = (cell - 1) / 10 + 1, column = (cell - 1) % 10 + 1;
+    return QRect(columnX(column), CaptionHeight + (row - 1) * kStep, kCell, kCell);
+}
+
+int StrategyGridWidget::CellAt(const QPoint& p)
+{
+    // A shared border belongs to the later cell, as it is drawn last.
+    for (int cell = 100; cell >= 1; --cell)
+        if (CellRect(cell).contains(p)) return cell;
+    return 0;
+}
+
+void StrategyGridWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(arial(11, true));
+    for (int c = 1; c <= 10; ++c) {
+        const QRect r(columnX(c), 0, kCell, CaptionHeight + 1);
+        p.fillRect(r, c <= 5 ? QColor(Qt::white) : QColor(224, 224, 224));
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.drawText(r, Qt::AlignCenter, QString::fromLatin1(StrategyColumnCaption(c)));
+    }
+    for (int cell = 1; cell <= 100; ++cell)
+        frmBasicStrategy::PaintCell(p, CellRect(cell), editor_.CellText(cell));
+}
+
+void StrategyGridWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    const int cell = CellAt(e->position().toPoint());
+    if (cell && OnCellReleased)
+        OnCellReleased(cell, e->button() == Qt::LeftButton);
+}
+
+// ---------------------------------------------------------------- the window
+
+frmBasicStrategy::frmBasicStrategy(GameState& game, QWidget* parent)
+    : QDialog(parent), game_(game), editor_(game)
+{
+    setObjectName(QStringLiteral("frmBasicStrategy"));
+    setWindowTitle(QStringLiteral("Basic Strategy"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    setFixedSize(536, 360);
+
+    name_ = new QLabel(QString::fromLatin1(cStrategyEditor::UserDefined), this);
+    name_->setObjectName(QStringLiteral("lblName"));
+    name_->setGeometry(12, 6, 512, 20);
+    name_->setFont(arial(12, true));
+
+    struct ViewButton { const char* caption; const char* name; StrategyTable view; };
+    const ViewButton views[] = {{"&Hard", "cmdHard", StrategyTable::Hard},
+                                {"&Soft", "cmdSoft", StrategyTable::Soft},
+                                {"&Pairs", "cmdPairs", StrategyTable::Pair}};
+    int x = 12;
+    for (const ViewButton& v : views) {
+        auto* b = new QPushButton(QString::fromLatin1(v.caption), this);
+        b->setObjectName(QString::fromLatin1(v.name));
+        b->setGeometry(x, 30, 80, 26);
+        b->setAutoDefault(false);
+        const StrategyTable view = v.view;
+        connect(b, &QPushButton::clicked, this, [this, view] { ShowView(view); });
+        x += 86;
+    }
+
+    panel_ = BuildPanel();
+    panel_->move(12, 62);
+
+    struct Button { const char* caption; const char* name; std::function<void()> run; };
+    const Button buttons[] = {
+        {"&Load", "cmdLoad", [this] { Load(); }},
+        {"&Save", "cmdSave", [this] { Save(); }},
+        {"&Use", "cmdUse", [this] { editor_.Use(); accept(); }},
+        {"S&top Using", "cmdStopUsing", [this] { editor_.StopUsing(); accept(); }},
+        {"&Cancel", "cmdCancel", [this] { reject(); }},
+    };
+    int y = 62;
+    for (const Button& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(434, y, 90, 28);
+        button->setAutoDefault(false);
+        auto run = b.run;
+        connect(button, &QPushButton::clicked, this, [run] { run(); });
+        y += 36;
+    }
+
+    AskOpenPath = [this] {
+        QFileDialog d(this, QString::fromLatin1(StrategyFileKeys::OpenTitle),
+                      ReadyStrategiesFolder(QString::fromStdString(game_.AppFolder)));
+        d.setAcceptMode(QFileDialog::AcceptOpen);
+        d.setFileMode(QFileDialog::ExistingFile);
+        d.setNameFilter(QString::fromLatin1(StrategyFileKeys::Pattern));
+        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().front() : QString();
+    };
+    AskSavePath = [this] {
+        QFileDialog d(this, QString::fromLatin1(StrategyFileKeys::SaveTitle),
+                      ReadyStrategiesFolder(QString::fromStdString(game_.AppFolder)));
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        d.setNameFilter(QString::fromLatin1(StrategyFileKeys::Pattern));
+        d.setDefaultSuffix(QString::fromLatin1(StrategyFileKeys::Extension));
+        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().front() : QString();
+    };
+
+    // The opening step: the strategy in use is read again, then the Hard view.
+    Report(editor_.Open());
+    ShowView(StrategyTable::Hard);
+    ShowName();
+
+    if (parent) {
+        const QRect pr = parent->frameGeometry();
+        move(pr.center() - rect().center());
+    }
+}
+
+QWidget* frmBasicStrategy::BuildPanel()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("picStrategy"));
+    panel->setFixedSize(412, 286);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, kPanelGreen);
+    panel->setPalette(pal);
+
+    constexpr int gridX = 40, gridY = 44;
+    title_ = whiteLabel(panel, QString(), QRect(8, 4, 230, 20), 14, true);
+    title_->setObjectName(QStringLiteral("lblTitle"));
+    whiteLabel(panel, QStringLiteral("Dealers Up Card"), QRect(gridX, 24, columnX(10) + kCell, 18), 12, true, Qt::AlignCenter);
+
+    grid_ = new StrategyGridWidget(editor_, panel);
+    grid_->setObjectName(QStringLiteral("picGrid"));
+    grid_->move(gridX, gridY);
+    grid_->OnCellReleased = [this](int cell, bool left) {
+        editor_.Click(cell, left);
+        grid_->update(StrategyGridWidget::CellRect(cell));
+    };
+    for (int r = 1; r <= 10; ++r) {
+        QLabel* l = whiteLabel(panel, QString(), QRect(4, gridY + StrategyGridWidget::CaptionHeight + (r - 1) * kStep, 32, kCell),
+                               12, true, Qt::AlignRight | Qt::AlignVCenter);
+        l->setObjectName(QStringLiteral("lblRow%1").arg(r));
+        rows_[static_cast<std::size_t>(r - 1)] = l;
+    }
+
+    // The legend: each code on its colours with its caption.
+    const int legendX = gridX + grid_->width() + 16;
+    int y = gridY + StrategyGridWidget::CaptionHeight;
+    for (const StrategyCodeLook& look : StrategyLegend()) {
+        auto* square = new QLabel(panel);
+        square->setGeometry(legendX, y, kCell, kCell);
+        QPixmap pm(kCell, kCell);
+        QPainter p(&pm);
+        PaintCell(p, QRect(0, 0, kCell, kCell), look.Code);
+        p.end();
+        square->setPixmap(pm);
+        whiteLabel(panel, QString::fromLatin1(look.Caption), QRect(legendX + kCell + 6, y, 120, kCell), 12);
+        y += 24;
+    }
+    auto* note = whiteLabel(panel, QString::fromLatin1(kLegendNote), QRect(8, gridY + grid_->height() + 10, 400, 18), 11);
+    note->setObjectName(QStringLiteral("lblNote"));
+    return panel;
+}
+
+QString frmBasicStrategy::ReadyStrategiesFolder(const QString& appFolder)
+{
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(StrategyFileKeys::ReadyFolder));
+    if (QDir(beside).exists()) return beside;
+    return appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder;
+}
+
+void frmBasicStrategy::PaintCell(QPainter& p, const QRect& r, const std::string& code)
+{
+    const StrategyCodeLook& look = LookOf(code);
+    p.fillRect(r, colour(look.Cell));
+    p.setPen(Qt::black);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(colour(look.Text));
+    p.setFont(arial(11, true));
+    p.drawText(r, Qt::AlignCenter, QString::fromStdString(code));
+}
+
+void frmBasicStrategy::ShowView(StrategyTable view)
+{
+    // The new view appears in one step.
+    panel_->setUpdatesEnabled(false);
+    editor_.SetView(view);
+    title_->setText(QString::fromLatin1(editor_.Title()));
+    for (int r = 1; r <= 10; ++r)
+        rows_[static_cast<std::size_t>(r - 1)]->setText(QString::fromLatin1(editor_.RowCaption(r)));
+    grid_->update();
+    panel_->setUpdatesEnabled(true);
+}
+
+void frmBasicStrategy::ShowName() { name_->setText(QString::fromStdString(editor_.NameLabel())); }
+
+void frmBasicStrategy::Report(const std::optional<std::string>& problem)
+{
+    if (problem) game_.ports.Dialog->Inform(*problem, "Attention");
+}
+
+void frmBasicStrategy::Load()
+{
+    const QString path = AskOpenPath ? AskOpenPath() : QString();
+    Report(editor_.Load(path.toStdString()));
+    ShowView(editor_.View());
+    ShowName();
+}
+
+void frmBasicStrategy::Save()
+{
+    const QString path = AskSavePath ? AskSavePath() : QString();
+    Report(editor_.Save(path.toStdString()));
+    ShowName();
+}

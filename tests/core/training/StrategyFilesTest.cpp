@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/settings/CIniManager.h"
+#include "core/settings/Settings.h"
+#include "core/training/StrategyCodes.h"
+#include "core/training/StrategyFiles.h"
+#include "core/training/cStrategyEditor.h"
+#include "support/Fakes.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+struct StrategyFolder {
+    TempFolder dir;
+    FakeTable t;
+    StrategyFolder() { t.game.AppFolder = dir.Str(); }
+    GameState& g() { return t.game; }
+    std::string Label() { return t.view.labels[TableLabel::TrainingMode]; }
+};
+
+const char* const kCodes[9] = {"S", "H", "Dh", "Ds", "Ph", "Ps", "Rh", "Rs", ""};
+
+// Every cell a different code, the empty one included, so that any mix-up of
+// tables or cells shows.
+void FillDistinct(GameState& g)
+{
+    for (int i = 1; i <= 100; ++i) {
+        g.SoftStrategy[static_cast<std::size_t>(i)] = kCodes[i % 9];
+        g.PairStrategy[static_cast<std::size_t>(i)] = kCodes[(i + 3) % 9];
+        g.HardStrategy[static_cast<std::size_t>(i)] = kCodes[(i + 6) % 9];
+    }
+}
+
+std::string AfterLoad(const char* code) { return *code ? code : "S"; }
+
+TEST(StrategyFiles, SaveAndLoadRestoreEveryCell)
+{
+    StrategyFolder s;
+    FillDistinct(s.g());
+    const std::string path = s.dir.File("mine.TVR");
+    EXPECT_EQ(SaveStrategy(s.g(), path), std::nullopt);
+    EXPECT_EQ(s.g().BasicStrategy, path);
+
+    StrategyFolder r;
+    EXPECT_EQ(LoadStrategy(r.g(), path), std::nullopt);
+    EXPECT_EQ(r.g().BasicStrategy, path);
+    for (int i = 1; i <= 100; ++i) {
+        const auto c = static_cast<std::size_t>(i);
+        EXPECT_EQ(r.g().SoftStrategy[c], AfterLoad(kCodes[i % 9])) << "soft " << i;
+        EXPECT_EQ(r.g().PairStrategy[c], AfterLoad(kCodes[(i + 3) % 9])) << "pair " << i;
+        EXPECT_EQ(r.g().HardStrategy[c], AfterLoad(kCodes[(i + 6) % 9])) << "hard " << i;
+    }
+}
+
+TEST(StrategyFiles, FileTextHasSectionsAndPlainKeys)
+{
+    StrategyFolder s;
+    FillDistinct(s.g());
+    s.g().HardStrategy[7] = "Dh";
+    s.g().HardStrategy[8] = "";
+    ASSERT_EQ(SaveStrategy(s.g(), s.dir.File("k.TVR")), std::nullopt);
+    const std::string text = s.dir.Read("k.TVR");
+    EXPECT_NE(text.find("[Soft]"), std::string::npos);
+    EXPECT_NE(text.find("[Pairs]"), std::string::npos);
+    EXPECT_NE(text.find("[Hard]"), std::string::npos);
+    EXPECT_LT(text.find("[Soft]"), text.find("[Pairs]"));
+    EXPECT_LT(text.find("[Pairs]"), text.find("[Hard]"));
+    EXPECT_NE(text.find("\n7=Dh"), std::string::npos);
+    EXPECT_EQ(text.find("07="), std::string::npos);
+    // An empty cell is written with an empty value.
+    const CIniManager file(s.dir.File("k.TVR"));
+    EXPECT_EQ(file.GetSetting("Hard", "8", "missing"), "missing");
+    EXPECT_TRUE(text.find("\n8=\r\n") != std::string::npos || text.find("\n8=\n") != std::string::npos);
+    EXPECT_EQ(file.GetSetting("Hard", "100"), kCodes[(100 + 6) % 9]);
+}
+
+TEST(StrategyFiles, FileWithOnlyHardLeavesTheOthersStand)
+{
+    StrategyFolder s;
+    FillDistinct(s.g());
+    const std::string path = s.dir.Write("hard.TVR", "[Hard]\r\n1=H\r\n7 = Ds \r\n100=Rh\r\n");
+    ASSERT_EQ(LoadStrategy(s.g(), path), std::nullopt);
+    for (int i = 1; i <= 100; ++i) {
+        const auto c = static_cast<std::size_t>(i);
+        EXPECT_EQ(s.g().SoftStrategy[c], "S") << i;
+        EXPECT_EQ(s.g().PairStrategy[c], "S") << i;
+    }
+    EXPECT_EQ(s.g().HardStrategy[1], "H");
+    EXPECT_EQ(s.g().HardStrategy[7], "Ds");  // read trimmed
+    EXPECT_EQ(s.g().HardStrategy[2], "S");
+    EXPECT_EQ(s.g().HardStrategy[100], "Rh");
+}
+
+TEST(StrategyFiles, KeysWithLeadingZerosAreNotRead)
+{
+    StrategyFolder s;
+    const std::string path = s.dir.Write("z.TVR", "[Hard]\n07=H\n8=Dh\n");
+    ASSERT_EQ(LoadStrategy(s.g(), path), std::nullopt);
+    EXPECT_EQ(s.g().HardStrategy[7], "S");
+    EXPECT_EQ(s.g().HardStrategy[8], "Dh");
+}
+
+TEST(StrategyFiles, SaveKeepsTheRestOfAnExistingFile)
+{
+    StrategyFolder s;
+    const std::string path = s.dir.Write("old.TVR", "; my notes\r\n[Notes]\r\nby=me\r\n[Hard]\r\n1=Rs\r\n");
+    s.g().HardStrategy[1] = "H";
+    ASSERT_EQ(SaveStrategy(s.g(), path), std::nullopt);
+    const CIniManager file(path);
+    EXPECT_EQ(file.GetSetting("Notes", "by"), "me");
+    EXPECT_EQ(file.GetSetting("Hard", "1"), "H");
+    EXPECT_NE(s.dir.Read("old.TVR").find("; my notes"), std::string::npos);
+}
+
+TEST(StrategyFiles, CancelledDialogsClearThePathOnly)
+{
+    StrategyFolder s;
+    FillDistinct(s.g());
+    const std::string path = s.dir.File("a.TVR");
+    ASSERT_EQ(SaveStrategy(s.g(), path), std::nullopt);
+    s.g().HardStrategy[5] = "Rs";
+
+    EXPECT_EQ(LoadStrategy(s.g(), ""), std::nullopt);
+    EXPECT_EQ(s.g().BasicStrategy, "");
+    EXPECT_EQ(s.g().HardStrategy[5], "Rs");  // tables as they were
+
+    s.g().BasicStrategy = path;
+    EXPECT_EQ(SaveStrategy(s.g(), ""), std::nullopt);
+    EXPECT_EQ(s.g().BasicStrategy, "");
+    EXPECT_EQ(CIniManager(path).GetSetting("Hard", "5"), AfterLoad(kCodes[(5 + 6) % 9]));
+
+    // Use then writes the empty path.
+    UseStrategy(s.g());
+    const CIniManager settings(s.dir.File("TVL.DAT"));
+    EXPECT_EQ(settings.GetSetting("Options", "TrainingMode"), "True");
+    EXPECT_EQ(settings.GetSetting("Options", "BasicStrategy", "missing"), "missing");
+    EXPECT_NE(s.dir.Read("TVL.DAT").find("BasicStrategy="), std::string::npos);
+}
+
+TEST(StrategyFiles, MissingFileLoadsStandAndSaysSo)
+{
+    StrategyFolder s;
+    FillDistinct(s.g());
+    const std::string path = s.dir.File("gone.TVR");
+    auto problem = LoadStrategy(s.g(), path);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_NE(problem->find(path), std::string::npos);
+    EXPECT_EQ(s.g().BasicStrategy, path);
+    for (int i = 1; i <= 100; ++i) {
+        const auto c = static_cast<std::size_t>(i);
+        EXPECT_EQ(s.g().HardStrategy[c] + s.g().SoftStrategy[c] + s.g().PairStrategy[c], "SSS") << i;
+    }
+}
+
+TEST(StrategyFiles, FailedSaveIsReportedAndKeepsThePath)
+{
+    StrategyFolder s;
+    s.g().BasicStrategy = "before.TVR";
+    const std::string path = (s.dir.Path() / "no such folder" / "x.TVR").string();
+    auto problem = SaveStrategy(s.g(), path);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->rfind("The basic strategy could not be saved to\n" + path, 0), 0u) << *problem;
+    EXPECT_EQ(s.g().BasicStrategy, "before.TVR");
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(StrategyFiles, ExtensionAddedOnlyWhenMissing)
+{
+    struct Case { const char* in; const char* out; } cases[] = {
+        {"/a/b/mine", "/a/b/mine.TVR"},
+        {"/a/b/mine.TVR", "/a/b/mine.TVR"},
+        {"/a/b/mine.tvr", "/a/b/mine.tvr"},
+        {"/a.b/mine", "/a.b/mine.TVR"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithStrategyExtension(c.in), c.out) << c.in;
+}
+
+TEST(StrategyFiles, UseAndStopUsing)
+{
+    struct Case { bool counting; const char* useLabel; const char* stopLabel; } cases[] = {
+        {false, "Basic", "OFF"},
+        {true, "Basic/Counting", "Counting"},
+    };
+    for (const auto& c : cases) {
+        StrategyFolder s;
+        s.g().CountingMode = c.counting;
+        s.g().BasicStrategy = s.dir.File("x.TVR");
+        s.g().HardStrategy[3] = "Dh";
+        UseStrategy(s.g());
+        EXPECT_TRUE(s.g().TrainingMode);
+        EXPECT_EQ(s.Label(), c.useLabel);
+        const CIniManager settings(s.dir.File("TVL.DAT"));
+        EXPECT_EQ(settings.GetSetting("Options", "TrainingMode"), "True");
+        EXPECT_EQ(settings.GetSetting("Options", "BasicStrategy"), s.dir.File("x.TVR"));
+
+        StopUsingStrategy(s.g());
+        EXPECT_FALSE(s.g().TrainingMode);
+        EXPECT_EQ(s.g().BasicStrategy, "");
+        EXPECT_EQ(s.Label(), c.stopLabel);
+        EXPECT_EQ(settings.GetSetting("Options", "TrainingMode"), "False");
+        // The settings file keeps the last strategy used; the tables stay.
+        EXPECT_EQ(settings.GetSetting("Options", "BasicStrategy"), s.dir.File("x.TVR"));
+        EXPECT_EQ(s.g().HardStrategy[3], "Dh");
+    }
+}
+
+TEST(StrategyFiles, StartUpLoadsTheStrategyInUse)
+{
+    StrategyFolder s;
+    const std::string path = s.dir.Write("use.TVR", "[Pairs]\n18=Ps\n");
+    s.dir.Write("TVL.DAT", "[Options]\nTrainingMode=True\nBasicStrategy=" + path + "\n");
+    SettingsLoadHooks hooks;
+    hooks.LoadBasicStrategy = LoadStrategyAtStartup;
+    LoadSettings(s.g(), hooks);
+    EXPECT_TRUE(s.g().TrainingMode);
+    EXPECT_EQ(s.g().PairStrategy[18], "Ps");
+    EXPECT_EQ(s.g().HardStrategy[18], "S");
+    EXPECT_EQ(s.Label(), "Basic");
+    EXPECT_TRUE(s.t.dialogs.informed.empty());
+
+    // A strategy file gone since is named to the player; the start goes on.
+    StrategyFolder m;
+    m.dir.Write("TVL.DAT", "[Options]\nTrainingMode=True\nBasicStrategy=" + m.dir.File("gone.TVR") + "\n");
+    LoadSettings(m.g(), hooks);
+    ASSERT_EQ(m.t.dialogs.informed.size(), 1u);
+    EXPECT_NE(m.t.dialogs.informed[0].find("gone.TVR"), std::string::npos);
+    EXPECT_EQ(m.Label(), "Basic");
+}
+
+// ---------------------------------------------------------------- the editor without its window
+
+TEST(StrategyEditor, CodesAndColours)
+{
+    struct Case { const char* code; const char* caption; Rgb cell; Rgb text; } cases[] = {
+        {"H", "Hit", {0, 192, 0}, {255, 255, 255}},
+        {"S", "Stand", {255, 0, 0}, {255, 255, 255}},
+        {"Dh", "Double/Hit", {0, 0, 255}, {255, 255, 255}},
+        {"Ds", "Double/Stand", {0, 0, 128}, {255, 255, 255}},
+        {"Ph", "Split Pair/Hit", {255, 255, 0}, {0, 0, 0}},
+        {"Ps", "Split Pair/Stand", {192, 192, 0}, {0, 0, 0}},
+        {"Rh", "Surrender/Hit", {255, 192, 255}, {0, 0, 0}},
+        {"Rs", "Surrender/Stand", {255, 128, 255}, {0, 0, 0}},
+    };
+    for (std::size_t i = 0; i < 8; ++i) {
+        const auto& c = cases[i];
+        EXPECT_STREQ(StrategyLegend()[i].Code, c.code);
+        EXPECT_STREQ(LookOf(c.code).Caption, c.caption);
+        EXPECT_EQ(LookOf(c.code).Cell, c.cell) << c.code;
+        EXPECT_EQ(LookOf(c.code).Text, c.text) << c.code;
+    }
+    EXPECT_FALSE(IsStrategyCode("h"));
+    EXPECT_FALSE(IsStrategyCode(""));
+}
+
+TEST(StrategyEditor, ClicksCycleAndStoreIntoTheView)
+{
+    FakeTable t;
+    cStrategyEditor e(t.game);
+    ASSERT_EQ(e.Open(), std::nullopt);
+    EXPECT_EQ(e.NameLabel(), "Name: User Defined");
+    EXPECT_EQ(e.View(), StrategyTable::Hard);
+    // An empty cell shows "S" and stays empty until clicked.
+    EXPECT_EQ(e.CellText(1), "S");
+    EXPECT_EQ(t.game.HardStrategy[1], "");
+
+    const char* forward[9] = {"S", "H", "Ds", "Dh", "Ph", "Ps", "Rh", "Rs", "S"};
+    for (int i = 1; i <= 8; ++i) {
+        e.Click(1, true);
+        EXPECT_EQ(e.CellText(1), forward[i]);
+        EXPECT_EQ(t.game.HardStrategy[1], forward[i]);
+    }
+    for (int i = 7; i >= 0; --i) {
+        e.Click(1, false);
+        EXPECT_EQ(t.game.HardStrategy[1], forward[i]);
+    }
+    e.Click(2, false);
+    EXPECT_EQ(t.game.HardStrategy[2], "Rs");
+    e.Click(2, false);
+    EXPECT_EQ(t.game.HardStrategy[2], "Rh");
+
+    // Another view edits its own table; the hard table is untouched.
+    e.SetView(StrategyTable::Pair);
+    EXPECT_STREQ(e.Title(), "Pairs");
+    EXPECT_STREQ(e.RowCaption(2), "TT");
+    EXPECT_EQ(e.CellText(2), "S");
+    e.Click(2, true);
+    EXPECT_EQ(t.game.PairStrategy[2], "H");
+    e.SetView(StrategyTable::Hard);
+    EXPECT_EQ(e.CellText(2), "Rh");
+    EXPECT_STREQ(e.Title(), "Hard Totals");
+    EXPECT_STREQ(e.RowCaption(1), "17");
+
+    // A code that is none of the eight does not change.
+    t.game.HardStrategy[9] = "X";
+    e.Click(9, true);
+    EXPECT_EQ(t.game.HardStrategy[9], "X");
+}
+
+TEST(StrategyEditor, RowCaptionsByView)
+{
+    const char* hard[10] = {"17", "16", "15", "14", "13", "12", "11", "10", "9", "8"};
+    const char* soft[10] = {"AA", "AT", "A9", "A8", "A7", "A6", "A5", "A4", "A3", "A2"};
+    const char* pair[10] = {"AA", "TT", "99", "88", "77", "66", "55", "44", "33", "22"};
+    for (int r = 1; r <= 10; ++r) {
+        EXPECT_STREQ(StrategyRowCaption(StrategyTable::Hard, r), hard[r - 1]);
+        EXPECT_STREQ(StrategyRowCaption(StrategyTable::Soft, r), soft[r - 1]);
+        EXPECT_STREQ(StrategyRowCaption(StrategyTable::Pair, r), pair[r - 1]);
+    }
+    EXPECT_STREQ(StrategyTitle(StrategyTable::Soft), "Soft Totals");
+    EXPECT_STREQ(StrategyColumnCaption(9), "10");
+    EXPECT_STREQ(StrategyColumnCaption(10), "A");
+}
+
+TEST(StrategyEditor, OpenWithTrainingOnRereadsTheFile)
+{
+    StrategyFolder s;
+    const std::string path = s.dir.Write("in use.TVR", "[Hard]\n1=Rs\n");
+    s.g().TrainingMode = true;
+    s.g().BasicStrategy = path;
+    s.g().HardStrategy[1] = "H";  // an unsaved edit
+    cStrategyEditor e(s.g());
+    e.SetView(StrategyTable::Soft);
+    EXPECT_EQ(e.Open(), std::nullopt);
+    EXPECT_EQ(e.View(), StrategyTable::Hard);
+    EXPECT_EQ(s.g().HardStrategy[1], "Rs");
+    EXPECT_EQ(e.NameLabel(), "Name: in use.TVR");
+}
+
+TEST(StrategyEditor, LoadAndSaveShowTheName)
+{
+    StrategyFolder s;
+    cStrategyEditor e(s.g());
+    e.Open();
+    e.SetView(StrategyTable::Pair);
+    EXPECT_EQ(e.Load(""), std::nullopt);  // cancelled
+    EXPECT_EQ(e.View(), StrategyTable::Pair);
+    EXPECT_EQ(e.NameLabel(), "Name: User Defined");
+
+    e.Click(5, true);
+    ASSERT_EQ(e.Save(s.dir.File("new one")), std::nullopt);
+    EXPECT_EQ(e.NameLabel(), "Name: new one.TVR");
+    EXPECT_EQ(s.g().BasicStrategy, s.dir.File("new one.TVR"));
+    EXPECT_EQ(CIniManager(s.dir.File("new one.TVR")).GetSetting("Pairs", "5"), "H");
+
+    cStrategyEditor other(s.g());
+    EXPECT_EQ(other.Load(s.dir.File("new one.TVR")), std::nullopt);
+    EXPECT_EQ(other.NameLabel(), "Name: new one.TVR");
+    EXPECT_EQ(other.View(), StrategyTable::Hard);
+}
+
+} // namespace

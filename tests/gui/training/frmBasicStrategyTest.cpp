@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "../shell/GuiSupport.h"
+#include "core/settings/CIniManager.h"
+#include "gui/shell/CardSurface.h"
+#include "gui/shell/QtAssistant.h"
+#include "gui/shell/QtCardLibrary.h"
+#include "gui/shell/QtPauses.h"
+#include "gui/shell/frmMain.h"
+#include "gui/table/ActionControls.h"
+#include "gui/training/frmBasicStrategy.h"
+#include "support/TableFixture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+struct Editor {
+    TempFolder dir;
+    FakeTable fakes;
+    GameState& g = fakes.game;
+    std::unique_ptr<frmBasicStrategy> w;
+
+    Editor(const std::function<void(GameState&)>& before = nullptr)
+    {
+        g.AppFolder = dir.Str();
+        if (before) before(g);
+        w = std::make_unique<frmBasicStrategy>(g);
+        w->show();
+    }
+    void click(int cell, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mouseClick(w->Grid(), b, {}, StrategyGridWidget::CellRect(cell).center());
+    }
+    QPushButton* button(const char* name) { return w->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    QImage grid() { return w->Grid()->grab().toImage(); }
+    // The cell's ground, just inside its border.
+    QColor ground(int cell)
+    {
+        const QRect r = StrategyGridWidget::CellRect(cell);
+        return grid().pixelColor(QPoint(r.left() + 2, r.top() + 2) * w->Grid()->devicePixelRatioF());
+    }
+    // Whether the code is drawn in this colour somewhere inside the cell.
+    bool hasText(int cell, const QColor& c)
+    {
+        const QImage img = grid();
+        const qreal dpr = w->Grid()->devicePixelRatioF();
+        const QRect r = StrategyGridWidget::CellRect(cell).adjusted(3, 3, -3, -3);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (img.pixelColor(QPoint(x, y) * dpr) == c) return true;
+        return false;
+    }
+    QStringList rowCaptions()
+    {
+        QStringList l;
+        for (int r = 1; r <= 10; ++r) l << w->RowCaption(r)->text();
+        return l;
+    }
+};
+
+const QColor kWhite(255, 255, 255), kBlack(0, 0, 0);
+
+TEST(BasicStrategyEditor, OpensOnTheHardView)
+{
+    Editor e;
+    EXPECT_EQ(e.w->windowTitle(), "Basic Strategy");
+    EXPECT_EQ(e.w->NameLabel()->text(), "Name: User Defined");
+    EXPECT_EQ(e.w->TitleLabel()->text(), "Hard Totals");
+    EXPECT_EQ(e.rowCaptions(), (QStringList{"17", "16", "15", "14", "13", "12", "11", "10", "9", "8"}));
+    for (const char* b : {"cmdHard", "cmdSoft", "cmdPairs", "cmdLoad", "cmdSave", "cmdUse", "cmdStopUsing", "cmdCancel"})
+        EXPECT_NE(e.button(b), nullptr) << b;
+    EXPECT_EQ(e.button("cmdStopUsing")->text(), "S&top Using");
+    // Cells 20 x 20 every 19 pixels; the "7" column after the double line.
+    EXPECT_EQ(StrategyGridWidget::CellRect(2).left() - StrategyGridWidget::CellRect(1).left(), 19);
+    EXPECT_EQ(StrategyGridWidget::CellRect(11).top() - StrategyGridWidget::CellRect(1).top(), 19);
+    EXPECT_EQ(StrategyGridWidget::CellRect(1).size(), QSize(20, 20));
+    EXPECT_GT(StrategyGridWidget::CellRect(6).left() - StrategyGridWidget::CellRect(5).left(), 19);
+    // Every empty cell shows a red "S" in white.
+    EXPECT_EQ(e.ground(37), QColor(255, 0, 0));
+    EXPECT_TRUE(e.hasText(37, kWhite));
+    EXPECT_EQ(e.g.HardStrategy[37], "");
+}
+
+TEST(BasicStrategyEditor, ClicksCycleWithTheirColours)
+{
+    Editor e;
+    e.click(1);
+    EXPECT_EQ(e.g.HardStrategy[1], "H");
+    EXPECT_EQ(e.ground(1), QColor(0, 192, 0));
+    EXPECT_TRUE(e.hasText(1, kWhite));
+
+    e.click(2, Qt::RightButton);
+    EXPECT_EQ(e.g.HardStrategy[2], "Rs");
+    EXPECT_EQ(e.ground(2), QColor(255, 128, 255));
+    EXPECT_TRUE(e.hasText(2, kBlack));
+    e.click(2, Qt::RightButton);
+    EXPECT_EQ(e.g.HardStrategy[2], "Rh");
+    EXPECT_EQ(e.ground(2), QColor(255, 192, 255));
+    e.click(2, Qt::MiddleButton);  // any other button steps back too
+    EXPECT_EQ(e.g.HardStrategy[2], "Ps");
+
+    struct Step { const char* code; QColor ground; QColor text; } cycle[] = {
+        {"H", {0, 192, 0}, kWhite},      {"Ds", {0, 0, 128}, kWhite},     {"Dh", {0, 0, 255}, kWhite},
+        {"Ph", {255, 255, 0}, kBlack},   {"Ps", {192, 192, 0}, kBlack},   {"Rh", {255, 192, 255}, kBlack},
+        {"Rs", {255, 128, 255}, kBlack}, {"S", {255, 0, 0}, kWhite},
+    };
+    for (const auto& s : cycle) {
+        e.click(100);
+        EXPECT_EQ(e.g.HardStrategy[100], s.code);
+        EXPECT_EQ(e.ground(100), s.ground) << s.code;
+        EXPECT_TRUE(e.hasText(100, s.text)) << s.code;
+    }
+}
+
+TEST(BasicStrategyEditor, ViewsShowTheirOwnTables)
+{
+    Editor e([](GameState& g) { g.PairStrategy[18] = "Ps"; g.SoftStrategy[18] = "Dh"; });
+    QTest::mouseClick(e.button("cmdPairs"), Qt::LeftButton);
+    EXPECT_EQ(e.w->TitleLabel()->text(), "Pairs");
+    EXPECT_EQ(e.rowCaptions(), (QStringList{"AA", "TT", "99", "88", "77", "66", "55", "44", "33", "22"}));
+    EXPECT_EQ(e.ground(18), QColor(192, 192, 0));
+    e.click(18);
+    EXPECT_EQ(e.g.PairStrategy[18], "Rh");
+    EXPECT_EQ(e.g.HardStrategy[18], "");
+
+    QTest::mouseClick(e.button("cmdHard"), Qt::LeftButton);
+    EXPECT_EQ(e.w->TitleLabel()->text(), "Hard Totals");
+    EXPECT_EQ(e.ground(18), QColor(255, 0, 0));
+
+    QTest::mouseClick(e.button("cmdSoft"), Qt::LeftButton);
+    EXPECT_EQ(e.w->TitleLabel()->text(), "Soft Totals");
+    EXPECT_EQ(e.rowCaptions(), (QStringList{"AA", "AT", "A9", "A8", "A7", "A6", "A5", "A4", "A3", "A2"}));
+    EXPECT_EQ(e.ground(18), QColor(0, 0, 255));
+}
+
+TEST(BasicStrategyEditor, ButtonsLoadSaveUseAndStop)
+{
+    Editor e;
+    const std::string file = e.dir.Write("mine.TVR", "[Hard]\n1=Ds\n[Soft]\n1=Ph\n");
+    QTest::mouseClick(e.button("cmdSoft"), Qt::LeftButton);
+    e.w->AskOpenPath = [&] { return QString::fromStdString(file); };
+    QTest::mouseClick(e.button("cmdLoad"), Qt::LeftButton);
+    EXPECT_EQ(e.w->NameLabel()->text(), "Name: mine.TVR");
+    EXPECT_EQ(e.w->TitleLabel()->text(), "Hard Totals");
+    EXPECT_EQ(e.ground(1), QColor(0, 0, 128));
+    EXPECT_EQ(e.g.SoftStrategy[1], "Ph");
+
+    e.click(2);
+    e.w->AskSavePath = [&] { return QString::fromStdString(e.dir.File("copy")); };
+    QTest::mouseClick(e.button("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(e.w->NameLabel()->text(), "Name: copy.TVR");
+    EXPECT_EQ(CIniManager(e.dir.File("copy.TVR")).GetSetting("Hard", "2"), "H");
+
+    // A save that fails is told, and the name stays.
+    e.w->AskSavePath = [&] { return QString::fromStdString(e.dir.File("no folder/x.TVR")); };
+    QTest::mouseClick(e.button("cmdSave"), Qt::LeftButton);
+    ASSERT_EQ(e.fakes.dialogs.informed.size(), 1u);
+    EXPECT_EQ(e.fakes.dialogs.informed[0].rfind("The basic strategy could not be saved", 0), 0u);
+    EXPECT_EQ(e.w->NameLabel()->text(), "Name: copy.TVR");
+
+    QTest::mouseClick(e.button("cmdUse"), Qt::LeftButton);
+    EXPECT_FALSE(e.w->isVisible());
+    EXPECT_TRUE(e.g.TrainingMode);
+    EXPECT_EQ(e.fakes.view.labels[TableLabel::TrainingMode], "Basic");
+    EXPECT_EQ(CIniManager(e.dir.File("TVL.DAT")).GetSetting("Options", "BasicStrategy"), e.dir.File("copy.TVR"));
+
+    // Opened again while in use: the file is read again, edits give way.
+    e.g.HardStrategy[2] = "Rs";
+    Editor again([&](GameState& g) {
+        g.TrainingMode = true;
+        g.BasicStrategy = e.dir.File("copy.TVR");
+    });
+    EXPECT_EQ(again.g.HardStrategy[2], "H");
+    EXPECT_EQ(again.w->NameLabel()->text(), "Name: copy.TVR");
+    QTest::mouseClick(again.button("cmdStopUsing"), Qt::LeftButton);
+    EXPECT_FALSE(again.w->isVisible());
+    EXPECT_FALSE(again.g.TrainingMode);
+    EXPECT_EQ(again.fakes.view.labels[TableLabel::TrainingMode], "OFF");
+
+    // Cancel keeps the edits.
+    Editor third;
+    third.click(5);
+    QTest::mouseClick(third.button("cmdCancel"), Qt::LeftButton);
+    EXPECT_FALSE(third.w->isVisible());
+    EXPECT_EQ(third.g.HardStrategy[5], "H");
+}
+
+TEST(BasicStrategyEditor, OpensFromTheMenu)
+{
+    FakeTable fakes;
+    QtCardLibrary cards;
+    fakes.game.ports.Cards = &cards;
+    frmMain w(fakes.game, cards);
+    QAction* item = w.MenuItem("mnuBasicStrategies");
+    ASSERT_TRUE(item->isEnabled());
+    QTimer::singleShot(0, [&] {
+        auto* dlg = w.findChild<frmBasicStrategy*>();
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_TRUE(dlg->isModal());
+        dlg->findChild<QPushButton*>("cmdCancel")->click();
+    });
+    item->trigger();
+    EXPECT_EQ(w.findChild<frmBasicStrategy*>(), nullptr);
+}
+
+TEST(BasicStrategyAtTheTable, AWrongHitIsRefusedWithSpokenAdvice)
+{
+    FakeTable fakes;
+    GameState& g = fakes.game;
+    QtCardLibrary cards;
+    QtPauses pauses;
+    QtAssistant genie;
+    genie.SetTimeScale(0.02);
+    ASSERT_TRUE(genie.Load());
+    g.ports.Cards = &cards;
+    g.ports.Pause = &pauses;
+    g.ports.Agent = &genie;
+    g.ShufflePointText = "0 Cards Remaining";
+    g.DealSpeed = "Fast";
+    g.ApplyDealSpeed();
+    g.AgentLoaded = true;
+    frmMain w(g, cards);
+    cards.InitializeDeck(w.Table().Felt());
+    w.show();
+    genie.MoveTo(10, 10);
+
+    g.TrainingMode = true;
+    g.HardStrategy[5] = "S";  // hard 17 to 21 against a 6
+    w.MenuItem("mnuNewGame")->trigger();
+    g.CurrentBet = 10_cur;
+    QTest::mouseClick(w.Felt(), Qt::LeftButton, {}, QPoint(230, 230));
+    StackShoe(*g.Deck, {"10", "8", "9", "6"});
+    QTest::mouseClick(w.Felt(), Qt::LeftButton, {}, QPoint(400, 250));
+    ASSERT_TRUE(g.HandInPlay);
+    // The greeting of the new game is over first.
+    ASSERT_TRUE(RunUntil([&] { return genie.Pending() == 0 && !genie.Visible(); }));
+
+    std::vector<QString> done;
+    QObject::connect(&genie, &QtAssistant::performed, [&](const QString& what) { done.push_back(what); });
+    QString balloon;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] { if (balloon.isEmpty()) balloon = genie.BalloonText(); });
+    look.start(1);
+
+    QTest::mouseClick(w.ActionLabel(1), Qt::LeftButton);  // Hit
+    look.stop();
+    const QString advice = "You must stand on a Hard 18 with a 6 showing. Always Stand on a Hard 17 to 21.";
+    EXPECT_EQ(g.PlayerHands->Item(1)->Count(), 2);  // refused
+    EXPECT_TRUE(g.HandInPlay);
+    EXPECT_FALSE(genie.Visible());  // the table waited for the advice to end
+    ASSERT_EQ(done.size(), 4u) << done.front().toStdString() << " / " << done.back().toStdString();
+    EXPECT_EQ(done[0], "Show");
+    EXPECT_TRUE(done[1].startsWith("GestureAt "));
+    EXPECT_EQ(done[2], "Speak " + advice);
+    EXPECT_EQ(done[3], "Hide");
+    EXPECT_EQ(balloon, advice);
+
+    QTest::mouseClick(w.ActionLabel(2), Qt::LeftButton);  // Stand is right
+    EXPECT_FALSE(g.HandInPlay);
+    EXPECT_EQ(done.size(), 4u);
+}
+
+} // namespace
