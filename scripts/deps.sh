@@ -1,16 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and benchmarks need.
-# Does nothing when they are all present already.
+# Installs the Debian packages a task needs; does nothing when they are all
+# present already.
+#   deps.sh play     what the game needs to build and run
+#   deps.sh package  that, and the tools that build the Debian package
+#   deps.sh          (or test) everything: also the tests, benchmarks and checks
 set -euo pipefail
 
-packages=(
+play=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-speech-dev qt6-declarative-dev
-  qt6-speech-flite-plugin libqt6svg6 libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-qpa-plugins qt6-speech-flite-plugin libqt6svg6 libgl-dev
   kdegames-card-data-kf5
-  xvfb xauth fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2
 )
+package=(dpkg-dev file)
+test=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
+  desktop-file-utils appstream
+)
+
+case "${1:-test}" in
+  play) packages=("${play[@]}") ;;
+  package) packages=("${play[@]}" "${package[@]}") ;;
+  test) packages=("${play[@]}" "${package[@]}" "${test[@]}") ;;
+  *) echo "usage: deps.sh [play|package|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -24,6 +24,8 @@
 #include "gui/shell/GenieArt.h"
 #include "gui/shell/QtAssistant.h"
 #include "gui/shell/QtCardLibrary.h"
+#include "CountingShots.h"
+#include "DialogShots.h"
 #include "StrategyShots.h"
 #include "TableShots.h"
 
@@ -303,6 +305,10 @@ std::vector<Shot> Shots()
         {"genie-moves", "frames of every move of the assistant", ShotGenieMoves},
         {"assistant", "the assistant in each animation with a balloon", ShotAssistant},
         {"assistant-live", "the assistant's queue caught mid-speech", ShotAssistantLive},
+        {"game-options", "the game options dialog", ShotGameOptions},
+        {"house-rules", "the house rules dialog during a hand", ShotHouseRules},
+        {"bank", "the bank dialog with a gambler's statistics", ShotBank},
+        {"gambler", "the gambler dialog for a new gambler", ShotGambler},
     };
 }
 
@@ -312,6 +318,8 @@ std::vector<Shot> AllShots()
     for (const TableShot& t : TableShots())
         all.push_back({t.name, t.what, t.make});
     for (const TableShot& t : StrategyShots())
+        all.push_back({t.name, t.what, t.make});
+    for (const TableShot& t : CountingShots())
         all.push_back({t.name, t.what, t.make});
     return all;
 }

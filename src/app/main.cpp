@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 #include "core/shell/theGameShared.h"
+#include <cstdio>
 
+#include "core/shell/CommandLine.h"
+#include "gui/shell/ProgramFolders.h"
 #include "gui/shell/SingleInstance.h"
 #include "gui/shell/TableApp.h"
 #include "gui/shell/frmSplash.h"
@@ -42,8 +45,15 @@ private:
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer before any window system is touched.
+    if (const auto answer = AnswerCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc))) {
+        std::fputs(answer->Text.c_str(), stdout);
+        return answer->ExitCode;
+    }
+
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlora BlackJack"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
 
     // A second copy ends at once, without a word. A lock that can't be made
     // is no reason not to play: the game starts and says so once.
@@ -52,12 +62,17 @@ int main(int argc, char* argv[])
     if (lock == SingleInstance::Outcome::HeldByOther)
         return 0;
 
+    const AppFolders folders = ChooseProgramFolders();
+    if (!folders.Problem.empty())
+        QMessageBox::information(nullptr, QStringLiteral("Attention"),
+                                 QString::fromStdString(folders.Problem + "\nSettings and gamblers cannot be saved."));
+
     auto* splash = new frmSplash;
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
     QApplication::processEvents();
 
-    TableApp table;
+    TableApp table(QString::fromStdString(folders.Player), QString::fromStdString(folders.Ready));
     if (!table.Start(splash))
         return 1;
     if (lock == SingleInstance::Outcome::Unavailable)

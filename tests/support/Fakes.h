@@ -117,6 +117,7 @@ public:
     void ShowChipImages(ChipFamily f, std::span<const ChipImage> images) override
     {
         (f == ChipFamily::Bet ? betImages : insuranceImages).assign(images.begin(), images.end());
+        if (f == ChipFamily::Insurance) insuranceShown.push_back(insuranceImages);
     }
     void RefreshFelt() override {}
     int WindowLeft() const override { return 300; }
@@ -127,6 +128,8 @@ public:
     std::map<TableLabel, std::string> labels;
     int deckPercent = -1;
     std::vector<ChipImage> chipArea, betImages, insuranceImages;
+    // Every insurance pile shown, in order.
+    std::vector<std::vector<ChipImage>> insuranceShown;
 
 private:
     EventLog& log_;

@@ -60,7 +60,9 @@ void UpdateStatistics(GameState& game, std::int16_t code, bool countHand)
         return CIniManager::Entries{
             {K::Hands, raised(counter(now, K::Hands), countHand)},
             {K::Wins, raised(counter(now, K::Wins), won)},
-            {K::Losses, raised(counter(now, K::Losses), code == 2)},
+            // A surrender is a hand lost for half the bet, so Hands stays the sum
+            // of Wins, Losses and Pushes.
+            {K::Losses, raised(counter(now, K::Losses), code == 2 || code == 6)},
             {K::Pushes, raised(counter(now, K::Pushes), code == 3)},
             {K::BlackJacks, raised(counter(now, K::BlackJacks), code == 4)},
             {K::Surrenders, raised(counter(now, K::Surrenders), code == 6)},

@@ -151,3 +151,14 @@ Currency DoubleStake(Currency bet, Currency balance)
 {
     return bet > balance ? std::max(balance, Currency()) : bet;
 }
+
+Settlement SettleAgainstDealerBlackJack(const HouseRules& r, const HandFacts& h, Currency bet)
+{
+    Settlement s;
+    s.Result = Outcome::DealerWins;
+    if (IsBlackJack(h) && !r.PlayerLosesTie) {
+        s.Result = Outcome::Push;
+        s.Returned = bet;
+    }
+    return s;
+}

@@ -113,6 +113,10 @@ struct Settlement {
 // A hand at the dealer's settlement; `hands` in the round, `dealerTotal` the dealer's best total.
 Settlement Settle(const HouseRules& r, const HandFacts& h, int hands, int dealerTotal, Currency bet);
 
+// The hand dealt against a dealer's blackjack found at the deal: a blackjack
+// pushes (or loses when the player loses ties), anything else loses.
+Settlement SettleAgainstDealerBlackJack(const HouseRules& r, const HandFacts& h, Currency bet);
+
 // Stake plus what a blackjack pays on it, a half tick rounded to even.
 Currency BlackJackReturn(const HouseRules& r, Currency bet);
 // Stake plus even money.
@@ -120,8 +124,8 @@ inline Currency WinReturn(Currency bet) { return bet.Times2(); }
 
 // Insurance costs half the bet, or what the balance still holds.
 Currency InsuranceCost(Currency bet, Currency balance);
-// A won insurance gives back twice its stake.
-inline Currency InsuranceReturn(Currency stake) { return stake.Times2(); }
+// Insurance pays two to one: a won insurance gives back three times its stake.
+inline Currency InsuranceReturn(Currency stake) { return stake.Times(3); }
 // A double down adds the bet again, or what the balance still holds.
 Currency DoubleStake(Currency bet, Currency balance);
 // A surrender keeps half the bet.

@@ -3,6 +3,7 @@
 #include "core/settings/Settings.h"
 #include "core/shell/theGameShared.h"
 #include "core/table/cTable.h"
+#include "core/training/CountingSystem.h"
 #include "core/training/StrategyFiles.h"
 
 void PlaceAssistant(GameState& game)
@@ -24,6 +25,7 @@ bool RunLoadStep(GameState& game, cTable& table, const LoadStepHooks& hooks)
         BindSettings(game);
         SettingsLoadHooks loadHooks;
         loadHooks.LoadBasicStrategy = LoadStrategyAtStartup;
+        loadHooks.UseCountingSystem = UseCountingSystemAtStartUp;
         LoadSettings(game, loadHooks);
         if (game.ports.Cards->InitializeDeck(table.Felt()) == 0)
             return fail(kCardLibraryFailed);

@@ -129,14 +129,23 @@ struct GameState final : ShoeHost, HandHost {
     std::int16_t DealerNoHoleCard = 0;
     std::int16_t DealHoleCardFaceUp = 0;
     std::int16_t DealerBlackJackAutoWin = 0;
+    // Rules that shape a round already dealt, changed while a hand was in
+    // play: they take hold at the next deal.
+    struct RoundShapeRules { std::int16_t DealerPeeks, DealerNoHoleCard, DealHoleCardFaceUp; };
+    std::optional<RoundShapeRules> PendingRoundRules;
 
     // Files and outside components
     std::string AppFolder;
+    // The wave files and the ready strategies and counting systems.
+    std::string ReadyFolder;
     std::optional<CIniManager> SettingsIni;
     std::optional<CIniManager> GamblerIni;
     // The gambler file could not be read at the last new game (or later): the
     // table plays on house money and the file is not written.
     bool GamblerRefused = false;
+    // The gambler chosen in the bank dialog ("None" for none): the table takes
+    // it at its next new game, after the felt's money went back to the old one.
+    std::optional<std::string> ChosenGambler;
     bool AgentLoaded = false;
     WriteFailureSink* WriteFailures = nullptr;
 

@@ -17,9 +17,19 @@ int ErrorNumber(const std::exception& e)
     return 5;                                                      // Invalid procedure call
 }
 
+std::string ErrorPlainText(const std::exception& e)
+{
+    // A library's own text means nothing to a player: say what failed instead.
+    if (dynamic_cast<const CurrencyError*>(&e)) return "An amount of money was too large to work with.";
+    if (dynamic_cast<const std::out_of_range*>(&e)) return "A card or hand the table needed was not there.";
+    if (dynamic_cast<const std::invalid_argument*>(&e)) return "A value the table read was not in the form it expected.";
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return "The computer ran out of memory.";
+    return "The table could not finish what it was doing.";
+}
+
 std::string ErrorReportText(const std::string& where, const std::exception& e)
 {
-    return "Error # " + std::to_string(ErrorNumber(e)) + "\n\n" + e.what() + "\n" + "This error occurred in " + where + ".";
+    return "Error # " + std::to_string(ErrorNumber(e)) + "\n\n" + ErrorPlainText(e) + "\n" + "This error occurred in " + where + ".";
 }
 
 void ReportError(GameState& game, const std::string& where, const std::exception& e)

@@ -9,6 +9,8 @@ void ReportError(GameState& game, const std::string& where, const std::exception
 std::string ErrorReportText(const std::string& where, const std::exception& e);
 // The number shown for an error, in the numbering players of the old table knew.
 int ErrorNumber(const std::exception& e);
+// What failed, in words a player understands; never the library's own text.
+std::string ErrorPlainText(const std::exception& e);
 
 // Waits until the assistant has hidden, keeping the windows painted; gives up
 // after a bound so a stuck character never hangs the table.

@@ -36,6 +36,12 @@ public:
     // Returns the money lying on the felt to the balance and the gambler file
     // (before a new game, a change of gambler, or the end of the program).
     void CashInFelt();
+    // Before leaving a round in play (new game, closing the window): asks
+    // whether to give up the bets in play. Yes settles the hands still in play
+    // as lost and counts them; true when the table may be left.
+    bool ConfirmLeaveRound();
+    // Settles the hands still in play as lost, without asking.
+    void ForfeitRound();
 
     // Table procedures
     void ClearTable();
@@ -117,5 +123,9 @@ private:
     Stack stacks_[6];
     std::vector<bool> settled_;
     bool holeWasDown_ = false;
+    // The rules that shaped the round in play, fixed at its deal: a change
+    // in the middle of a hand takes hold at the next deal.
+    bool roundNoHoleCard_ = false;
+    bool roundPeeksUnderTen_ = false;
     std::vector<ChipImage> scratch_;
 };

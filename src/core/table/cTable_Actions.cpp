@@ -62,6 +62,8 @@ void cTable::DealToPlayer()
 
 void cTable::Hit()
 {
+    if (IsSettled(g_.CurrentHand))
+        return;  // a settled hand takes no more cards
     cHand& h = Current();
     const int count = g_.PlayerHands->Count();
     const HouseRules rules = HouseRulesOf(g_);
@@ -205,7 +207,6 @@ void cTable::Split()
         if (g_.TrainingMode && !CheckPlay("P"))
             return;
 
-        const int handIndex = g_.CurrentHand;
         const int x = SplitSlotX(NextHandSlot);
         ++NextHandSlot;
         HandPtr N = g_.PlayerHands->Add();
@@ -226,9 +227,9 @@ void cTable::Split()
         ShowArrow();
         Pause(g_.ShortDelay);
         // The first hand's second card comes by the rules of a hit; it is
-        // dealt, not chosen, so the play check is not asked for it.
+        // dealt, not chosen, so the play check is not asked for it. Play
+        // stays on the hand unless that card settled it or made its 21.
         Hit();
-        g_.CurrentHand = handIndex;
     });
 }
 
@@ -251,6 +252,7 @@ void cTable::Surrender()
         // The half stays on the felt as the next placed bet; it is returned
         // once, with the chips, when the player takes the bet back.
         MarkSettled(1);
+        ++g_.Losses;
         UpdateStatistics(g_, 6);
         ShowBalance();
         g_.HandInPlay = false;
@@ -258,6 +260,7 @@ void cTable::Surrender()
         g_.FeltBet = half;
         g_.CurrentBet = half;
         ShowCurrentBet();
+        RefreshWins();
         ClearTable();
     });
 }

@@ -50,13 +50,24 @@ void cTable::DealerBlackJackEnds(char path)
         TurnHoleCard(); Pause(L); RedrawUpCard(); Pause(L); CountHoleCard(); Pause(L);
         break;
     }
-    Current().PayIn(g_);
-    SetStatus("Dealer Wins");
+    // A blackjack against the dealer's blackjack pushes, as at the settlement.
+    cHand& h = Current();
+    const Settlement s = SettleAgainstDealerBlackJack(HouseRulesOf(g_), FactsOf(h), h.Bet());
+    if (s.Result == Outcome::Push) {
+        SetStatus("Push");
+        ++g_.Pushes;
+        UpdateStatistics(g_, 3);
+    } else {
+        h.PayIn(g_);
+        SetStatus("Dealer Wins");
+        ++g_.Losses;
+        UpdateStatistics(g_, 2);
+    }
+    MarkSettled(g_.CurrentHand);
     KeepFeltFromHands();
     ClearTable();
     if (path == 'I')
         DrawInsuranceChips();
-    ++g_.Losses;
     g_.HandInPlay = false;
     g_.BetPlaced = false;
 }
@@ -107,19 +118,20 @@ void cTable::ChecksAfterDeal()
         }
     }
     const HouseRules rules = HouseRulesOf(g_);
-    if (PeeksUnderTen(rules) && g_.DealerBlackJack) {
+    if (roundPeeksUnderTen_ && g_.DealerBlackJack) {
         Speech("Dealer has BlackJack.", true);
         DealerBlackJackEnds('P');
         return;
     }
     if (IsBlackJack(FactsOf(*g_.PlayerHand))) {
+        // Counted when it is settled, not when it is announced.
         SetStatus("BlackJack!");
-        UpdateStatistics(g_, 4, false);
         Speech("BlackJack!", true, "Announce");
         if (rules.PlayerBlackJackAutoWin) {
             g_.PlayerHand->Payout(g_, BlackJackReturn(rules, g_.PlayerHand->Bet()));
             MarkSettled(1);
             ++g_.Wins;
+            UpdateStatistics(g_, 4);
             KeepFeltFromHands();
             ClearTable();
             g_.HandInPlay = false;
@@ -158,7 +170,8 @@ void cTable::PlayOutDealerHand()
         cHand& d = *g_.DealerHand;
         cDeck& shoe = *g_.Deck;
         const HouseRules rules = HouseRulesOf(g_);
-        if (rules.DealerNoHoleCard) {
+        // The round keeps the hole-card rule it was dealt under.
+        if (roundNoHoleCard_) {
             const CardPtr& last = d.Item(d.Count());
             d.Add(shoe.Deal(last->CurX() + FeltLayout::DealerNextDX, last->CurY(), 1));
             Pause(g_.LongDelay);
@@ -195,7 +208,7 @@ void cTable::PlayOutDealerHand()
                 SetStatus("Dealer Busts");
                 ++g_.Wins;
                 h.Payout(g_, s.Returned);
-                UpdateStatistics(g_, 1);
+                UpdateStatistics(g_, s.BlackJackPaid ? 4 : 1);
                 break;
             case Outcome::DealerWins:
                 SetStatus("Dealer Wins");
@@ -212,7 +225,7 @@ void cTable::PlayOutDealerHand()
                 SetStatus("Player Wins");
                 h.Payout(g_, s.Returned);
                 ++g_.Wins;
-                UpdateStatistics(g_, 1);
+                UpdateStatistics(g_, s.BlackJackPaid ? 4 : 1);
                 break;
             }
             MarkSettled(i);

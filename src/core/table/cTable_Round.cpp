@@ -5,6 +5,7 @@
 #include "core/chips/UpdateStatistics.h"
 #include "core/rules/Rules.h"
 #include "core/table/FeltLayout.h"
+#include "core/table/TableSettings.h"
 #include "core/table/TableRules.h"
 #include "core/table/cTableParts.h"
 
@@ -45,7 +46,9 @@ void cTable::CashInFelt()
 void cTable::NewGame()
 {
     Trapped("frmMain.NewGame", [&] {
+        ForfeitRound();
         CashInFelt();
+        TakeChosenGambler(g_);
         g_.Deck = std::make_unique<cDeck>(g_);
         g_.DealerHand = std::make_shared<cHand>();
         g_.PlayerHand = std::make_shared<cHand>();
@@ -123,6 +126,34 @@ void cTable::NewGame()
     });
 }
 
+bool cTable::ConfirmLeaveRound()
+{
+    if (!g_.HandInPlay)
+        return true;
+    if (!g_.ports.Dialog->AskYesNo("A hand is in play. Leave it and lose the bet?", "Attention"))
+        return false;
+    ForfeitRound();
+    return true;
+}
+
+void cTable::ForfeitRound()
+{
+    if (!g_.HandInPlay)
+        return;
+    // Bets in play are lost and counted, never silently dropped.
+    const int count = g_.PlayerHands->Count();
+    for (int i = 1; i <= count; ++i)
+        if (!IsSettled(i))
+            LoseHand(i, false);
+    g_.InsuranceBet = Currency();
+    SetStatus("Dealer Wins");
+    KeepFeltFromHands();
+    g_.HandInPlay = false;
+    g_.BetPlaced = false;
+    RefreshWins();
+    ClearTable();
+}
+
 void cTable::NewHand()
 {
     Trapped("frmMain.NewHand", [&] {
@@ -158,6 +189,7 @@ void cTable::NewHand()
         g_.LastBet = g_.CurrentBet;
         NextHandSlot = 2;
         ArrowShown = false;
+        ApplyPendingRules(g_);
         g_.HandInPlay = true;
         SetStatus("Playing...");
         ClearTable();
@@ -178,7 +210,9 @@ void cTable::NewHand()
         }
         cHand& d = *g_.DealerHand;
         const HouseRules rules = HouseRulesOf(g_);
-        if (!rules.DealerNoHoleCard)
+        roundNoHoleCard_ = rules.DealerNoHoleCard;
+        roundPeeksUnderTen_ = PeeksUnderTen(rules);
+        if (!roundNoHoleCard_)
             d.Add(shoe.Deal(FeltLayout::DealerHoleCard.x, FeltLayout::DealerHoleCard.y, rules.HoleCardFaceUp ? 1 : 0));
         d.Add(shoe.Deal(FeltLayout::DealerUpCard.x, FeltLayout::DealerUpCard.y, 1));
         g_.DealerBlackJack = IsBlackJack(FactsOf(d));

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/shell/theGameShared.h"
+#include "core/table/Reporting.h"
 #include "core/rules/Rules.h"
 #include "core/table/GameState.h"
 #include "core/table/TableRules.h"
@@ -65,30 +65,30 @@ std::string Verb(const std::string& resolved)
     return "";
 }
 
-std::string SoftAdvice(const std::string& r, int total, const cCard& up, const std::string& first)
+std::string SoftAdvice(const std::string& r, int total, const cCard& up, const std::string& first, const char* soft)
 {
     const std::string& N = up.Name();
+    const std::string t = std::string(soft) + " " + std::to_string(total);
     std::string s;
-    if (r == "H") s = "You must Hit on a Soft " + std::to_string(total) + " with a " + N + " showing.";
+    if (r == "H") s = "You must Hit on a " + t + " with a " + N + " showing.";
     else if (r == "P") s = "You must Split a Pair of " + first + "'s with a " + N + " showing.";
-    else s = "You must " + Verb(r) + " a Soft " + std::to_string(total) + " with a " + N + " showing.";
+    else s = "You must " + Verb(r) + " a " + t + " with a " + N + " showing.";
     std::string reason;
     if (up.Value() >= 2 && up.Value() <= 6 && (r == "H" || r == "D"))
         reason = "The Dealer has a good chance of busting and your hand can't be hurt by taking another card.";
     return s + kLineBreak + reason;
 }
 
-std::string PairAdvice(const std::string& r, const std::string& action, const cHand& h, const cCard& up)
+std::string PairAdvice(const std::string& r, const std::string& action, int v, const std::string& F, const cCard& up)
 {
     const std::string& N = up.Name();
-    const std::string& F = h.Item(1)->Name();
     std::string s;
     if (r == "H") s = "You must Hit a Pair of " + F + "'s with a " + N + " showing.";
     else if (r == "P") s = "You must Split a Pair of " + F + "'s with a " + N + " showing.";
     else s = "You must " + Verb(r) + " a Pair of " + F + "'s with a " + N + " showing.";
 
     std::string reason;
-    const int v = h.Item(1)->Value(), u = up.Value();
+    const int u = up.Value();
     // "Always split" only where splitting is the play now, not when the rules forbid it.
     if (v == 1) {
         if (action != "P" && r == "P") reason = "You should Always split a pair of Aces.";
@@ -109,14 +109,37 @@ std::string PairAdvice(const std::string& r, const std::string& action, const cH
     return s + kLineBreak + reason;
 }
 
-std::string HardAdvice(const std::string& r, int total, const cCard& up, const std::string& first, const std::string& reason)
+std::string HardAdvice(const std::string& r, int total, const cCard& up, const std::string& first, const std::string& reason,
+                       const char* hard)
 {
     const std::string& N = up.Name();
+    const std::string t = std::string(hard) + " " + std::to_string(total);
     std::string s;
-    if (r == "H") s = "You must hit on a Hard " + std::to_string(total) + " with a " + N + " showing.";
+    if (r == "H") s = "You must hit on a " + t + " with a " + N + " showing.";
     else if (r == "P") s = "You must Split a Pair of " + first + "'s with a " + N + " showing.";
-    else s = "You must " + Verb(r) + " a Hard " + std::to_string(total) + " with a " + N + " showing.";
+    else s = "You must " + Verb(r) + " a " + t + " with a " + N + " showing.";
     return s + " " + reason;
+}
+
+} // namespace
+
+std::string AdviceText(const HandClass& hand, const std::string& resolved, const std::string& action, const AdviceHand& h,
+                       const cCard& up, AdviceWording wording)
+{
+    const bool drill = wording == AdviceWording::Drill;
+    switch (hand.Table) {
+    case StrategyTable::Soft:
+        return SoftAdvice(resolved, h.Soft, up, h.FirstName, drill ? "soft" : "Soft");
+    case StrategyTable::Pair:
+        return PairAdvice(resolved, action, h.FirstValue, h.FirstName, up);
+    case StrategyTable::Hard:
+        break;
+    }
+    // The reason goes with the play it gives: stand on 17 to 21, hit 8 or less.
+    std::string reason;
+    if (h.Hard >= 17 && resolved == "S") reason = "Always Stand on a Hard 17 to 21.";
+    if (!hand.HasCell() && resolved == "H") reason = "You should never stand on a Hard 11 or Less.";
+    return HardAdvice(resolved, h.Hard, up, h.FirstName, reason, drill ? "hard" : "Hard");
 }
 
 void GiveAdvice(GameState& g, const std::string& text)
@@ -128,8 +151,6 @@ void GiveAdvice(GameState& g, const std::string& text)
     a.Hide();
     WaitForAssistant(g);
 }
-
-} // namespace
 
 bool FirstChoiceBlocked(const GameState& game, const std::string& code)
 {
@@ -151,7 +172,6 @@ PlayJudgement JudgePlay(GameState& game, const std::string& action)
     PlayJudgement j;
     j.Class = ClassifyHand(h, up);
 
-    std::string reason;
     if (j.Class.HasCell())
         j.Stored = StrategyCellOf(game, j.Class);
     else
@@ -174,21 +194,8 @@ PlayJudgement JudgePlay(GameState& game, const std::string& action)
     if (j.Right)
         return j;
 
-    const std::string& first = h.Item(1)->Name();
-    switch (j.Class.Table) {
-    case StrategyTable::Soft:
-        j.Advice = SoftAdvice(j.Resolved, h.SoftTotal(), up, first);
-        break;
-    case StrategyTable::Pair:
-        j.Advice = PairAdvice(j.Resolved, action, h, up);
-        break;
-    case StrategyTable::Hard:
-        // The reason goes with the play it gives: stand on 17 to 21, hit 8 or less.
-        if (h.HardTotal() >= 17 && j.Resolved == "S") reason = "Always Stand on a Hard 17 to 21.";
-        if (!j.Class.HasCell() && j.Resolved == "H") reason = "You should never stand on a Hard 11 or Less.";
-        j.Advice = HardAdvice(j.Resolved, h.HardTotal(), up, first, reason);
-        break;
-    }
+    const AdviceHand facts{h.HardTotal(), h.SoftTotal(), h.Item(1)->Value(), h.Item(1)->Name()};
+    j.Advice = AdviceText(j.Class, j.Resolved, action, facts, up, AdviceWording::Table);
     return j;
 }
 

@@ -4,6 +4,26 @@
 #include "core/rules/HandClass.h"
 
 struct GameState;
+class cCard;
+
+// What the advice names of the player's hand.
+struct AdviceHand {
+    int Hard = 0;
+    int Soft = 0;
+    int FirstValue = 0;
+    std::string FirstName;
+};
+
+// The table says "Soft 18", "Hard 12"; the drills say "soft 18", "hard 12".
+enum class AdviceWording { Table, Drill };
+
+// The spoken advice for a wrong play: the sentence naming the resolved play
+// and its reason, for the table the hand was looked up in.
+std::string AdviceText(const HandClass& hand, const std::string& resolved, const std::string& action, const AdviceHand& h,
+                       const cCard& up, AdviceWording wording);
+
+// The assistant shows, gestures, speaks the text, hides, and is waited for.
+void GiveAdvice(GameState& game, const std::string& text);
 
 // What the strategy says about the current hand against the player's action.
 struct PlayJudgement {

@@ -1,6 +1,6 @@
 #include "core/training/cStrategyEditor.h"
 
-#include "core/shell/theGame.h"
+#include "core/shared/TextFormat.h"
 #include "core/table/GameState.h"
 #include "core/training/StrategyFiles.h"
 

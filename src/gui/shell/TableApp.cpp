@@ -9,7 +9,8 @@
 #include "gui/shell/frmMain.h"
 #include "core/shell/theGameStartup.h"
 
-TableApp::TableApp(const QString& appFolder) : sounds_(appFolder)
+TableApp::TableApp(const QString& appFolder, const QString& readyFolder)
+    : sounds_(readyFolder.isEmpty() ? appFolder : readyFolder)
 {
     game_.ports.Cards = &cards_;
     game_.ports.Sound = &sounds_;
@@ -18,6 +19,7 @@ TableApp::TableApp(const QString& appFolder) : sounds_(appFolder)
     game_.ports.Dialog = &dialogs_;
     game_.FormatCurrency = [](Currency c) { return SystemCurrencyText(c); };
     game_.AppFolder = (appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder).toStdString();
+    game_.ReadyFolder = readyFolder.isEmpty() ? game_.AppFolder : readyFolder.toStdString();
     game_.WriteFailures = &writeFailures_;
 
     window_ = std::make_unique<frmMain>(game_, cards_);

@@ -19,9 +19,10 @@ class QWidget;
 // that serve it. Everything lives as long as this object.
 class TableApp {
 public:
-    // appFolder holds TVL.DAT, the gamblers and the wave files; empty: the
-    // program's folder.
-    explicit TableApp(const QString& appFolder = QString());
+    // appFolder holds TVL.DAT and the gamblers, readyFolder the wave files
+    // and the ready strategies and counting systems; empty: the program's
+    // folder (the ready folder: the app folder).
+    explicit TableApp(const QString& appFolder = QString(), const QString& readyFolder = QString());
     ~TableApp();
     TableApp(const TableApp&) = delete;
     TableApp& operator=(const TableApp&) = delete;

@@ -1,5 +1,8 @@
 #include "gui/shell/frmMain.h"
 
+#include "core/training/DrillCheck.h"
+#include "gui/training/frmDrills.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -19,8 +22,13 @@
 #include "gui/shell/QtCardLibrary.h"
 #include "gui/table/TableArt.h"
 #include "core/shell/theGameShared.h"
+#include "gui/chips/frmBank.h"
+#include "gui/settings/frmGameOptions.h"
+#include "gui/settings/frmHouseRules.h"
 #include "gui/training/frmBasicStrategy.h"
 #include "core/training/CheckPlay.h"
+#include "gui/training/frmCountingSystems.h"
+#include "gui/training/frmFlashCards.h"
 
 namespace {
 
@@ -252,15 +260,18 @@ void frmMain::BuildMenus()
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    item(file, "&New Game", "mnuNewGame", [this] { table_->NewGame(); });
-    item(file, "&Bank && Players", "mnuBank", OnBank ? std::function<void()>([this] { OnBank(); }) : nullptr);
+    item(file, "&New Game", "mnuNewGame", [this] {
+        if (table_->ConfirmLeaveRound())
+            table_->NewGame();
+    });
+    item(file, "&Bank && Players", "mnuBank", [this] { frmBank(game_, *table_, this).exec(); });
     file->addSeparator();
     item(file, "E&xit", "mnuExit", [this] { close(); });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    item(options, "&House Rules", "mnuHouseRules", nullptr);
-    item(options, "&Game Options", "mnuGameOptions", nullptr);
+    item(options, "&House Rules", "mnuHouseRules", [this] { frmHouseRules(game_, this).exec(); });
+    item(options, "&Game Options", "mnuGameOptions", [this] { frmGameOptions(game_, cards_, this).exec(); });
 
     QMenu* training = menuBar()->addMenu(QStringLiteral("&Training"));
     training->setObjectName(QStringLiteral("mnuTraining"));
@@ -270,12 +281,21 @@ void frmMain::BuildMenus()
     });
     item(training, "Strategy &Drills", "mnuDrills", [this, attention] {
         if (!game_.TrainingMode) attention("Please Select a Basic Strategy.")();
+        else OpenDrills();
     });
     QMenu* counting = training->addMenu(QStringLiteral("&Card Counting"));
     counting->setObjectName(QStringLiteral("mnuCardCounting"));
-    item(counting, "Counting &Systems", "mnuCountingSystems", nullptr);
+    item(counting, "Counting &Systems", "mnuCountingSystems", [this] {
+        frmCountingSystems dialog(game_, this);
+        dialog.exec();
+    });
     item(counting, "&Flash Cards", "mnuFlashCards", [this, attention] {
-        if (!game_.CountingMode) attention("Please Select a Counting System.")();
+        if (!game_.CountingMode) {
+            attention(FlashCardSession::NoSystemMessage)();
+            return;
+        }
+        frmFlashCards flash(game_, cards_, flashRunScore_, this);
+        flash.exec();
     });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -405,6 +425,12 @@ void frmMain::keyPressEvent(QKeyEvent* e)
 
 void frmMain::closeEvent(QCloseEvent* e)
 {
+    // Also when the window manager closes the window: a round in play is
+    // given up only when the player agrees.
+    if (!table_->ConfirmLeaveRound()) {
+        e->ignore();
+        return;
+    }
     // Chips lying on the felt go back to the balance and the gambler first;
     // a failure there is reported and the program still ends.
     Guard("frmMain.Form_Unload", [&] { table_->CashInFelt(); });
@@ -428,4 +454,25 @@ const QPixmap& frmMain::SmallChipPicture(int denomination)
         it = smallChips_.emplace(denomination, pm).first;
     }
     return it->second;
+}
+
+void frmMain::OpenDrills()
+{
+    // Mistakes are kept in the gambler's file, or for this run without a gambler.
+    DrillWeakSpots gamblerSpots;
+    DrillWeakSpots* spots = &runWeakSpots_;
+    if (game_.GamblerIni) {
+        gamblerSpots.Load(*game_.GamblerIni);
+        spots = &gamblerSpots;
+    }
+    PlaceAssistantForDrills(*game_.ports.Agent, WindowLeft(), WindowTop(), WindowHeight());
+    frmDrills drills(cards_, game_.BasicStrategy,
+                     [this](const std::array<cCard, 3>& cards, char action) {
+                         frmDrills::Verdict v;
+                         v.Right = DrillCheckPlay(game_, cards, action, v.ExpectedCode);
+                         return v;
+                     },
+                     *game_.ports.Random, spots, this);
+    drills.exec();
+    if (spots == &gamblerSpots && game_.GamblerIni) gamblerSpots.Save(*game_.GamblerIni);
 }

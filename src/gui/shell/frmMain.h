@@ -10,6 +10,8 @@
 
 #include "core/table/TableView.h"
 #include "core/table/cTable.h"
+#include "core/training/DrillSession.h"
+#include "core/training/FlashCards.h"
 
 class ActionControl;
 class CardSurfaceWidget;
@@ -43,7 +45,6 @@ public:
     std::function<void()> OnHelp;
     std::function<void()> OnAbout;
     std::function<void()> OnExit;
-    std::function<void()> OnBank;
 
     // TableView
     bool Drawing() const override { return true; }
@@ -72,6 +73,7 @@ private:
     void BuildActionPanel();
     void BuildStatusPanel();
     void BuildMenus();
+    void OpenDrills();
     void Hover(std::array<ActionControl*, 5>& group, int& remembered, int index);
     const QPixmap& SmallChipPicture(int denomination);
 
@@ -92,4 +94,7 @@ private:
     QCursor handCursor_;
     std::map<int, QPixmap> smallChips_;
     std::vector<QLabel*> betImages_, insuranceImages_;
+    DrillWeakSpots runWeakSpots_;
+    // The flash-card score while no gambler is chosen, for this run only.
+    FlashScore flashRunScore_;
 };

@@ -10,6 +10,7 @@
 
 #include "core/table/GameState.h"
 #include "core/training/StrategyFiles.h"
+#include "gui/shell/ReadyFileDialog.h"
 
 namespace {
 
@@ -143,19 +144,28 @@ frmBasicStrategy::frmBasicStrategy(GameState& game, QWidget* parent)
         y += 36;
     }
 
-    AskOpenPath = [this] {
+    // The installed ready strategies, where the program has them.
+    auto readyFolder = [this] {
+        const QString r = QDir(QString::fromStdString(game_.ReadyFolder)).filePath(QString::fromLatin1(StrategyFileKeys::ReadyFolder));
+        return !game_.ReadyFolder.empty() && QDir(r).exists() ? r : ReadyStrategiesFolder(QString::fromStdString(game_.AppFolder));
+    };
+    AskOpenPath = [this, readyFolder] {
         QFileDialog d(this, QString::fromLatin1(StrategyFileKeys::OpenTitle),
                       ReadyStrategiesFolder(QString::fromStdString(game_.AppFolder)));
         d.setAcceptMode(QFileDialog::AcceptOpen);
         d.setFileMode(QFileDialog::ExistingFile);
+        PrepareReadyFileDialog(d, readyFolder(), readyFolder(), QString::fromStdString(game_.AppFolder));
         d.setNameFilter(QString::fromLatin1(StrategyFileKeys::Pattern));
         return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().front() : QString();
     };
-    AskSavePath = [this] {
+    AskSavePath = [this, readyFolder] {
         QFileDialog d(this, QString::fromLatin1(StrategyFileKeys::SaveTitle),
                       ReadyStrategiesFolder(QString::fromStdString(game_.AppFolder)));
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setFileMode(QFileDialog::AnyFile);
+        // Ready files may not be writable (installed); saving starts in the player's folder.
+        PrepareReadyFileDialog(d, QString::fromStdString(game_.AppFolder), readyFolder(),
+                               QString::fromStdString(game_.AppFolder));
         d.setNameFilter(QString::fromLatin1(StrategyFileKeys::Pattern));
         d.setDefaultSuffix(QString::fromLatin1(StrategyFileKeys::Extension));
         return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().front() : QString();

@@ -22,9 +22,10 @@ TEST(UpdateStatistics, RaisesTheCountersOfEachCode)
         {1, true,  {1, 1, 0, 0, 0, 0}},
         {2, true,  {1, 0, 1, 0, 0, 0}},
         {3, true,  {1, 0, 0, 1, 0, 0}},
-        {4, false, {0, 1, 0, 0, 1, 0}},  // a blackjack at the deal is no counted hand
+        {4, true,  {1, 1, 0, 0, 1, 0}},  // a blackjack paid: a hand won
+        {4, false, {0, 1, 0, 0, 1, 0}},
         {5, false, {0, 0, 0, 0, 0, 0}},
-        {6, true,  {1, 0, 0, 0, 0, 1}},
+        {6, true,  {1, 0, 1, 0, 0, 1}},  // a surrender is a hand lost
     };
     const int start[6] = {10, 5, 3, 2, 1, 1};
     for (const auto& c : cases) {

@@ -237,7 +237,7 @@ TEST(Rules, InsuranceDoubleAndSurrenderMoney)
     EXPECT_EQ(InsuranceCost(Money("10"), Money("100")), Money("5"));
     EXPECT_EQ(InsuranceCost(Money("25"), Money("100")), Money("12.5"));
     EXPECT_EQ(InsuranceCost(Money("10"), Money("3")), Money("3"));  // insures for less
-    EXPECT_EQ(InsuranceReturn(Money("5")), Money("10"));
+    EXPECT_EQ(InsuranceReturn(Money("5")), Money("15"));  // two to one: the stake and twice it
     EXPECT_EQ(DoubleStake(Money("50"), Money("30")), Money("30"));
     EXPECT_EQ(DoubleStake(Money("50"), Money("0")), Money("0"));
     EXPECT_EQ(DoubleStake(Money("50"), Money("80")), Money("50"));
@@ -250,6 +250,17 @@ TEST(Rules, PeekUnderTenOnlyWhenTheHouseSaysSo)
     aceAndTen.DealerPeeks = HouseRules::Peek::UnderAceAndTen;
     EXPECT_FALSE(PeeksUnderTen(ace));
     EXPECT_TRUE(PeeksUnderTen(aceAndTen));
+}
+
+TEST(Rules, AgainstADealerBlackJackAtTheDeal)
+{
+    HouseRules r;
+    EXPECT_EQ(SettleAgainstDealerBlackJack(r, Hand({1, 13}), Money("10")).Result, Outcome::Push);
+    EXPECT_EQ(SettleAgainstDealerBlackJack(r, Hand({1, 13}), Money("10")).Returned, Money("10"));
+    EXPECT_EQ(SettleAgainstDealerBlackJack(r, Hand({9, 8}), Money("10")).Result, Outcome::DealerWins);
+    EXPECT_EQ(SettleAgainstDealerBlackJack(r, Hand({9, 8}), Money("10")).Returned, Money("0"));
+    r.PlayerLosesTie = true;
+    EXPECT_EQ(SettleAgainstDealerBlackJack(r, Hand({1, 13}), Money("10")).Result, Outcome::DealerWins);
 }
 
 } // namespace

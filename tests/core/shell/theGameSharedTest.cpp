@@ -9,10 +9,12 @@ namespace {
 TEST(ReportError, TextLayoutAndNumbers)
 {
     struct Case { std::function<void()> fail; int number; const char* text; } cases[] = {
-        {[] { throw CurrencyError("Currency overflow: the amount is too large."); }, 6, "Currency overflow: the amount is too large."},
-        {[] { throw std::out_of_range("There is no card at position 9 of the shoe."); }, 9, "There is no card at position 9 of the shoe."},
-        {[] { throw std::invalid_argument("Not a number"); }, 13, "Not a number"},
-        {[] { throw std::runtime_error("The shoe holds no cards to deal."); }, 5, "The shoe holds no cards to deal."},
+        {[] { throw CurrencyError("Currency overflow: the amount is too large."); }, 6, "An amount of money was too large to work with."},
+        {[] { throw std::out_of_range("There is no card at position 9 of the shoe."); }, 9, "A card or hand the table needed was not there."},
+        {[] { (void)std::vector<int>().at(3); }, 9, "A card or hand the table needed was not there."},
+        {[] { throw std::invalid_argument("Not a number"); }, 13, "A value the table read was not in the form it expected."},
+        {[] { (void)std::stoi("x"); }, 13, "A value the table read was not in the form it expected."},
+        {[] { throw std::runtime_error("The shoe holds no cards to deal."); }, 5, "The table could not finish what it was doing."},
     };
     for (const auto& c : cases) {
         FakeTable t;
@@ -25,6 +27,9 @@ TEST(ReportError, TextLayoutAndNumbers)
         EXPECT_EQ(t.dialogs.informed[0],
                   "Error # " + std::to_string(c.number) + "\n\n" + c.text + "\nThis error occurred in frmMain.NewHand.");
         EXPECT_TRUE(t.log.Contains("inform Attention: " + t.dialogs.informed[0]));
+        // No library's internal text reaches the player.
+        for (const char* inner : {"vector", "_M_", "stoi", "::"})
+            EXPECT_EQ(t.dialogs.informed[0].find(inner), std::string::npos) << inner;
     }
 }
 

@@ -63,7 +63,7 @@ TEST(LoadStep, OtherErrorsAreReportedAndTheWindowStays)
     t.hooks.CloseSplash = [] { throw std::runtime_error("the splash window is gone"); };
     EXPECT_TRUE(RunLoadStep(t.game, t.table, t.hooks));
     ASSERT_EQ(t.dialogs.informed.size(), 1u);
-    EXPECT_EQ(t.dialogs.informed[0], "Error # 5\n\nthe splash window is gone\nThis error occurred in frmMain.Form_Load.");
+    EXPECT_EQ(t.dialogs.informed[0], "Error # 5\n\nThe table could not finish what it was doing.\nThis error occurred in frmMain.Form_Load.");
 }
 
 } // namespace

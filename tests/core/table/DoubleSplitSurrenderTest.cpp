@@ -44,7 +44,9 @@ void RunRefusals(const std::vector<Refusal>& cases)
         if (c.before) c.before(t.table);
         ASSERT_TRUE(t.game.HandInPlay) << c.name;
         const int hands = t.game.PlayerHands->Count();
-        const int cards = t.game.PlayerHands->Item(t.game.CurrentHand)->Count();
+        const auto hand = t.game.PlayerHands->Item(t.game.CurrentHand);
+        const int cards = hand->Count();
+        const Currency bet = hand->Bet();
         const Currency money = t.Money(), balance = t.game.TableBalance;
         t.log.Clear();
         t.game.HouseRuleRefused = false;
@@ -60,6 +62,20 @@ void RunRefusals(const std::vector<Refusal>& cases)
         } else {
             EXPECT_FALSE(t.game.HouseRuleRefused) << c.name;
             EXPECT_TRUE(t.log.With("agent speak").empty()) << c.name;
+            // The action really happened.
+            if (c.action == 3) {
+                EXPECT_EQ(hand->Count(), cards + 1) << c.name;
+                EXPECT_EQ(t.game.TableBalance, balance - bet) << c.name;
+            } else if (c.action == 4) {
+                EXPECT_TRUE(t.game.HandInPlay) << c.name;
+                EXPECT_EQ(t.game.PlayerHands->Count(), hands + 1) << c.name;
+                EXPECT_EQ(t.game.PlayerHands->Item(hands + 1)->Bet(), bet) << c.name;
+                EXPECT_EQ(t.game.TableBalance, balance - bet) << c.name;
+            } else if (c.action == 5) {
+                EXPECT_EQ(t.Status(), "Surrendered") << c.name;
+                EXPECT_FALSE(t.game.HandInPlay) << c.name;
+                EXPECT_EQ(t.game.FeltBet, bet.Half()) << c.name;
+            }
         }
     }
 }
@@ -76,6 +92,11 @@ TEST(DoubleDown, RefusalsInOrder)
 {
     RunRefusals({
         {"on 9-11: hard 9 doubles", rule(&GameState::DoubleDown, 2), {"5", "4", "10", "8", "2"}, nullptr, 3, nullptr, ""},
+        {"on 10-11: hard 11 doubles", rule(&GameState::DoubleDown, 3), {"5", "6", "10", "8", "2"}, nullptr, 3, nullptr, ""},
+        {"soft hand doubles when allowed", rule(&GameState::DoubleDownSoft, 1), {"A", "6", "10", "8", "2"}, nullptr, 3, nullptr, ""},
+        {"three cards double when allowed", rule(&GameState::DoubleDownAnyNumber, 1), {"2", "3", "10", "8", "4", "2"}, hit, 3, nullptr, ""},
+        {"after a split when allowed", rules({{&GameState::DoubleDownAfterSplit, 1}, {&GameState::NumSplits, 2}}),
+         {"8", "8", "10", "7", "3", "9"}, split, 3, nullptr, ""},
         {"on 9-11: hard 8", rule(&GameState::DoubleDown, 2), {"5", "3", "10", "8"}, nullptr, 3, "House rules only allow Doubling Down on 9, 10 or 11.", "A"},
         {"on 9-11: hard 12", rule(&GameState::DoubleDown, 2), {"7", "5", "10", "8"}, nullptr, 3, "House rules only allow Doubling Down on 9, 10 or 11.", "A"},
         {"on 9-11: A-6 is hard 7", rules({{&GameState::DoubleDown, 2}, {&GameState::DoubleDownSoft, 1}}), {"A", "6", "10", "8"}, nullptr, 3,
@@ -95,6 +116,10 @@ TEST(Split, RefusalsInOrder)
 {
     RunRefusals({
         {"jack and queen split", nullptr, {"J", "Q", "10", "7", "4"}, nullptr, 4, nullptr, ""},
+        {"resplit on a later hand", rule(&GameState::NumSplits, 3), {"8", "8", "10", "7", "9", "8"},
+         [](cTable& t) { t.Split(); t.Stand(); t.DealToPlayer(); }, 4, nullptr, ""},
+        {"resplit Aces when allowed", rules({{&GameState::NumSplits, 3}, {&GameState::ResplitAces, 1}}), {"A", "A", "10", "7", "9", "A"},
+         [](cTable& t) { t.Split(); t.Stand(); t.DealToPlayer(); }, 4, nullptr, ""},
         {"5 and 6", nullptr, {"5", "6", "10", "7"}, nullptr, 4, "You can only split pairs.", "A"},
         {"one split only", nullptr, {"8", "8", "10", "7", "8"}, split, 4, "You can not split any more hands.", "A"},
         {"resplit Aces", rule(&GameState::NumSplits, 3), {"A", "A", "10", "7", "9", "A"},
@@ -117,6 +142,8 @@ TEST(Split, NotEnoughMoney)
 TEST(Surrender, Refusals)
 {
     RunRefusals({
+        {"late", rule(&GameState::Surrender, 2), {"10", "6", "10", "7"}, nullptr, 5, nullptr, ""},
+        {"any value but 1 allows", nullptr, {"10", "6", "10", "7"}, nullptr, 5, nullptr, ""},
         {"never", rule(&GameState::Surrender, 1), {"10", "6", "10", "7"}, nullptr, 5, "House Rules do not allow Surrendering.", "B"},
         {"after a hit", nullptr, {"10", "2", "10", "7", "3"}, hit, 5, "Sorry, You can only Surrender on your first 2 cards.", "B"},
         {"after a split", rule(&GameState::NumSplits, 2), {"8", "8", "10", "7", "3"}, split, 5, "Sorry, You can only Surrender on your first 2 cards.", "B"},

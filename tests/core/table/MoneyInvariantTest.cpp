@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "support/Referee.h"
 #include "support/TableFixture.h"
 #include "support/TempFolder.h"
 
@@ -30,14 +31,17 @@ Snapshot Take(TableFixture& t)
             t.game.InsuranceTaken, t.game.HandInPlay, t.view.labels[TableLabel::CurrentStatus]};
 }
 
-// Thousands of rounds of random clicks and actions, legal and not: money
-// never appears or vanishes except by a settled hand or insurance, the bank
-// moves with the balance, and the felt shows what is really bet.
+// Thousands of rounds of random clicks and actions, legal and not, under
+// random house rules. After every step an independent referee, told only the
+// action and the cards dealt, says what the money, the counters, the gambler
+// file and the turn of play must be; the bank moves with the balance and the
+// felt shows what is really bet.
 void Sweep(int games, int steps, const std::string& gamblerFile);
 
 TEST(MoneyInvariant, RandomClicksAndActions) { Sweep(120, 500, ""); }
 
-// The same with a gambler: after every action the file holds the bank.
+// The same with a gambler: after every action the file holds the bank and
+// counts each settled hand once.
 TEST(MoneyInvariant, GamblerFileFollowsTheBank)
 {
     TempFolder dir;
@@ -46,7 +50,55 @@ TEST(MoneyInvariant, GamblerFileFollowsTheBank)
     ini.SaveSetting("Gambler", "Name", "Ann");
     ini.SaveSetting("Gambler", "CurrentBalance", "1000");
     ini.SaveSetting("Gambler", "CurrentStake", "300");
-    Sweep(8, 150, file);
+    Sweep(30, 200, file);
+}
+
+Referee::Counters FileCounters(const GameState& g)
+{
+    Referee::Counters c;
+    if (!g.GamblerIni) return c;
+    auto n = [&](const char* key) { return std::stol(g.GamblerIni->GetSetting("Gambler", key, "0")); };
+    c.hands = n("Hands"); c.wins = n("Wins"); c.losses = n("Losses"); c.pushes = n("Pushes");
+    c.blackjacks = n("BlackJacks"); c.surrenders = n("Surrenders");
+    return c;
+}
+
+Referee::Counters Minus(Referee::Counters a, const Referee::Counters& b)
+{
+    a.hands -= b.hands; a.wins -= b.wins; a.losses -= b.losses; a.pushes -= b.pushes;
+    a.blackjacks -= b.blackjacks; a.surrenders -= b.surrenders;
+    return a;
+}
+
+std::string Show(const Referee::Counters& c)
+{
+    return "hands " + std::to_string(c.hands) + " wins " + std::to_string(c.wins) + " losses " + std::to_string(c.losses) +
+           " pushes " + std::to_string(c.pushes) + " blackjacks " + std::to_string(c.blackjacks) + " surrenders " +
+           std::to_string(c.surrenders);
+}
+
+// Everything the referee expects of one step, against what the table did.
+void Judge(TableFixture& t, const Referee::Expect& e, const Snapshot& before, const Snapshot& after,
+           const Referee::Counters& fileBefore, const std::string& where)
+{
+    const GameState& g = t.game;
+    ASSERT_EQ(e.error, "") << where;
+    ASSERT_EQ((after.money - before.money).Ticks(), e.moneyChange) << where;
+    ASSERT_EQ(after.wins - before.wins, e.counted.wins) << where;
+    ASSERT_EQ(after.losses - before.losses, e.counted.losses) << where;
+    ASSERT_EQ(after.pushes - before.pushes, e.counted.pushes) << where;
+    ASSERT_EQ(g.HandInPlay, e.inPlay) << where;
+    if (e.inPlay) {
+        ASSERT_EQ(g.PlayerHands->Count(), e.hands) << where;
+        ASSERT_EQ(g.CurrentHand, e.currentHand) << where;
+    }
+    if (e.roundEnded) {
+        ASSERT_EQ(g.FeltBet.Ticks(), e.feltAfterRound) << where;
+        ASSERT_EQ(t.view.labels[TableLabel::Wins],
+                  std::to_string(g.Wins) + " - " + std::to_string(g.Losses) + " - " + std::to_string(g.Pushes)) << where;
+    }
+    if (g.GamblerIni)
+        ASSERT_EQ(Show(Minus(FileCounters(g), fileBefore)), Show(e.counted)) << where;
 }
 
 void Sweep(int games, int steps, const std::string& gamblerFile)
@@ -61,9 +113,20 @@ void Sweep(int games, int steps, const std::string& gamblerFile)
     auto chance = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick) == 0; };
     auto range = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(pick); };
 
-    int rounds = 0, settledActions = 0;
+    Referee ref;
+    int rounds = 0, settledHands = 0;
     for (int game = 0; game < games; ++game) {
         GameState& g = t.game;
+        for (int guard = 0; g.HandInPlay && guard < 10; ++guard) {
+            // A round still in play is stood out before the rules change.
+            t.log.Clear();
+            const Snapshot before = Take(t);
+            const Referee::Counters fileBefore = FileCounters(g);
+            t.table.Stand();
+            const Referee::Expect e = ref.Step(g, Referee::Act::Stand, Referee::DealtIn(t.log), g.FeltBet, g.TableBalance, false);
+            Judge(t, e, before, Take(t), fileBefore, "standing out game " + std::to_string(game));
+            if (::testing::Test::HasFatalFailure()) return;
+        }
         g.NumDecks = static_cast<std::int16_t>(range(1, 8));
         g.NumSplits = static_cast<std::int16_t>(range(1, 4));
         g.DoubleDown = static_cast<std::int16_t>(range(1, 3));
@@ -76,22 +139,25 @@ void Sweep(int games, int steps, const std::string& gamblerFile)
         g.TableMin = range(1, 10);
         g.TableMax = range(50, 400);
         t.table.NewGame();
-        const Currency bankMinusTable = g.BankBalance - g.TableBalance;
-
         if (!gamblerFile.empty() && t.game.GamblerIni->GetSetting("Gambler", "CurrentBalance") == "0") {
             t.game.GamblerIni->SaveSetting("Gambler", "CurrentBalance", "1000");
             t.table.NewGame();
         }
+        const Currency bankMinusTable = g.BankBalance - g.TableBalance;
         for (int step = 0; step < steps; ++step) {
             t.log.Clear();
             t.agent.spoken.clear();
-            t.dialogs.answers = {chance(2)};
+            const bool insure = chance(2);
+            t.dialogs.answers = {insure};
             const Snapshot before = Take(t);
+            const Referee::Counters fileBefore = FileCounters(g);
+            const Currency feltBefore = g.FeltBet, balanceBefore = g.TableBalance;
             const int what = range(0, 12);
+            Referee::Act act = Referee::Act::Other;
             switch (what) {
-            case 0: t.ClickBox(); break;
+            case 0: t.ClickBox(); act = Referee::Act::Click; break;
             case 1: t.ClickBox(cTable::RightButton); break;
-            case 2: t.table.FeltMouseUp(cTable::LeftButton, range(0, 633), range(0, 435)); break;
+            case 2: t.table.FeltMouseUp(cTable::LeftButton, range(0, 633), range(0, 435)); act = Referee::Act::Click; break;
             case 3: {
                 const cTable::Stack& s = t.table.StackAt(range(0, 5));
                 t.table.ChipAreaMouseUp(chance(2) ? cTable::LeftButton : (chance(2) ? cTable::RightButton : cTable::MiddleButton),
@@ -99,31 +165,36 @@ void Sweep(int games, int steps, const std::string& gamblerFile)
                 break;
             }
             case 4: t.table.BetChipMouseUp(chance(3) ? cTable::LeftButton : cTable::RightButton); break;
-            default: t.table.Action(range(1, 5)); break;
+            default: {
+                const int a = range(1, 5);
+                t.table.Action(a);
+                const Referee::Act acts[] = {Referee::Act::Hit, Referee::Act::Stand, Referee::Act::Double, Referee::Act::Split,
+                                             Referee::Act::Surrender};
+                act = acts[a - 1];
+                break;
+            }
             }
             if (before.inPlay && !g.HandInPlay) ++rounds;
             const Snapshot after = Take(t);
-            const bool settled = after.wins != before.wins || after.losses != before.losses || after.pushes != before.pushes ||
-                                 after.insured != before.insured || after.status == "Surrendered" ||
-                                 after.status == "Won Insurance." || after.status == "Lost Insurance." ||
-                                 (before.inPlay && !after.inPlay);
-            if (settled) ++settledActions;
-            else ASSERT_EQ(after.money, before.money) << "game " << game << " step " << step << " action " << what;
-            ASSERT_EQ(after.bankMinusTable, bankMinusTable) << "game " << game << " step " << step;
-            ASSERT_GE(g.TableBalance, Currency()) << "game " << game << " step " << step;
+            const std::string where = "game " + std::to_string(game) + " step " + std::to_string(step) + " action " + std::to_string(what);
+            const Referee::Expect e = ref.Step(g, act, Referee::DealtIn(t.log), feltBefore, balanceBefore, insure);
+            settledHands += static_cast<int>(e.counted.hands);
+            Judge(t, e, before, after, fileBefore, where);
+            if (::testing::Test::HasFatalFailure()) return;
+            ASSERT_EQ(after.bankMinusTable, bankMinusTable) << where;
+            ASSERT_GE(g.TableBalance, Currency()) << where;
             ASSERT_GE(g.FeltBet, Currency());
             if (!gamblerFile.empty() && g.Deck)
-                ASSERT_EQ(Currency::Parse(g.GamblerIni->GetSetting("Gambler", "CurrentBalance", "0")), g.BankBalance)
-                    << "game " << game << " step " << step << " action " << what;
+                ASSERT_EQ(Currency::Parse(g.GamblerIni->GetSetting("Gambler", "CurrentBalance", "0")), g.BankBalance) << where;
             if (!g.HandInPlay) {
                 ASSERT_EQ(after.money, g.TableBalance + g.FeltBet);
                 if (g.FeltBet > Currency())
-                    ASSERT_EQ(g.CurrentBet, g.FeltBet) << "game " << game << " step " << step;
+                    ASSERT_EQ(g.CurrentBet, g.FeltBet) << where;
             }
         }
     }
     EXPECT_GT(rounds, games * steps / 60);
-    EXPECT_GT(settledActions, games * steps / 60);
+    EXPECT_GT(settledHands, games * steps / 60);
 }
 
 } // namespace

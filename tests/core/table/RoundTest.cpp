@@ -85,8 +85,9 @@ TEST(DealerBlackJack, FourPathsTurnRedrawPauseAndCountInOrder)
         EXPECT_FALSE(t.game.HandInPlay) << c.name;
         EXPECT_EQ(t.game.Losses, 1) << c.name;
         EXPECT_EQ(t.game.FeltBet, Currency()) << c.name;
-        // The bet of 10 is lost; insurance of 5 pays 10 back on the insured path.
-        const int net = std::string(c.name) == "insured" ? -5 : -10;
+        // The bet of 10 is lost; insurance of 5 pays two to one (15 back) on
+        // the insured path, so the insured hand breaks even.
+        const int net = std::string(c.name) == "insured" ? 0 : -10;
         EXPECT_EQ(t.Money(), before + Currency::FromUnits(net)) << c.name;
         EXPECT_EQ(t.agent.spoken.back(), "Dealer has BlackJack.") << c.name;
     }
@@ -104,7 +105,7 @@ TEST(Insurance, AnswersWithAndWithoutDealerBlackJack)
         int balanceChange;  // from before the deal, in units
         bool taken;
     } cases[] = {
-        {"yes, blackjack", false, true, {"9", "8", "K", "A"}, true, "Dealer Wins", -10 - 5 + 10, true},
+        {"yes, blackjack", false, true, {"9", "8", "K", "A"}, true, "Dealer Wins", -10 - 5 + 15, true},
         {"yes, none", false, true, {"9", "8", "7", "A"}, false, "Lost Insurance.", -10 - 5, true},
         {"no, blackjack", false, false, {"9", "8", "K", "A"}, true, "Dealer Wins", -10, false},
         {"no, none", false, false, {"9", "8", "7", "A"}, false, "Playing...", -10, false},

@@ -119,10 +119,11 @@ TEST(HelpWindowTest, BackForwardAndContentsButtons)
     EXPECT_EQ(help.Browser()->source(), HelpWindow::ContentsUrl());
 }
 
-TEST(HelpWindowTest, TheHelpNotesThatPairsGoByValue)
+TEST(HelpWindowTest, TheHelpSaysWhatSplitBaseDoes)
 {
     const QString rules = Read(":/help/rules.html");
-    EXPECT_TRUE(rules.contains("pairs are always judged by card value"));
+    EXPECT_TRUE(rules.contains("only two cards of the same rank are a pair"));
+    EXPECT_FALSE(rules.contains("pairs are always judged by card value"));
 }
 
 } // namespace

@@ -1,0 +1,112 @@
+#include "core/chips/BankDialog.h"
+
+#include <algorithm>
+
+#include "core/settings/ProfileText.h"
+#include "core/settings/Settings.h"
+
+GamblerBoxes OpenGamblerDialog(std::int16_t editMode, const GamblerEntry& entry)
+{
+    if (editMode == GamblerEditMode::New) return {"", "100", "1000", true, true};
+    return {entry.Name, entry.Stake.ToString(), entry.Balance.ToString(), false, entry.Balance.IsZero()};
+}
+
+BankDialog::BankDialog(CIniManager& settings, std::string appFolder, GamblerSeat& seat, WriteFailureSink* failures,
+                       std::function<std::string(Currency)> currencyText)
+    : settings_(settings), folder_(std::move(appFolder)), seat_(seat), failures_(failures),
+      currencyText_(std::move(currencyText))
+{
+}
+
+void BankDialog::Bind(const std::string& name)
+{
+    file_ = OpenGamblerFile(folder_, name, failures_);
+    bound_ = file_ ? name : std::string();
+}
+
+void BankDialog::ShowFigures()
+{
+    figures_ = file_ ? ReadGamblerFigures(*file_, currencyText_) : ClearedGamblerFigures();
+}
+
+void BankDialog::Open()
+{
+    figures_ = ClearedGamblerFigures();
+    GamblerList list = ReadGamblerList(settings_);
+    names_ = std::move(list.Names);
+    refused_ = std::move(list.Refused);
+    file_.reset();
+    bound_.clear();
+    if (names_.empty()) return;
+    Bind(names_.front());
+    ShowFigures();
+}
+
+void BankDialog::Click(int index)
+{
+    if (index < 0 || index >= static_cast<int>(names_.size())) return;
+    const std::string& name = names_[static_cast<std::size_t>(index)];
+    Bind(name);
+    settings_.SaveSetting(SettingsKeys::CurrentGamblerSection, SettingsKeys::CurrentGambler, name);
+    seat_.ChooseForNextGame(name);
+    ShowFigures();
+}
+
+void BankDialog::New(const GamblerEntry& entry)
+{
+    names_.push_back(entry.Name);
+    Bind(entry.Name);
+    if (!file_) return;  // the gambler dialog's checks let no such name through
+    CreateGambler(settings_, *file_, entry);
+    figures_.CurrentBalance = entry.Balance.ToString();
+    figures_.CurrentStake = entry.Stake.ToString();
+}
+
+std::string BankDialog::DeleteRefusal(int selected) const
+{
+    if (selected < 0 || selected >= static_cast<int>(names_.size())) return BankText::SelectToDelete;
+    const std::string& name = names_[static_cast<std::size_t>(selected)];
+    if (seat_.PlaysFor(name) && seat_.HandInPlay())
+        return name + " is playing a hand at the table.  Please finish the hand before deleting this Gambler.";
+    return {};
+}
+
+void BankDialog::Delete(int selected)
+{
+    if (!DeleteRefusal(selected).empty()) return;
+    const std::string name = names_[static_cast<std::size_t>(selected)];
+    const bool playing = seat_.PlaysFor(name);
+    // The chips on the felt go back into the file before it goes.
+    if (playing) seat_.LeaveGambler();
+    DeleteGambler(settings_, folder_, name, failures_);
+    names_.erase(names_.begin() + selected);
+    if (ProfileText::EqualsNoCase(bound_, name)) {
+        file_.reset();
+        bound_.clear();
+    }
+    figures_ = ClearedGamblerFigures();
+    const std::string current = settings_.GetSetting(SettingsKeys::CurrentGamblerSection, SettingsKeys::CurrentGambler,
+                                                     SettingsKeys::NoGambler);
+    if (ProfileText::EqualsNoCase(current, name)) {
+        // A new game must not look for a gambler whose file is gone.
+        settings_.DeleteSetting(SettingsKeys::CurrentGamblerSection, SettingsKeys::CurrentGambler);
+        seat_.ChooseForNextGame(SettingsKeys::NoGambler);
+    } else if (playing) {
+        seat_.ChooseForNextGame(current);
+    }
+}
+
+std::optional<GamblerEntry> BankDialog::StakesEntry()
+{
+    if (names_.empty()) return std::nullopt;
+    if (!file_) Bind(names_.front());
+    if (!file_) return std::nullopt;
+    return ReadGamblerEntry(*file_);
+}
+
+void BankDialog::SaveStakes(const GamblerEntry& entry)
+{
+    if (!file_) return;
+    ChangeStakes(*file_, entry.Stake, entry.Balance);
+    seat_.StakesChanged(bound_, entry.Stake, entry.Balance);
+}

@@ -1,0 +1,119 @@
+#include "core/settings/GameOptions.h"
+
+#include <limits>
+
+#include "core/settings/CIniManager.h"
+#include "core/settings/ProfileText.h"
+#include "core/settings/Settings.h"
+
+namespace {
+
+constexpr std::int64_t kLongMax = std::numeric_limits<std::int32_t>::max();
+
+template <std::size_t N>
+int indexOf(const std::array<const char*, N>& list, const std::string& text)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (text == list[i]) return static_cast<int>(i);
+    return -1;
+}
+
+// A whole number of the file within lo..hi, else the default.
+std::int64_t readNumber(const CIniManager& ini, const char* key, std::int64_t def, std::int64_t lo, std::int64_t hi)
+{
+    auto n = ProfileText::ParseWholeNumber(ini.GetSetting(SettingsKeys::Options, key), lo, hi);
+    return n.Ok() ? n.value : def;
+}
+
+} // namespace
+
+GameOptionsForm LoadOptionsDialog(const CIniManager& settings, GameOptions& options)
+{
+    namespace T = GameOptionsText;
+    const GameOptions def;
+    options.NumDecks = static_cast<std::int16_t>(readNumber(settings, "NumDecks", def.NumDecks, 1, 8));
+    options.NumPlayers = static_cast<std::int16_t>(readNumber(settings, "NumPlayers", def.NumPlayers,
+                                                              std::numeric_limits<std::int16_t>::min(),
+                                                              std::numeric_limits<std::int16_t>::max()));
+    options.DealSpeed = settings.GetSetting(SettingsKeys::Options, "DealSpeed");
+    if (indexOf(T::SpeedEntries, options.DealSpeed) < 0) options.DealSpeed = def.DealSpeed;
+    options.TableMin = static_cast<std::int32_t>(readNumber(settings, "TableMin", def.TableMin, 1, kLongMax));
+    options.TableMax = static_cast<std::int32_t>(readNumber(settings, "TableMax", def.TableMax, 1, kLongMax));
+    if (options.TableMin > options.TableMax) {
+        // Limits that leave no bet are taken as the start-up load takes them.
+        options.TableMin = def.TableMin;
+        options.TableMax = def.TableMax;
+    }
+    options.Sounds = static_cast<std::int16_t>(readNumber(settings, "Sounds", def.Sounds, 0, 1));
+    options.DeckBack = static_cast<std::int16_t>(readNumber(settings, "DeckBack", def.DeckBack, 1, 6));
+
+    GameOptionsForm form;
+    form.DeckBack = options.DeckBack;
+    form.DeckIndex = options.NumDecks - 1;
+    form.SpeedIndex = indexOf(T::SpeedEntries, options.DealSpeed);
+    // The shuffle point comes from memory; one no entry holds shows the default.
+    form.ShufflePointIndex = indexOf(T::ShufflePointEntries, options.ShufflePointText);
+    if (form.ShufflePointIndex < 0) form.ShufflePointIndex = indexOf(T::ShufflePointEntries, def.ShufflePointText);
+    form.TableMinText = std::to_string(options.TableMin);
+    form.TableMaxText = std::to_string(options.TableMax);
+    form.Sound = options.Sounds == 1;
+    form.ToughHands = options.ToughHands == 1;
+    return form;
+}
+
+std::int64_t LeadingNumber(const std::string& text)
+{
+    std::size_t p = 0;
+    while (p < text.size() && (text[p] == ' ' || text[p] == '\t')) ++p;
+    bool negative = false;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) negative = text[p++] == '-';
+    std::int64_t value = 0;
+    constexpr std::int64_t cap = std::numeric_limits<std::int64_t>::max() / 10 - 10;
+    for (; p < text.size() && text[p] >= '0' && text[p] <= '9'; ++p)
+        if (value < cap) value = value * 10 + (text[p] - '0');
+    return negative ? -value : value;
+}
+
+std::string CheckOptionsDialog(const std::string& tableMinText, const std::string& tableMaxText)
+{
+    const std::int64_t lo = LeadingNumber(tableMinText);
+    const std::int64_t hi = LeadingNumber(tableMaxText);
+    if (lo == 0) return "Please enter a value for the Table Minimum.";
+    if (hi == 0) return "Please enter a value for the Table Maximum.";
+    // A limit below 1 leaves no bet to place, and the file would refuse it at the next start.
+    if (lo < 0) return "The Table Minimum must be at least 1.";
+    if (hi < 0) return "The Table Maximum must be at least 1.";
+    if (lo > kLongMax) return "The Table Minimum can't be more than " + std::to_string(kLongMax) + ".";
+    if (hi > kLongMax) return "The Table Maximum can't be more than " + std::to_string(kLongMax) + ".";
+    if (lo > hi) return "The Table Maximum can't be less than the Table Minimum.";
+    return {};
+}
+
+void SaveOptionsDialog(CIniManager& settings, GameOptions& options, const GameOptionsForm& form)
+{
+    namespace T = GameOptionsText;
+    const GameOptions def;
+    options.NumDecks = static_cast<std::int16_t>(form.DeckIndex >= 0 && form.DeckIndex < 8 ? form.DeckIndex + 1 : def.NumDecks);
+    options.DealSpeed = form.SpeedIndex >= 0 && form.SpeedIndex < static_cast<int>(T::SpeedEntries.size())
+                            ? T::SpeedEntries[static_cast<std::size_t>(form.SpeedIndex)]
+                            : def.DealSpeed;
+    options.TableMin = static_cast<std::int32_t>(LeadingNumber(form.TableMinText));
+    options.TableMax = static_cast<std::int32_t>(LeadingNumber(form.TableMaxText));
+    options.Sounds = form.Sound ? 1 : 0;
+    options.ToughHands = form.ToughHands ? 1 : 0;
+    options.ShufflePointText =
+        form.ShufflePointIndex >= 0 && form.ShufflePointIndex < static_cast<int>(T::ShufflePointEntries.size())
+            ? T::ShufflePointEntries[static_cast<std::size_t>(form.ShufflePointIndex)]
+            : def.ShufflePointText;
+    settings.SaveSettings(SettingsKeys::Options, {
+        {"NumDecks", std::to_string(options.NumDecks)},
+        {"NumPlayers", std::to_string(options.NumPlayers)},
+        {"DeckBack", std::to_string(options.DeckBack)},
+        {"DealSpeed", options.DealSpeed},
+        {"TableMin", std::to_string(options.TableMin)},
+        {"TableMax", std::to_string(options.TableMax)},
+        {"Sounds", std::to_string(options.Sounds)},
+        {"ToughHands", std::to_string(options.ToughHands)},
+        {"ShufflePointText", options.ShufflePointText},
+    });
+}

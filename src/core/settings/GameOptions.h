@@ -1,0 +1,74 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+class CIniManager;
+
+// The game options as the [Options] section keeps them.
+struct GameOptions {
+    std::int16_t NumDecks = 1;
+    std::int16_t NumPlayers = 1;
+    std::string DealSpeed = "Normal";
+    std::int32_t TableMin = 5;
+    std::int32_t TableMax = 10000;
+    std::int16_t Sounds = 1;
+    std::int16_t DeckBack = 6;
+    std::int16_t ToughHands = 0;
+    std::string ShufflePointText = "1/3 Cards Remaining";
+};
+
+// The texts of the game options dialog and its lists, in list order.
+namespace GameOptionsText {
+inline constexpr const char* Caption = "Game Options";
+inline constexpr const char* Heading = "Please enter Game Options below...";
+inline constexpr const char* Decks = "Number of Decks:";
+inline constexpr const char* Speed = "Play Speed:";
+inline constexpr const char* ShufflePoint = "Shuffle Point:";
+inline constexpr const char* TableMin = "Table Min:";
+inline constexpr const char* TableMax = "Table Max:";
+inline constexpr const char* Sound = "Sound ON:";
+inline constexpr const char* ToughHands = "Practice Tough Hands:";
+inline constexpr std::array<const char*, 8> DeckEntries = {"1", "2", "3", "4", "5", "6", "7", "8"};
+inline constexpr std::array<const char*, 3> SpeedEntries = {"Slow", "Normal", "Fast"};
+inline constexpr std::array<const char*, 7> ShufflePointEntries = {
+    "After Every Round",   "1/2 Cards Remaining", "1/3 Cards Remaining", "1/4 Cards Remaining",
+    "1/6 Cards Remaining", "1/8 Cards Remaining", "0 Cards Remaining",
+};
+inline constexpr std::array<const char*, 6> BackCaptions = {"Dots", "Blue", "Red", "Mountain", "Checks", "Piano"};
+} // namespace GameOptionsText
+
+// What the dialog shows: list positions from 0, the back from 1 to 6.
+struct GameOptionsForm {
+    int DeckBack = 6;
+    int DeckIndex = 0;
+    int SpeedIndex = 1;
+    int ShufflePointIndex = 2;
+    std::string TableMinText = "5";
+    std::string TableMaxText = "10000";
+    bool Sound = true;
+    bool ToughHands = false;
+};
+
+// The card backs of the preview: back i at (BackLeft(i), BackTop).
+inline constexpr int BackTop = 16;
+inline constexpr int BackLeft(int back) { return 16 + 87 * (back - 1); }
+
+// The load step: NumDecks, NumPlayers, DealSpeed, TableMin, TableMax, Sounds
+// and DeckBack from the file into options (a missing key or a value the
+// dialog can't show gives that key's default); ShufflePointText and ToughHands
+// are taken as they are. Returns what the dialog shows.
+GameOptionsForm LoadOptionsDialog(const CIniManager& settings, GameOptions& options);
+
+// The number a limit box holds: its leading whole number ("25abc" gives 25),
+// 0 when it starts with none; beyond the range of a long it saturates.
+std::int64_t LeadingNumber(const std::string& text);
+
+// The checks of "&OK" on the two limit boxes: the first failing message, or
+// empty text when both limits can be taken.
+std::string CheckOptionsDialog(const std::string& tableMinText, const std::string& tableMaxText);
+
+// The save step after the checks passed: the form into options, then the nine
+// keys in one write: NumDecks, NumPlayers, DeckBack, DealSpeed, TableMin,
+// TableMax, Sounds, ToughHands, ShufflePointText.
+void SaveOptionsDialog(CIniManager& settings, GameOptions& options, const GameOptionsForm& form);

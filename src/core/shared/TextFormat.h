@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+// Texts of file names and numbers as the windows show them; pure functions
+// that every core folder may use.
+
+// The text after the last "\" or "/" (one in the first position does not
+// count), after trailing spaces and one trailing NUL are removed.
+std::string FileNameFromPath(const std::string& path);
+
+// 0 gives "0"; otherwise rounded to the decimals, no 0 before the point, no
+// point without decimals: (0.5, 2) -> ".50", (-0.25, 2) -> "-.25", (3, 0) -> "3".
+std::string FormatDecimal(double value, int decimals);
+
+// Plain fixed-point text with exactly the given decimals, halves rounded away
+// from zero on the shortest decimal form of the value: (45.665, 2) -> "45.67".
+std::string RoundedDecimalText(double value, int decimals);

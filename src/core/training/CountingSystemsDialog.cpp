@@ -1,0 +1,75 @@
+#include "core/training/CountingSystemsDialog.h"
+
+#include <algorithm>
+
+#include "core/shared/TextFormat.h"
+#include "core/table/GameState.h"
+
+CountingSystemsDialog::CountingSystemsDialog(GameState& game) : game_(game)
+{
+    if (game_.CountingMode && !game_.CountingSystem.empty()) {
+        path_ = game_.CountingSystem;
+        read(path_, true);
+    }
+}
+
+std::int16_t CountingSystemsDialog::Bar(int row) const
+{
+    return row == 0 ? values_.StartCount : values_.Values[static_cast<std::size_t>(row)];
+}
+
+void CountingSystemsDialog::SetBar(int row, int value)
+{
+    const auto v = static_cast<std::int16_t>(std::clamp(value, int{CountingKeys::Lowest}, int{CountingKeys::Highest}));
+    (row == 0 ? values_.StartCount : values_.Values[static_cast<std::size_t>(row)]) = v;
+}
+
+std::string CountingSystemsDialog::ClampedMessage(const std::string& fileName, const std::vector<ClampedValue>& clamped)
+{
+    if (clamped.empty()) return {};
+    std::string text = "The counting system \"" + fileName + "\" holds values outside -10 to 10. They were changed to:";
+    for (const ClampedValue& c : clamped)
+        text += "\n" + c.Row + ": " + std::to_string(c.Read) + " became " + std::to_string(c.Kept);
+    return text;
+}
+
+void CountingSystemsDialog::read(const std::string& path, bool tell)
+{
+    CountingFileRead r = ReadCountingFile(path);
+    values_ = r.Values;
+    systemLabel_ = FileNameFromPath(path);
+    if (tell && !r.Clamped.empty())
+        game_.ports.Dialog->Inform(ClampedMessage(systemLabel_, r.Clamped), "Attention");
+}
+
+void CountingSystemsDialog::Load(const std::string& path)
+{
+    if (path.empty()) return;
+    path_ = path;
+    read(path, true);
+}
+
+bool CountingSystemsDialog::Save(const std::string& path)
+{
+    if (path.empty()) return false;
+    const std::string failed = WriteCountingFile(path, values_);
+    if (!failed.empty()) {
+        game_.ports.Dialog->Inform("The counting system could not be saved to\n" + path + "\n\n" + failed, "Attention");
+        return false;
+    }
+    path_ = path;
+    systemLabel_ = FileNameFromPath(path);
+    return true;
+}
+
+void CountingSystemsDialog::Use()
+{
+    game_.CountingSystem = path_;
+    UseCountingSystem(game_, values_);
+}
+
+void CountingSystemsDialog::StopUsing() { StopUsingCountingSystem(game_); }
+
+std::string CountingSystemsDialog::LoadFolder() const { return CountingLoadFolder(game_); }
+
+std::string CountingSystemsDialog::SaveFolder() const { return game_.AppFolder; }

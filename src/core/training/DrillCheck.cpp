@@ -1,0 +1,85 @@
+#include "core/training/DrillCheck.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/table/Assistant.h"
+#include "core/table/GameState.h"
+#include "core/table/Reporting.h"
+#include "core/training/CheckPlay.h"
+#include "core/training/StrategyCodes.h"
+
+namespace {
+
+bool IsSurrenderCode(const std::string& code) { return code == "Rh" || code == "Rs"; }
+
+// First action of a two-part code unless the house has just refused it.
+std::string Resolve(const std::string& code, StrategyTable table, bool refused)
+{
+    if (code == "Dh") return refused ? "H" : "D";
+    if (code == "Ds") return refused ? "S" : "D";
+    if (code == "Ph" || code == "Ps") {
+        // Only a pair can be split: elsewhere the code's second action is the play.
+        if (refused || table != StrategyTable::Pair) return code == "Ph" ? "H" : "S";
+        return "P";
+    }
+    return code;
+}
+
+} // namespace
+
+DrillJudgement JudgeDrill(const GameState& game, const std::array<cCard, 3>& cards, char action)
+{
+    const int first = cards[0].Value(), second = cards[1].Value(), up = cards[2].Value();
+    if (first < 1 || first > 10 || second < 1 || second > 10)
+        throw std::invalid_argument("a drill card without a value");
+
+    HandFacts facts;
+    facts.Cards = 2;
+    facts.FirstValue = first;
+    facts.SecondValue = second;
+    facts.FirstIsAce = first == 1;
+    facts.Hard = first + second;
+    // Soft by value: the second Ace of Ace-Ace has no name.
+    facts.Soft = (first == 1 || second == 1) ? facts.Hard + 10 : 0;
+
+    DrillJudgement j;
+    j.Class = ClassifyHand(facts, up);
+    std::string stored = j.Class.HasCell() ? StrategyCellOf(game, j.Class) : std::string("H");
+    // An empty cell is the "S" the editor shows, and so is a code it doesn't know.
+    if (!IsStrategyCode(stored)) stored = "S";
+    j.Resolved = Resolve(stored, j.Class.Table, game.HouseRuleRefused);
+
+    const std::string played(1, action);
+    j.Right = j.Resolved == played || IsSurrenderCode(j.Resolved);
+    if (j.Right) return j;
+
+    const AdviceHand hand{facts.Hard, facts.Soft, first, cards[0].Name()};
+    j.Advice = AdviceText(j.Class, j.Resolved, played, hand, cards[2], AdviceWording::Drill);
+    return j;
+}
+
+bool DrillCheckPlay(GameState& game, const std::array<cCard, 3>& cards, char action, std::string& expectedCode)
+{
+    bool right = false;
+    try {
+        DrillJudgement j = JudgeDrill(game, cards, action);
+        right = j.Right;
+        if (!right) GiveAdvice(game, j.Advice);
+        else WaitForAssistant(game);
+        expectedCode = j.Resolved;
+    } catch (const std::exception& e) {
+        game.HouseRuleRefused = false;
+        ReportError(game, "frmDrills.CheckPlay", e);
+        return false;
+    }
+    game.HouseRuleRefused = false;
+    return right;
+}
+
+void PlaceAssistantForDrills(Assistant& agent, int mainLeft, int mainTop, int mainHeight)
+{
+    const int left = mainLeft - agent.Width();
+    const int top = static_cast<int>(std::lround(mainTop + mainHeight / 2.0 - agent.Height() / 2.0));
+    agent.MoveTo(left, top);
+}

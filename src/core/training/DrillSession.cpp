@@ -1,0 +1,229 @@
+#include "core/training/DrillSession.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/settings/CIniManager.h"
+#include "core/shared/RandomSource.h"
+
+std::vector<DrillHand> StandardDrillList()
+{
+    std::vector<DrillHand> list;
+    list.reserve(540);
+    for (std::int16_t f = 2; f <= 9; ++f)
+        for (std::int16_t s = f - 1; s <= 10; ++s)
+            for (std::int16_t u = 1; u <= 10; ++u)
+                list.push_back({f, s, u});
+    for (std::int16_t u = 1; u <= 10; ++u) list.push_back({10, 10, u});
+    for (std::int16_t u = 1; u <= 10; ++u) list.push_back({1, 1, u});
+    return list;
+}
+
+std::vector<DrillHand> AllHandClassesList(RandomSource& rng)
+{
+    std::vector<DrillHand> list;
+    list.reserve(330);
+    for (std::int16_t total = 5; total <= 19; ++total) {
+        // Two unequal cards from 2 to 10 making the total.
+        std::vector<std::int16_t> lows;
+        for (std::int16_t a = 2; a <= 10; ++a) {
+            const int b = total - a;
+            if (b > a && b <= 10) lows.push_back(a);
+        }
+        for (std::int16_t u = 1; u <= 10; ++u) {
+            const std::int16_t a = lows[static_cast<std::size_t>(RandomInRange(rng, 0, static_cast<int>(lows.size()) - 1))];
+            list.push_back({a, static_cast<std::int16_t>(total - a), u});
+        }
+    }
+    for (std::int16_t other = 2; other <= 9; ++other)
+        for (std::int16_t u = 1; u <= 10; ++u) list.push_back({1, other, u});
+    for (std::int16_t v = 1; v <= 10; ++v)
+        for (std::int16_t u = 1; u <= 10; ++u) list.push_back({v, v, u});
+    return list;
+}
+
+std::string DrillClassKey(const DrillHand& hand)
+{
+    const std::string up = "v" + std::to_string(hand.Up);
+    if (hand.First == hand.Second) return "P" + std::to_string(hand.First) + up;
+    const int total = hand.First + hand.Second;
+    if (hand.First == 1 || hand.Second == 1) return "S" + std::to_string(total + 10) + up;
+    return "H" + std::to_string(total) + up;
+}
+
+cCard MakeDrillCard(std::int16_t value, bool secondOfPair, RandomSource& rng)
+{
+    cCard card;
+    card.Value(value);
+    card.FaceValue(value);
+    if (!secondOfPair) card.Name(value == 1 ? std::string("Ace") : std::to_string(value));
+    const int rank = value == 10 ? RandomInRange(rng, 10, 13) : value;
+    const int suit = RandomInRange(rng, 0, 3);
+    card.Suit(static_cast<std::int16_t>(suit + 1));
+    card.Absolute(static_cast<std::int16_t>(rank + 13 * suit));
+    card.FACEUP(true);
+    return card;
+}
+
+int DrillActionIndex(const std::string& code)
+{
+    if (code.empty()) return -1;
+    const auto it = std::find(DrillActions.begin(), DrillActions.end(), code[0]);
+    return it == DrillActions.end() ? -1 : static_cast<int>(it - DrillActions.begin());
+}
+
+void DrillWeakSpots::Load(const CIniManager& gamblerFile)
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    gamblerFile.GetSectionEntries(Section, entries);
+    for (const auto& [key, text] : entries) {
+        int value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec == std::errc() && end == text.data() + text.size() && value > 0 && value <= MaxWeight)
+            weights_[key] = value;
+    }
+    changed_.clear();
+}
+
+void DrillWeakSpots::Save(CIniManager& gamblerFile)
+{
+    for (const auto& [key, weight] : changed_) {
+        if (weight > 0) gamblerFile.SaveSetting(Section, key, weight);
+        else gamblerFile.DeleteSetting(Section, key);
+    }
+    changed_.clear();
+}
+
+void DrillWeakSpots::Missed(const DrillHand& hand)
+{
+    const std::string key = DrillClassKey(hand);
+    int& w = weights_[key];
+    w = std::min(MaxWeight, w + MissWeight);
+    changed_[key] = w;
+}
+
+void DrillWeakSpots::Answered(const DrillHand& hand)
+{
+    const std::string key = DrillClassKey(hand);
+    const auto it = weights_.find(key);
+    if (it == weights_.end()) return;
+    changed_[key] = --it->second;
+    if (it->second <= 0) weights_.erase(it);
+}
+
+int DrillWeakSpots::Weight(const std::string& classKey) const
+{
+    const auto it = weights_.find(classKey);
+    return it == weights_.end() ? 0 : it->second;
+}
+
+DrillSession::DrillSession(DrillStyle style, RandomSource& rng, DrillWeakSpots* weakSpots)
+    : style_(style), rng_(rng), weak_(weakSpots)
+{
+    hands_ = BuildList();
+}
+
+void DrillSession::SetStyle(DrillStyle style)
+{
+    if (style == style_) return;
+    const bool listChanges = (style == DrillStyle::AllHands || style == DrillStyle::WeakSpots ||
+                              style_ == DrillStyle::AllHands || style_ == DrillStyle::WeakSpots);
+    style_ = style;
+    // Ordered and Random share one list; the others bring their own.
+    if (listChanges) Restart();
+}
+
+std::vector<DrillHand> DrillSession::BuildList()
+{
+    switch (style_) {
+    case DrillStyle::Ordered:
+    case DrillStyle::Random: return StandardDrillList();
+    case DrillStyle::AllHands:
+    case DrillStyle::WeakSpots: return AllHandClassesList(rng_);
+    }
+    return {};
+}
+
+std::size_t DrillSession::PickIndex()
+{
+    const int last = static_cast<int>(hands_.size()) - 1;
+    switch (style_) {
+    case DrillStyle::Ordered: return 0;
+    case DrillStyle::Random:
+    case DrillStyle::AllHands: return static_cast<std::size_t>(RandomInRange(rng_, 0, last));
+    case DrillStyle::WeakSpots: break;
+    }
+    if (weak_ == nullptr || handsPlayed_ % 5 == 4)
+        return static_cast<std::size_t>(RandomInRange(rng_, 0, last));
+    // Each class weighs one plus its misses, so a clean record still comes up.
+    long total = 0;
+    std::vector<long> upTo(hands_.size());
+    for (std::size_t i = 0; i < hands_.size(); ++i) {
+        total += 1 + weak_->Weight(DrillClassKey(hands_[i]));
+        upTo[i] = total;
+    }
+    const long target = static_cast<long>(rng_.Next() * static_cast<float>(total));
+    const auto it = std::upper_bound(upTo.begin(), upTo.end(), target);
+    return it == upTo.end() ? hands_.size() - 1 : static_cast<std::size_t>(it - upTo.begin());
+}
+
+bool DrillSession::Deal()
+{
+    const bool runOver = style_ == DrillStyle::WeakSpots && handsPlayed_ >= WeakSpotsLength;
+    if (hands_.empty() || runOver) {
+        finished_ = true;
+        return false;
+    }
+    const std::size_t i = PickIndex();
+    hand_ = hands_[i];
+    hands_.erase(hands_.begin() + static_cast<std::ptrdiff_t>(i));
+    const bool pair = hand_.First == hand_.Second && (hand_.First == 10 || hand_.First == 1);
+    cards_[0] = MakeDrillCard(hand_.First, false, rng_);
+    cards_[1] = MakeDrillCard(hand_.Second, pair, rng_);
+    cards_[2] = MakeDrillCard(hand_.Up, false, rng_);
+    handMissed_ = false;
+    ready_ = true;
+    ++handsPlayed_;
+    UpdateAccuracy();
+    return true;
+}
+
+bool DrillSession::Answer(char played, bool right, const std::string& expectedCode)
+{
+    if (!ready_ || finished_) return false;
+    const int p = DrillActionIndex(std::string(1, played));
+    if (p < 0) return false;
+    if (right) {
+        ++matrix_[p][p];
+        if (weak_ != nullptr && !handMissed_) weak_->Answered(hand_);
+        Deal();
+    } else {
+        ++errors_;
+        const int e = DrillActionIndex(expectedCode);
+        if (e >= 0) ++matrix_[p][e];
+        if (!handMissed_) {
+            handMissed_ = true;
+            if (weak_ != nullptr) weak_->Missed(hand_);
+            if (std::find(missed_.begin(), missed_.end(), hand_) == missed_.end()) missed_.push_back(hand_);
+        }
+    }
+    UpdateAccuracy();
+    return right;
+}
+
+void DrillSession::UpdateAccuracy()
+{
+    if (handsPlayed_ > 0) accuracy_ = 100.0 - static_cast<double>(errors_) / handsPlayed_ * 100.0;
+}
+
+void DrillSession::Restart(std::vector<DrillHand> hands)
+{
+    hands_ = hands.empty() ? BuildList() : std::move(hands);
+    hand_ = {};
+    ready_ = finished_ = handMissed_ = false;
+    handsPlayed_ = errors_ = 0;
+    for (auto& row : matrix_)
+        for (auto& cell : row) cell = 0;
+    accuracy_ = 0;
+    missed_.clear();
+}

@@ -1,0 +1,130 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/cards/cCard.h"
+
+class CIniManager;
+class RandomSource;
+
+// A drill hand: the player's two card values and the dealer's up card value
+// (Ace = 1, ten-valued cards = 10).
+struct DrillHand {
+    std::int16_t First = 0;
+    std::int16_t Second = 0;
+    std::int16_t Up = 0;
+    bool operator==(const DrillHand&) const = default;
+};
+
+// The fixed list of 540 hands in its order: for F = 2..9, S = F-1..10 (an
+// Ace for 1), U = Ace..10; then Ten-Ten and Ace-Ace against every up card.
+std::vector<DrillHand> StandardDrillList();
+
+// Every two-card hand class once against every up card: hard 5 to 19 from two
+// unequal cards, soft 13 to soft 20 and the ten pairs. 330 hands; the cards of
+// a hard class are one of its makeups, drawn by rng.
+std::vector<DrillHand> AllHandClassesList(RandomSource& rng);
+
+// The class a hand drills: "H12v10", "S18v1" (up card Ace), "P8v10".
+std::string DrillClassKey(const DrillHand& hand);
+
+// A drill card of that value: named "Ace" or the number, a random ten rank and
+// a random suit for the card library. The second card of Ten-Ten and Ace-Ace
+// has no name.
+cCard MakeDrillCard(std::int16_t value, bool secondOfPair, RandomSource& rng);
+
+// The matrix's rows and columns: "H", "S", "D", "P", "R".
+inline constexpr std::array<char, 5> DrillActions{'H', 'S', 'D', 'P', 'R'};
+// Index of an action letter, or of a resolved strategy code by its first
+// letter ("Dh" -> D); -1 for anything else.
+int DrillActionIndex(const std::string& code);
+
+// Past mistakes per hand class, so the weak-spots drill can favour them. Kept
+// in the gambler's file under a section of its own, or for the run only.
+class DrillWeakSpots {
+public:
+    static constexpr const char* Section = "Drill Weak Spots";
+    // What a wrong answer adds; a right answer takes 1 off; never above MaxWeight.
+    static constexpr int MissWeight = 4;
+    static constexpr int MaxWeight = 40;
+
+    // Reads the section; values that aren't whole numbers in range are dropped.
+    void Load(const CIniManager& gamblerFile);
+    // Writes only the classes whose weight changed since the load.
+    void Save(CIniManager& gamblerFile);
+
+    void Missed(const DrillHand& hand);
+    void Answered(const DrillHand& hand);
+    int Weight(const std::string& classKey) const;
+
+private:
+    std::map<std::string, int> weights_;
+    std::map<std::string, int> changed_;
+};
+
+enum class DrillStyle { Ordered, Random, AllHands, WeakSpots };
+
+// One drill while the window is open: the hands left, the counters, the
+// 5 x 5 matrix and the accuracy. The check of an answer is the caller's; the
+// session keeps the score.
+class DrillSession {
+public:
+    // A weak-spots drill runs this many hands, every fifth one drawn without
+    // regard to the weights so that no class is forgotten.
+    static constexpr int WeakSpotsLength = 50;
+
+    DrillSession(DrillStyle style, RandomSource& rng, DrillWeakSpots* weakSpots = nullptr);
+
+    DrillStyle Style() const { return style_; }
+    // Changing the style takes effect for the next hand dealt.
+    void SetStyle(DrillStyle style);
+
+    // False until the first Deal: answers are ignored.
+    bool DrillReady() const { return ready_; }
+    // Puts the next hand on the felt; false when the list is used up.
+    bool Deal();
+    // No hand left to deal and the last one answered right.
+    bool Finished() const { return finished_; }
+    const DrillHand& Hand() const { return hand_; }
+    const std::array<cCard, 3>& Cards() const { return cards_; }
+    std::size_t HandsLeft() const { return hands_.size(); }
+
+    // Scores an answer already checked: right deals the next hand, wrong
+    // leaves this one. Returns right, or false when not ready/finished.
+    bool Answer(char played, bool right, const std::string& expectedCode);
+
+    std::int16_t HandsPlayed() const { return handsPlayed_; }
+    std::int16_t DrillErrors() const { return errors_; }
+    std::int16_t Matrix(int played, int expected) const { return matrix_[played][expected]; }
+    // 100 - errors / hands played x 100; 0 before the first Deal.
+    double Accuracy() const { return accuracy_; }
+    // The hands answered wrong at least once, in the order first missed.
+    const std::vector<DrillHand>& MissedHands() const { return missed_; }
+
+    // A new run over the given hands (empty: the style's own list), counters at 0.
+    void Restart(std::vector<DrillHand> hands = {});
+
+private:
+    std::vector<DrillHand> BuildList();
+    std::size_t PickIndex();
+    void UpdateAccuracy();
+
+    DrillStyle style_;
+    RandomSource& rng_;
+    DrillWeakSpots* weak_;
+    std::vector<DrillHand> hands_;
+    DrillHand hand_{};
+    std::array<cCard, 3> cards_{};
+    bool ready_ = false;
+    bool finished_ = false;
+    bool handMissed_ = false;
+    std::int16_t handsPlayed_ = 0;
+    std::int16_t errors_ = 0;
+    std::int16_t matrix_[5][5] = {};
+    double accuracy_ = 0;
+    std::vector<DrillHand> missed_;
+};

@@ -1,0 +1,133 @@
+#include "core/training/exact/ExactSimulation.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/cards/cHand.h"
+#include "core/cards/cHands.h"
+#include "core/shared/RandomSource.h"
+#include "core/table/GameState.h"
+#include "core/table/cTable.h"
+#include "core/training/exact/ExactFromGame.h"
+#include "core/training/exact/ExactRules.h"
+
+namespace exact {
+namespace {
+
+// splitmix64 then xoshiro-free: a small repeatable source for the shoe.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
+    void Reseed() override {}
+    float Next() override
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        return static_cast<float>(z >> 40) * (1.0f / 16777216.0f);
+    }
+private:
+    std::uint64_t state_;
+};
+
+const std::string& Cell(const ExactResult& res, const cHand& h, int up)
+{
+    static const std::string hit = "H";
+    const int n = h.Count();
+    bool ace = false;
+    for (int i = 1; i <= n; ++i) ace = ace || h.Item(i)->Value() == 1;
+    const int pairValue = n == 2 && h.Item(1)->Value() == h.Item(2)->Value() ? h.Item(1)->Value() : 0;
+    const rules::StrategyCell c = rules::CellOf(h.HardTotal(), ace, n, pairValue, up);
+    switch (c.table) {
+    case 0: return res.Hard[c.cell - 1];
+    case 1: return res.Soft[c.cell - 1];
+    case 2: return res.Pairs[c.cell - 1];
+    default: return hit;
+    }
+}
+
+// The action (1 hit, 2 stand, 3 double, 4 split, 5 surrender) the tables call for.
+int Decide(const HouseRules& r, const ExactResult& res, const GameState& g)
+{
+    const cHand& h = *g.PlayerHands->Item(g.CurrentHand);
+    const int hands = g.PlayerHands->Count();
+    const int n = h.Count();
+    if (n < 2) return 1;  // the second card of a split hand
+    const bool split = hands > 1;
+    const int first = h.Item(1)->Value();
+    // A hand made by splitting Aces: the engine knows only this split.
+    const bool splitAces = split && first == 1 && n >= 2;
+    if (splitAces && !rules::MayHitSplitAce(r)) return 2;
+    const int up = g.DealerHand->Item(g.DealerHand->Count())->Value();
+    const std::string& code = Cell(res, h, up);
+    const char c0 = code.empty() ? 'S' : code[0];
+    const int fallback = code.size() > 1 && code[1] == 'h' ? 1 : 2;
+    const int hard = h.HardTotal();
+    bool ace = false;
+    for (int i = 1; i <= n; ++i) ace = ace || h.Item(i)->Value() == 1;
+    switch (c0) {
+    case 'H': return 1;
+    case 'D': return rules::MayDouble(r, hard, ace, n, split) ? 3 : fallback;
+    case 'P': {
+        const bool pair = n == 2 && h.Item(2)->Value() == first;
+        return pair && hands < rules::MaxSplitHands(r, first) ? 4 : fallback;
+    }
+    case 'R': return n == 2 && !split && rules::MaySurrender(r) ? 5 : fallback;
+    default: return 2;
+    }
+}
+
+}  // namespace
+
+SimulationResult SimulateTables(const HouseRules& rules, const ExactResult& res, std::int64_t rounds, std::uint64_t seed)
+{
+    GameState g;
+    SeededRandom random(seed);
+    g.ports.Random = &random;
+    ApplyRules(g, rules);
+    g.ShufflePointText = "After Every Round";
+    g.TableMin = 1;
+    g.TableMax = 1000000;
+    cTable table(g, 1);
+    table.NewGame();
+    const Currency bet = Currency::FromUnits(10);
+    const Currency plenty = Currency::FromUnits(1000000);
+    g.TableBalance = plenty;
+
+    double sum = 0, sumSq = 0;
+    for (std::int64_t i = 0; i < rounds; ++i) {
+        if (g.FeltBet != bet) {
+            if (g.FeltBet > Currency())
+                table.FeltMouseUp(cTable::RightButton, 230, 230);
+            g.CurrentBet = bet;
+        }
+        if (g.TableBalance < Currency::FromUnits(1000))
+            g.TableBalance = plenty;
+        const Currency before = g.TableBalance + g.FeltBet;
+        if (!g.BetPlaced)
+            table.FeltMouseUp(cTable::LeftButton, 230, 230);
+        table.FeltMouseUp(cTable::LeftButton, 230, 230);  // deal
+        for (int guard = 0; g.HandInPlay && guard < 64; ++guard) {
+            const int action = Decide(rules, res, g);
+            g.HouseRuleRefused = false;
+            table.Action(action);
+            if (g.HouseRuleRefused && g.HandInPlay)
+                table.Action(2);
+        }
+        const Currency after = g.TableBalance + g.FeltBet;
+        const double x = double((after - before).Ticks()) / double(bet.Ticks());
+        sum += x;
+        sumSq += x * x;
+    }
+    SimulationResult out;
+    out.Rounds = rounds;
+    if (rounds > 0) {
+        out.Mean = sum / double(rounds);
+        const double var = rounds > 1 ? (sumSq - sum * sum / double(rounds)) / double(rounds - 1) : 0;
+        out.StdError = std::sqrt(std::max(0.0, var) / double(rounds));
+    }
+    return out;
+}
+
+}  // namespace exact

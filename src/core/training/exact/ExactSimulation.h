@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+#include "core/rules/HouseRules.h"
+#include "core/training/exact/ExactEngine.h"
+
+namespace exact {
+
+struct SimulationResult {
+    std::int64_t Rounds = 0;
+    double Mean = 0;       // result per initial bet
+    double StdError = 0;   // of the mean
+    double Edge() const { return -100.0 * Mean; }  // house edge in percent
+    double EdgeError() const { return 100.0 * StdError; }
+};
+
+// Plays rounds at the real table (do-nothing ports, a fresh shoe every round) under these
+// house rules, each hand by the three strategy tables of `result`, resolved as the exact
+// engine resolves them. Repeatable for a seed.
+SimulationResult SimulateTables(const HouseRules& rules, const ExactResult& result, std::int64_t rounds,
+                                std::uint64_t seed);
+
+}  // namespace exact

@@ -1,0 +1,144 @@
+#include "gui/chips/frmBank.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/settings/Settings.h"
+#include "core/table/GameState.h"
+#include "gui/chips/frmGambler.h"
+
+namespace {
+
+constexpr int kWidth = 560, kHeight = 408;
+
+QLabel* figure(QWidget* parent, const char* caption, const QString& name, int y)
+{
+    auto* c = new QLabel(QString::fromLatin1(caption), parent);
+    c->setGeometry(10, y, 108, 18);
+    auto* f = new QLabel(parent);
+    f->setObjectName(name);
+    f->setGeometry(120, y, 170, 18);
+    return f;
+}
+
+} // namespace
+
+frmBank::frmBank(GameState& game, cTable& table, QWidget* parent)
+    : SettingsDialog(QString::fromLatin1(BankText::Caption), QSize(kWidth, kHeight), parent), game_(game),
+      seat_(game, table)
+{
+    namespace T = BankText;
+    setObjectName(QStringLiteral("frmBank"));
+    AddHeading(QString::fromLatin1(T::Heading), kWidth - 66);
+    if (!game_.SettingsIni) BindSettings(game_);
+    bank_ = std::make_unique<BankDialog>(*game_.SettingsIni, game_.AppFolder, seat_, game_.WriteFailures,
+                                         game_.FormatCurrency);
+
+    auto* lblGamblers = new QLabel(QString::fromLatin1(T::Gamblers), this);
+    lblGamblers->setGeometry(14, 52, 180, 18);
+    lstNames = new QListWidget(this);
+    lstNames->setObjectName(QStringLiteral("lstNames"));
+    lstNames->setGeometry(14, 72, 190, 282);
+    connect(lstNames, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        bank_->Click(lstNames->row(item));
+        ShowFigures();
+    });
+
+    auto* lblStatistics = new QLabel(QString::fromLatin1(T::Statistics), this);
+    lblStatistics->setGeometry(220, 52, 200, 18);
+    auto* fraStats = new QGroupBox(QString::fromLatin1(T::Stats), this);
+    fraStats->setObjectName(QStringLiteral("fraStats"));
+    fraStats->setGeometry(220, 72, 326, 22 + 7 * 20 + 6);
+    for (std::size_t i = 0; i < lblStats.size(); ++i)
+        lblStats[i] = figure(fraStats, T::StatsCaptions[i], QStringLiteral("lblStats%1").arg(i), 22 + static_cast<int>(i) * 20);
+    auto* fraBank = new QGroupBox(QString::fromLatin1(T::Bank), this);
+    fraBank->setObjectName(QStringLiteral("fraBank"));
+    fraBank->setGeometry(220, fraStats->geometry().bottom() + 6, 326, 22 + 4 * 20 + 6);
+    for (std::size_t i = 0; i < lblBank.size(); ++i)
+        lblBank[i] = figure(fraBank, T::BankCaptions[i], QStringLiteral("lblBank%1").arg(i), 22 + static_cast<int>(i) * 20);
+
+    auto button = [this](const char* caption, const char* name, int x, int y) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(x, y, 90, 28);
+        b->setAutoDefault(false);
+        return b;
+    };
+    const int y = kHeight - 42;
+    cmdNew = button("&New", "cmdNew", 14, y);
+    cmdDelete = button("&Delete", "cmdDelete", 110, y);
+    cmdStakes = button("&Stakes...", "cmdStakes", 206, y);
+    cmdOK = button("&OK", "cmdOK", kWidth - 2 * 96 - 10, y);
+    cmdClose = button("&Close", "cmdClose", kWidth - 96 - 10, y);
+    cmdOK->setDefault(true);
+    connect(cmdNew, &QPushButton::clicked, this, &frmBank::NewGambler);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmBank::DeleteGambler);
+    connect(cmdStakes, &QPushButton::clicked, this, &frmBank::ChangeStakes);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    QWidget* order[] = {lstNames, cmdNew, cmdDelete, cmdStakes, cmdOK, cmdClose};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    bank_->Open();
+    for (const std::string& name : bank_->Names()) lstNames->addItem(QString::fromStdString(name));
+    lstNames->setCurrentRow(-1);
+    lstNames->clearSelection();
+    ShowFigures();
+}
+
+frmBank::~frmBank() = default;
+
+void frmBank::ShowFigures()
+{
+    const GamblerFigures& f = bank_->Figures();
+    const std::string* stats[] = {&f.Name, &f.Hands, &f.Wins, &f.Losses, &f.Pushes, &f.Surrenders, &f.BlackJacks};
+    for (std::size_t i = 0; i < lblStats.size(); ++i) lblStats[i]->setText(QString::fromStdString(*stats[i]));
+    const std::string* bank[] = {&f.CurrentBalance, &f.CurrentStake, &f.BalanceHigh, &f.BalanceLow};
+    for (std::size_t i = 0; i < lblBank.size(); ++i) lblBank[i]->setText(QString::fromStdString(*bank[i]));
+}
+
+int frmBank::Selected() const
+{
+    const auto items = lstNames->selectedItems();
+    return items.isEmpty() ? -1 : lstNames->row(items.front());
+}
+
+void frmBank::NewGambler()
+{
+    frmGambler gambler(game_, GamblerEditMode::New, {}, {}, {}, this);
+    if (BeforeGamblerDialog) BeforeGamblerDialog(gambler);
+    gambler.exec();
+    if (!gambler.OKClicked) return;
+    bank_->New({gambler.GamblersName, gambler.Balance, gambler.Stake});
+    lstNames->addItem(QString::fromStdString(gambler.GamblersName));
+    ShowFigures();
+}
+
+void frmBank::DeleteGambler()
+{
+    if (lstNames->count() == 0) return;
+    const int selected = Selected();
+    const std::string refusal = bank_->DeleteRefusal(selected);
+    if (!refusal.empty()) {
+        game_.ports.Dialog->Inform(refusal, "Attention");
+        return;
+    }
+    if (!game_.ports.Dialog->AskYesNo(BankText::DeleteQuestion, "Attention")) return;
+    bank_->Delete(selected);
+    delete lstNames->takeItem(selected);
+    lstNames->clearSelection();
+    ShowFigures();
+}
+
+void frmBank::ChangeStakes()
+{
+    const auto entry = bank_->StakesEntry();
+    if (!entry) return;
+    frmGambler gambler(game_, GamblerEditMode::ChangeStakes, entry->Name, entry->Balance, entry->Stake, this);
+    if (BeforeGamblerDialog) BeforeGamblerDialog(gambler);
+    gambler.exec();
+    if (!gambler.OKClicked) return;
+    bank_->SaveStakes({gambler.GamblersName, gambler.Balance, gambler.Stake});
+}

@@ -1,0 +1,76 @@
+#include "gui/chips/frmGambler.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/chips/BankDialog.h"
+#include "core/table/GameState.h"
+#include "gui/shell/TextBoxes.h"
+
+frmGambler::frmGambler(GameState& game, std::int16_t editMode, const std::string& name, Currency balance, Currency stake,
+                       QWidget* parent)
+    : SettingsDialog(QString::fromLatin1(GamblerText::Caption), QSize(340, 200), parent), GamblersName(name),
+      Stake(stake), Balance(balance), EditMode(editMode), game_(game)
+{
+    namespace T = GamblerText;
+    setObjectName(QStringLiteral("frmGambler"));
+    AddHeading(QString::fromLatin1(T::Heading), 270);
+
+    auto row = [this](const char* caption, const char* name, int y) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setGeometry(130, y, 190, 24);
+        auto* l = new QLabel(QString::fromLatin1(caption), this);
+        l->setGeometry(20, y, 106, 24);
+        l->setBuddy(box);
+        return box;
+    };
+    txtName = row(T::Name, "txtName", 54);
+    txtStake = row(T::Stake, "txtStake", 86);
+    txtBalance = row(T::Balance, "txtBalance", 118);
+    txtName->setMaxLength(static_cast<int>(MaxGamblerNameLength));
+    AttachNameKeyFilter(txtName);
+    AttachNumericKeyFilter(txtStake, false);
+    AttachNumericKeyFilter(txtBalance, false);
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(340 - 2 * 92 - 12, 200 - 40, 86, 28);
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(340 - 92 - 12, 200 - 40, 86, 28);
+    cmdCancel->setAutoDefault(false);
+    connect(cmdOK, &QPushButton::clicked, this, &frmGambler::OK);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        OKClicked = false;
+        reject();
+    });
+    setTabOrder(txtName, txtStake);
+    setTabOrder(txtStake, txtBalance);
+    setTabOrder(txtBalance, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+
+    const GamblerBoxes boxes = OpenGamblerDialog(EditMode, {GamblersName, Balance, Stake});
+    txtName->setText(QString::fromStdString(boxes.Name));
+    txtStake->setText(QString::fromStdString(boxes.Stake));
+    txtBalance->setText(QString::fromStdString(boxes.Balance));
+    txtName->setEnabled(boxes.NameEnabled);
+    txtBalance->setEnabled(boxes.BalanceEnabled);
+}
+
+void frmGambler::OK()
+{
+    const GamblerEntryCheck check = CheckGamblerEntry(txtName->text().toStdString(), txtBalance->text().toStdString(),
+                                                      txtStake->text().toStdString(), EditMode, game_.AppFolder);
+    if (!check.Ok()) {
+        game_.ports.Dialog->Inform(check.Message, "Attention");
+        return;
+    }
+    GamblersName = check.Entry.Name;
+    Balance = check.Entry.Balance;
+    Stake = check.Entry.Stake;
+    OKClicked = true;
+    accept();
+}

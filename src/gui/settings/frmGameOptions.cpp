@@ -1,0 +1,153 @@
+#include "gui/settings/frmGameOptions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/table/GameState.h"
+#include "core/table/TableSettings.h"
+#include "gui/shell/CardArt.h"
+#include "gui/shell/CardSurface.h"
+#include "gui/shell/QtCardLibrary.h"
+#include "gui/shell/TextBoxes.h"
+
+namespace {
+
+constexpr int kBacksWidth = BackLeft(6) + CardArt::Width + 16;
+constexpr int kBacksHeight = BackTop + CardArt::Height + 30;
+
+template <std::size_t N>
+void fill(QComboBox* box, const std::array<const char*, N>& entries)
+{
+    for (const char* e : entries) box->addItem(QString::fromLatin1(e));
+}
+
+} // namespace
+
+frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* parent)
+    : SettingsDialog(QString::fromLatin1(GameOptionsText::Caption), QSize(574, 347), parent), game_(game), cards_(cards)
+{
+    namespace T = GameOptionsText;
+    setObjectName(QStringLiteral("frmGameOptions"));
+    AddHeading(QString::fromLatin1(T::Heading), 480);
+
+    picBacks = new CardSurfaceWidget(QSize(kBacksWidth, kBacksHeight), this);
+    picBacks->setObjectName(QStringLiteral("picBacks"));
+    picBacks->move((574 - kBacksWidth) / 2, 50);
+    picBacks->Surface().SetDevicePixelRatio(devicePixelRatioF());
+    picBacks->Surface().SetBackground(QColor(0, 110, 45));
+    backsId_ = cards_.RegisterSurface(&picBacks->Surface());
+    picBacks->SetPaintHook([this] { PaintBacks(); });
+    QPalette onFelt = palette();
+    onFelt.setColor(QPalette::WindowText, Qt::white);
+    for (int i = 1; i <= 6; ++i) {
+        auto* opt = new QRadioButton(QString::fromLatin1(T::BackCaptions[static_cast<std::size_t>(i - 1)]), picBacks);
+        opt->setObjectName(QStringLiteral("optBack%1").arg(i));
+        opt->setGeometry(BackLeft(i), BackTop + CardArt::Height + 8, 84, 20);
+        opt->setPalette(onFelt);
+        connect(opt, &QRadioButton::clicked, this, [this, i] { ChooseDeckBack(game_, i); });
+        optBack[static_cast<std::size_t>(i - 1)] = opt;
+    }
+
+    auto label = [this](const char* text, int x, int y, int w) {
+        auto* l = new QLabel(QString::fromLatin1(text), this);
+        l->setGeometry(x, y, w, 22);
+        return l;
+    };
+    const int top = 50 + kBacksHeight + 10;
+    label(T::Decks, 18, top, 110);
+    cboDecks = new QComboBox(this);
+    cboDecks->setObjectName(QStringLiteral("cboDecks"));
+    cboDecks->setGeometry(130, top, 70, 24);
+    fill(cboDecks, T::DeckEntries);
+    label(T::Speed, 18, top + 32, 110);
+    cboSpeed = new QComboBox(this);
+    cboSpeed->setObjectName(QStringLiteral("cboSpeed"));
+    cboSpeed->setGeometry(130, top + 32, 100, 24);
+    fill(cboSpeed, T::SpeedEntries);
+    label(T::ShufflePoint, 18, top + 64, 110);
+    cboShufflePoint = new QComboBox(this);
+    cboShufflePoint->setObjectName(QStringLiteral("cboShufflePoint"));
+    cboShufflePoint->setGeometry(130, top + 64, 170, 24);
+    fill(cboShufflePoint, T::ShufflePointEntries);
+
+    label(T::TableMin, 330, top, 80);
+    txtTableMin = new QLineEdit(this);
+    txtTableMin->setObjectName(QStringLiteral("txtTableMin"));
+    txtTableMin->setGeometry(414, top, 90, 24);
+    AttachNumericKeyFilter(txtTableMin, false);
+    label(T::TableMax, 330, top + 32, 80);
+    txtTableMax = new QLineEdit(this);
+    txtTableMax->setObjectName(QStringLiteral("txtTableMax"));
+    txtTableMax->setGeometry(414, top + 32, 90, 24);
+    AttachNumericKeyFilter(txtTableMax, false);
+
+    // The captions stand left of their boxes.
+    chkSound = new QCheckBox(QString::fromLatin1(T::Sound), this);
+    chkSound->setObjectName(QStringLiteral("chkSound"));
+    chkSound->setLayoutDirection(Qt::RightToLeft);
+    chkSound->setGeometry(330, top + 60, 175, 22);
+    chkToughHands = new QCheckBox(QString::fromLatin1(T::ToughHands), this);
+    chkToughHands->setObjectName(QStringLiteral("chkToughHands"));
+    chkToughHands->setLayoutDirection(Qt::RightToLeft);
+    chkToughHands->setGeometry(330, top + 80, 175, 22);
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(574 - 2 * 92 - 12, 347 - 36, 88, 28);
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(574 - 92 - 12, 347 - 36, 88, 28);
+    cmdCancel->setAutoDefault(false);
+    connect(cmdOK, &QPushButton::clicked, this, &frmGameOptions::OK);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    QWidget* order[] = {optBack[0], optBack[1], optBack[2], optBack[3], optBack[4], optBack[5], cboDecks, cboSpeed, cboShufflePoint, txtTableMin, txtTableMax,
+                        chkSound,   chkToughHands, cmdOK, cmdCancel};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    const GameOptionsForm form = OpenGameOptions(game_);
+    optBack[static_cast<std::size_t>(form.DeckBack - 1)]->setChecked(true);
+    cboDecks->setCurrentIndex(form.DeckIndex);
+    cboSpeed->setCurrentIndex(form.SpeedIndex);
+    cboShufflePoint->setCurrentIndex(form.ShufflePointIndex);
+    txtTableMin->setText(QString::fromStdString(form.TableMinText));
+    txtTableMax->setText(QString::fromStdString(form.TableMaxText));
+    chkSound->setChecked(form.Sound);
+    chkToughHands->setChecked(form.ToughHands);
+}
+
+frmGameOptions::~frmGameOptions() { cards_.UnregisterSurface(backsId_); }
+
+void frmGameOptions::PaintBacks()
+{
+    CardSurface& s = picBacks->Surface();
+    s.SetRepaintRequestsHeld(true);
+    s.Clear();
+    for (int i = 1; i <= 6; ++i) cards_.DrawBack(backsId_, i, BackLeft(i), BackTop);
+    s.SetRepaintRequestsHeld(false);
+}
+
+void frmGameOptions::OK()
+{
+    GameOptionsForm form;
+    for (int i = 1; i <= 6; ++i)
+        if (optBack[static_cast<std::size_t>(i - 1)]->isChecked()) form.DeckBack = i;
+    form.DeckIndex = cboDecks->currentIndex();
+    form.SpeedIndex = cboSpeed->currentIndex();
+    form.ShufflePointIndex = cboShufflePoint->currentIndex();
+    form.TableMinText = txtTableMin->text().toStdString();
+    form.TableMaxText = txtTableMax->text().toStdString();
+    form.Sound = chkSound->isChecked();
+    form.ToughHands = chkToughHands->isChecked();
+    const std::string problem = ConfirmGameOptions(game_, form);
+    if (!problem.empty()) {
+        game_.ports.Dialog->Inform(problem, "Attention");
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+
+#include "core/cards/CardLibrary.h"
+#include "core/settings/GameOptions.h"
+#include "gui/settings/DialogFrame.h"
+
+class CardSurfaceWidget;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QtCardLibrary;
+struct GameState;
+
+// Game options: decks, speed, shuffle point, table limits, the card back,
+// sound and tough hands. The steps behind it are the core's.
+class frmGameOptions : public SettingsDialog {
+    Q_OBJECT
+public:
+    frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* parent = nullptr);
+    ~frmGameOptions() override;
+
+    CardSurfaceWidget* picBacks = nullptr;
+    std::array<QRadioButton*, 6> optBack{};
+    QComboBox* cboDecks = nullptr;
+    QComboBox* cboSpeed = nullptr;
+    QComboBox* cboShufflePoint = nullptr;
+    QLineEdit* txtTableMin = nullptr;
+    QLineEdit* txtTableMax = nullptr;
+    QCheckBox* chkSound = nullptr;
+    QCheckBox* chkToughHands = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+private:
+    void PaintBacks();
+    void OK();
+
+    GameState& game_;
+    QtCardLibrary& cards_;
+    SurfaceId backsId_ = 0;
+};

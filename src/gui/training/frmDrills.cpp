@@ -1,0 +1,288 @@
+#include "gui/training/frmDrills.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/shell/theGame.h"
+#include "gui/shell/CardSurface.h"
+#include "gui/shell/QtCardLibrary.h"
+
+namespace {
+
+// The accuracy label: two decimals and "%", "0%" for exactly 0.
+QString AccuracyText(double accuracy)
+{
+    return QString::fromStdString(FormatDecimal(accuracy, 2)) + QLatin1Char('%');
+}
+
+const QColor FeltGreen(0, 128, 0);
+const QColor DarkPanel(0, 96, 0);
+const QColor Diagonal(192, 255, 192);
+
+constexpr QSize FeltSize(320, 146);
+constexpr QPoint CardPlaces[3] = {{13, 33}, {94, 33}, {231, 33}};
+
+QLabel* WhiteText(QWidget* parent, const QString& text, QRect at, bool bold = false)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(at);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+} // namespace
+
+frmDrills::frmDrills(QtCardLibrary& cards, std::string strategyName, Checker check, RandomSource& rng,
+                     DrillWeakSpots* weakSpots, QWidget* parent)
+    : QDialog(parent), cards_(cards), check_(std::move(check)),
+      session_(std::make_unique<DrillSession>(DrillStyle::Ordered, rng, weakSpots))
+{
+    setObjectName(QStringLiteral("frmDrills"));
+    setWindowTitle(QStringLiteral("Strategy Drills"));
+    setModal(true);
+    Build(strategyName);
+    feltId_ = cards_.RegisterSurface(&felt_->Surface());
+    cards_.InitializeDeck(feltId_);
+    AskAtEnd = [this](const QString& summary, bool anyMissed) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Strategy Drills"), summary, QMessageBox::NoButton, this);
+        QPushButton* again = box.addButton(QStringLiteral("Start &Again"), QMessageBox::AcceptRole);
+        QPushButton* missed = anyMissed ? box.addButton(QStringLiteral("Drill &My Mistakes"), QMessageBox::AcceptRole) : nullptr;
+        box.addButton(QStringLiteral("&Close"), QMessageBox::RejectRole);
+        box.exec();
+        if (box.clickedButton() == again) return 1;
+        if (missed != nullptr && box.clickedButton() == missed) return 2;
+        return 0;
+    };
+    ShowCounters();
+}
+
+frmDrills::~frmDrills() { cards_.UnregisterSurface(feltId_); }
+
+void frmDrills::Build(const std::string& strategyName)
+{
+    setFixedSize(572, 292);
+
+    auto* intro = new QLabel(QStringLiteral("Practice your currently selected Basic Strategy...Select \"Random\" or \"Ordered\" and then begin..."), this);
+    intro->setObjectName(QStringLiteral("lblCaption"));
+    intro->setWordWrap(true);
+    intro->setGeometry(8, 4, 556, 30);
+
+    felt_ = new CardSurfaceWidget(FeltSize, this);
+    felt_->setObjectName(QStringLiteral("picFelt"));
+    felt_->move(8, 38);
+    felt_->Surface().SetBackground(FeltGreen);
+    felt_->Surface().Clear();
+    felt_->SetPaintHook([this] { PaintFelt(); });
+    // The felt holds the focus, so Space and Enter deal rather than press a button.
+    felt_->setFocusPolicy(Qt::StrongFocus);
+    WhiteText(felt_, QStringLiteral("Your Hand"), QRect(13, 10, 120, 16), true);
+    WhiteText(felt_, QStringLiteral("Dealer"), QRect(231, 10, 80, 16), true);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("fraPanel"));
+    panel->setGeometry(336, 38, 228, 200);
+    panel->setAutoFillBackground(true);
+    QPalette pp = panel->palette();
+    pp.setColor(QPalette::Window, DarkPanel);
+    panel->setPalette(pp);
+
+    WhiteText(panel, QStringLiteral("Current Strategy:"), QRect(6, 4, 100, 15));
+    auto* name = WhiteText(panel, QString::fromStdString(FileNameFromPath(strategyName)), QRect(106, 4, 118, 15));
+    name->setObjectName(QStringLiteral("lblStrategy"));
+    name->setToolTip(QString::fromStdString(strategyName));
+    WhiteText(panel, QStringLiteral("Hands Played:"), QRect(6, 21, 100, 15));
+    handsPlayed_ = WhiteText(panel, QStringLiteral("0"), QRect(106, 21, 60, 15));
+    handsPlayed_->setObjectName(QStringLiteral("lblHandsPlayed"));
+
+    const char* columns[5] = {"H", "S", "D", "P", "R"};
+    const char* rows[5] = {"Hits:", "Stand:", "Double:", "Split:", "Surrender:"};
+    constexpr int left = 76, top = 42, w = 28, h = 20, step = 29;
+    for (int c = 0; c < 5; ++c) {
+        auto* cap = WhiteText(panel, QString::fromLatin1(columns[c]), QRect(left + c * step, top, w, 14), true);
+        cap->setAlignment(Qt::AlignCenter);
+    }
+    for (int r = 0; r < 5; ++r) {
+        WhiteText(panel, QString::fromLatin1(rows[r]), QRect(6, top + 16 + r * 22, 68, h));
+        for (int c = 0; c < 5; ++c) {
+            auto* cell = new QLabel(QStringLiteral("0"), panel);
+            cell->setObjectName(QStringLiteral("lblMatrix%1%2").arg(r).arg(c));
+            cell->setGeometry(left + c * step, top + 16 + r * 22, w, h);
+            cell->setAlignment(Qt::AlignCenter);
+            cell->setFrameShape(QFrame::Box);
+            cell->setAutoFillBackground(true);
+            QPalette cp = cell->palette();
+            cp.setColor(QPalette::Window, r == c ? Diagonal : QColor(Qt::white));
+            cp.setColor(QPalette::WindowText, Qt::black);
+            cell->setPalette(cp);
+            cells_[r][c] = cell;
+        }
+    }
+    auto* line = new QFrame(panel);
+    line->setGeometry(6, 170, 216, 2);
+    line->setFrameShape(QFrame::HLine);
+    QPalette lp = line->palette();
+    lp.setColor(QPalette::WindowText, Qt::white);
+    line->setPalette(lp);
+    WhiteText(panel, QStringLiteral("Accuracy:"), QRect(6, 177, 80, 16), true);
+    accuracy_ = WhiteText(panel, QStringLiteral("0%"), QRect(90, 177, 100, 16), true);
+    accuracy_->setObjectName(QStringLiteral("lblAccuracy"));
+
+    styles_ = new QButtonGroup(this);
+    const struct { const char* caption; DrillStyle style; const char* name; int x; int w; } styleButtons[] = {
+        {"Ordered", DrillStyle::Ordered, "optOrdered", 10, 72},
+        {"Random", DrillStyle::Random, "optRandom", 84, 72},
+        {"All hands", DrillStyle::AllHands, "optAllHands", 158, 80},
+        {"My weak spots", DrillStyle::WeakSpots, "optWeakSpots", 240, 96},
+    };
+    for (const auto& s : styleButtons) {
+        auto* b = new QRadioButton(QString::fromLatin1(s.caption), this);
+        b->setObjectName(QString::fromLatin1(s.name));
+        b->setGeometry(s.x, 190, s.w, 20);
+        b->setFocusPolicy(Qt::TabFocus);
+        styles_->addButton(b, static_cast<int>(s.style));
+    }
+    styles_->button(static_cast<int>(DrillStyle::Ordered))->setChecked(true);
+    connect(styles_, &QButtonGroup::idClicked, this, [this](int id) {
+        const bool wasReady = session_->DrillReady();
+        session_->SetStyle(static_cast<DrillStyle>(id));
+        if (wasReady && !session_->DrillReady()) {
+            // A list of its own starts a new drill.
+            deal_->setEnabled(true);
+            felt_->Surface().Clear();
+            ShowCounters();
+        }
+    });
+
+    const struct { const char* caption; char action; const char* name; } buttons[] = {
+        {"&Hit", 'H', "cmdHit"}, {"&Stand", 'S', "cmdStand"}, {"&Double", 'D', "cmdDouble"},
+        {"&Split", 'P', "cmdSplit"}, {"&Surrender", 'R', "cmdSurrender"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        auto* b = new QPushButton(QString::fromLatin1(buttons[i].caption), this);
+        b->setObjectName(QString::fromLatin1(buttons[i].name));
+        b->setGeometry(8 + i * 70, 250, 66, 30);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::TabFocus);
+        const char action = buttons[i].action;
+        connect(b, &QPushButton::clicked, this, [this, action] { Answer(action); });
+        actions_[static_cast<std::size_t>(i)] = b;
+    }
+    deal_ = new QPushButton(QStringLiteral("&Deal"), this);
+    deal_->setObjectName(QStringLiteral("cmdDeal"));
+    deal_->setGeometry(362, 250, 96, 30);
+    deal_->setAutoDefault(false);
+    connect(deal_, &QPushButton::clicked, this, &frmDrills::Deal);
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    close->setGeometry(468, 250, 96, 30);
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QPushButton* frmDrills::Button(char action) const
+{
+    const int i = DrillActionIndex(std::string(1, action));
+    return i < 0 ? nullptr : actions_[static_cast<std::size_t>(i)];
+}
+
+QRadioButton* frmDrills::StyleButton(DrillStyle style) const
+{
+    return static_cast<QRadioButton*>(styles_->button(static_cast<int>(style)));
+}
+
+void frmDrills::Deal()
+{
+    if (session_->DrillReady() && !session_->Finished()) return; // used once per drill
+    if (!session_->Deal()) {
+        AtEnd();
+        return;
+    }
+    deal_->setEnabled(false);
+    PaintFelt();
+    ShowCounters();
+}
+
+void frmDrills::Answer(char action)
+{
+    // The assistant's wait runs a local event loop: a second click meanwhile is not an answer.
+    if (checking_ || !session_->DrillReady() || session_->Finished()) {
+        ShowCounters();
+        return;
+    }
+    checking_ = true;
+    Verdict v = check_ ? check_(session_->Cards(), action) : Verdict{};
+    checking_ = false;
+    session_->Answer(action, v.Right, v.ExpectedCode);
+    PaintFelt();
+    ShowCounters();
+    if (session_->Finished()) AtEnd();
+}
+
+void frmDrills::AtEnd()
+{
+    const auto& s = *session_;
+    const QString summary = QStringLiteral("You have played every hand of this drill.\n\nHands played: %1\nWrong answers: %2\nAccuracy: %3\n\n%4")
+        .arg(s.HandsPlayed()).arg(s.DrillErrors()).arg(AccuracyText(s.Accuracy()))
+        .arg(s.MissedHands().empty() ? QStringLiteral("Every hand was answered right the first time.")
+                                     : QStringLiteral("%1 hand(s) were answered wrong at least once.").arg(s.MissedHands().size()));
+    const int choice = AskAtEnd ? AskAtEnd(summary, !s.MissedHands().empty()) : 0;
+    if (choice == 0) return;
+    session_->Restart(choice == 2 ? s.MissedHands() : std::vector<DrillHand>{});
+    felt_->Surface().Clear();
+    deal_->setEnabled(true);
+    ShowCounters();
+}
+
+void frmDrills::PaintFelt()
+{
+    if (!session_->DrillReady()) return;
+    felt_->Surface().SetRepaintRequestsHeld(true);
+    felt_->Surface().Clear();
+    for (int i = 0; i < 3; ++i) {
+        const cCard& c = session_->Cards()[static_cast<std::size_t>(i)];
+        cards_.SetCardStatus(c.Absolute(), 1);
+        cards_.DrawCard(feltId_, c.Absolute(), CardPlaces[i].x(), CardPlaces[i].y());
+    }
+    felt_->Surface().SetRepaintRequestsHeld(false);
+    felt_->update();
+}
+
+void frmDrills::ShowCounters()
+{
+    handsPlayed_->setText(QString::number(session_->HandsPlayed()));
+    accuracy_->setText(AccuracyText(session_->Accuracy()));
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c) cells_[r][c]->setText(QString::number(session_->Matrix(r, c)));
+}
+
+void frmDrills::keyPressEvent(QKeyEvent* e)
+{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QDialog::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_H: Answer('H'); return;
+    case Qt::Key_S: Answer('S'); return;
+    case Qt::Key_D: Answer('D'); return;
+    case Qt::Key_P: Answer('P'); return;
+    case Qt::Key_R: case Qt::Key_U: Answer('R'); return;
+    case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Space:
+        if (deal_->isEnabled()) Deal();
+        return;
+    default: QDialog::keyPressEvent(e);
+    }
+}

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/settings/GameOptions.h"
+#include "core/settings/CIniManager.h"
+#include "core/table/TableSettings.h"
+#include "support/Fakes.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// The "key=value" lines of a file, in file order.
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) out.push_back(line);
+    }
+    return out;
+}
+
+struct OptionsFile {
+    TempFolder dir;
+    FakeTable t;
+    GameState& g = t.game;
+    OptionsFile() { g.AppFolder = dir.Str(); }
+    void Write(const std::string& text) { dir.Write("TVL.DAT", text); }
+    std::string Read() { return dir.Read("TVL.DAT"); }
+};
+
+TEST(GameOptions, EmptyFileOpensWithEveryDefaultAndWritesNothing)
+{
+    OptionsFile f;
+    f.g.NumDecks = 4;
+    f.g.DealSpeed = "Fast";
+    f.g.TableMin = 50;
+    f.g.DeckBack = 2;
+    f.g.ShufflePointText = "1/2 Cards Remaining";  // from memory
+    f.g.ToughHands = 1;                             // from memory
+    GameOptionsForm form = OpenGameOptions(f.g);
+    EXPECT_EQ(f.g.NumDecks, 1);
+    EXPECT_EQ(f.g.NumPlayers, 1);
+    EXPECT_EQ(f.g.DealSpeed, "Normal");
+    EXPECT_EQ(f.g.TableMin, 5);
+    EXPECT_EQ(f.g.TableMax, 10000);
+    EXPECT_EQ(f.g.Sounds, 1);
+    EXPECT_EQ(f.g.DeckBack, 6);
+    EXPECT_EQ(form.DeckBack, 6);
+    EXPECT_EQ(form.DeckIndex, 0);
+    EXPECT_EQ(form.SpeedIndex, 1);
+    EXPECT_EQ(form.ShufflePointIndex, 1);
+    EXPECT_EQ(form.TableMinText, "5");
+    EXPECT_EQ(form.TableMaxText, "10000");
+    EXPECT_TRUE(form.Sound);
+    EXPECT_TRUE(form.ToughHands);
+    // The selected back takes hold at once, as its click does.
+    EXPECT_EQ(f.t.cards.currentBack, 6);
+    EXPECT_EQ(f.Read(), "");
+}
+
+TEST(GameOptions, FullFileOpensWithItsValues)
+{
+    OptionsFile f;
+    f.Write("[Options]\nNumDecks=6\nNumPlayers=3\nDealSpeed=Slow\nTableMin=25\nTableMax=500\nSounds=0\nDeckBack=3\n"
+            "ToughHands=1\nShufflePointText=0 Cards Remaining\n");
+    f.g.ShufflePointText = "1/8 Cards Remaining";
+    GameOptionsForm form = OpenGameOptions(f.g);
+    EXPECT_EQ(f.g.NumDecks, 6);
+    EXPECT_EQ(f.g.NumPlayers, 3);
+    EXPECT_EQ(f.g.DealSpeed, "Slow");
+    EXPECT_EQ(f.g.TableMin, 25);
+    EXPECT_EQ(f.g.TableMax, 500);
+    EXPECT_EQ(f.g.Sounds, 0);
+    EXPECT_EQ(f.g.DeckBack, 3);
+    EXPECT_EQ(f.g.ToughHands, 0);  // not re-read
+    EXPECT_EQ(form.DeckIndex, 5);
+    EXPECT_EQ(form.SpeedIndex, 0);
+    EXPECT_EQ(form.ShufflePointIndex, 5);  // from memory, not the file
+    EXPECT_EQ(form.TableMinText, "25");
+    EXPECT_EQ(form.TableMaxText, "500");
+    EXPECT_FALSE(form.Sound);
+    EXPECT_EQ(form.DeckBack, 3);
+    EXPECT_EQ(f.t.cards.currentBack, 3);
+}
+
+TEST(GameOptions, StoredValuesNoEntryHoldsShowTheDefault)
+{
+    struct Case { const char* file; const char* memoryShufflePoint; int deckIndex, speedIndex, shuffleIndex, back; const char* min; const char* max; };
+    const Case cases[] = {
+        {"NumDecks=9", "1/3 Cards Remaining", 0, 1, 2, 6, "5", "10000"},
+        {"NumDecks=0", "1/3 Cards Remaining", 0, 1, 2, 6, "5", "10000"},
+        {"NumDecks=four", "1/3 Cards Remaining", 0, 1, 2, 6, "5", "10000"},
+        {"DealSpeed=Turbo", "1/3 Cards Remaining", 0, 1, 2, 6, "5", "10000"},
+        {"DealSpeed=fast", "1/3 Cards Remaining", 0, 1, 2, 6, "5", "10000"},
+        {"DeckBack=7", "1/3 Cards Remaining", 0, 1, 2, 6, "5", "10000"},
+        {"DeckBack=0", "1/3 Cards Remaining", 0, 1, 2, 6, "5", "10000"},
+        {"", "Every Other Round", 0, 1, 2, 6, "5", "10000"},
+        {"TableMin=0", "1/3 Cards Remaining", 0, 1, 2, 6, "5", "10000"},
+        {"TableMin=50\nTableMax=10", "1/3 Cards Remaining", 0, 1, 2, 6, "5", "10000"},
+        {"TableMax=99999999999", "1/3 Cards Remaining", 0, 1, 2, 6, "5", "10000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        OptionsFile f;
+        f.Write(std::string("[Options]\n") + c.file + "\n");
+        const std::string before = f.Read();
+        f.g.ShufflePointText = c.memoryShufflePoint;
+        GameOptionsForm form = OpenGameOptions(f.g);
+        EXPECT_EQ(form.DeckIndex, c.deckIndex);
+        EXPECT_EQ(form.SpeedIndex, c.speedIndex);
+        EXPECT_EQ(form.ShufflePointIndex, c.shuffleIndex);
+        EXPECT_EQ(form.DeckBack, c.back);
+        EXPECT_EQ(form.TableMinText, c.min);
+        EXPECT_EQ(form.TableMaxText, c.max);
+        EXPECT_EQ(f.Read(), before);  // written back only on OK
+    }
+}
+
+TEST(GameOptions, LeadingNumber)
+{
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"", 0}, {"abc", 0}, {"-", 0}, {"+", 0}, {"25", 25}, {"25abc", 25}, {"12.7", 12}, {" 40", 40},
+        {"-5", -5}, {"+7", 7}, {"1 000", 1}, {"99999999999999999999999", LeadingNumber("99999999999999999999999")},
+    };
+    for (const auto& [text, n] : cases) EXPECT_EQ(LeadingNumber(text), n) << text;
+    EXPECT_GT(LeadingNumber("99999999999999999999999"), 2147483647);
+}
+
+TEST(GameOptions, ChecksOnOkInOrder)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"", "", "Please enter a value for the Table Minimum."},
+        {"abc", "100", "Please enter a value for the Table Minimum."},
+        {"5", "", "Please enter a value for the Table Maximum."},
+        {"5", "-", "Please enter a value for the Table Maximum."},
+        {"25", "10", "The Table Maximum can't be less than the Table Minimum."},
+        {"-5", "100", "The Table Minimum must be at least 1."},
+        {"5", "-100", "The Table Maximum must be at least 1."},
+        {"5", "2147483648", "The Table Maximum can't be more than 2147483647."},
+        {"3000000000", "2147483647", "The Table Minimum can't be more than 2147483647."},
+        {"10", "10", ""},
+        {"5", "10000", ""},
+        {"25abc", "100xyz", ""},
+        {"1", "2147483647", ""},
+    };
+    for (const auto& [lo, hi, message] : cases) EXPECT_EQ(CheckOptionsDialog(lo, hi), message) << lo << " / " << hi;
+}
+
+TEST(GameOptions, OkWritesTheNineKeysInOrderAndSetsThePauses)
+{
+    OptionsFile f;
+    f.Write("[Options]\nNumPlayers=2\nTrainingMode=True\n");
+    OpenGameOptions(f.g);
+    ChooseDeckBack(f.g, 3);
+    GameOptionsForm form;
+    form.DeckBack = 3;
+    form.DeckIndex = 3;
+    form.SpeedIndex = 0;
+    form.ShufflePointIndex = 6;
+    form.TableMinText = "10";
+    form.TableMaxText = "250abc";
+    form.Sound = false;
+    form.ToughHands = true;
+    EXPECT_EQ(ConfirmGameOptions(f.g, form), "");
+    EXPECT_EQ(Lines(f.Read()), (std::vector<std::string>{
+                                   "[Options]", "NumPlayers=2", "TrainingMode=True", "NumDecks=4", "DeckBack=3",
+                                   "DealSpeed=Slow", "TableMin=10", "TableMax=250", "Sounds=0", "ToughHands=1",
+                                   "ShufflePointText=0 Cards Remaining"}));
+    EXPECT_EQ(f.g.NumDecks, 4);
+    EXPECT_EQ(f.g.DealSpeed, "Slow");
+    EXPECT_EQ(f.g.LongDelay, 2000);
+    EXPECT_EQ(f.g.ShortDelay, 1000);
+    EXPECT_EQ(f.g.TableMin, 10);
+    EXPECT_EQ(f.g.TableMax, 250);
+    EXPECT_EQ(f.g.Sounds, 0);
+    EXPECT_EQ(f.g.ToughHands, 1);
+    EXPECT_EQ(f.g.ShufflePointText, "0 Cards Remaining");
+
+    // Into an empty file the keys go in the order of the settings file.
+    OptionsFile e;
+    OpenGameOptions(e.g);
+    EXPECT_EQ(ConfirmGameOptions(e.g, OpenGameOptions(e.g)), "");
+    EXPECT_EQ(Lines(e.Read()), (std::vector<std::string>{
+                                   "[Options]", "NumDecks=1", "NumPlayers=1", "DeckBack=6", "DealSpeed=Normal",
+                                   "TableMin=5", "TableMax=10000", "Sounds=1", "ToughHands=0",
+                                   "ShufflePointText=1/3 Cards Remaining"}));
+}
+
+TEST(GameOptions, RefusedOkWritesNothingAndChangesNothing)
+{
+    OptionsFile f;
+    f.Write("[Options]\nNumDecks=2\n");
+    GameOptionsForm form = OpenGameOptions(f.g);
+    form.DeckIndex = 7;
+    form.TableMinText = "25";
+    form.TableMaxText = "10";
+    EXPECT_EQ(ConfirmGameOptions(f.g, form), "The Table Maximum can't be less than the Table Minimum.");
+    EXPECT_EQ(f.Read(), "[Options]\nNumDecks=2\n");
+    EXPECT_EQ(f.g.NumDecks, 2);
+    EXPECT_EQ(f.g.TableMin, 5);
+}
+
+TEST(GameOptions, BackClickHoldsAlthoughCancelled)
+{
+    OptionsFile f;
+    f.Write("[Options]\nDeckBack=1\n");
+    OpenGameOptions(f.g);
+    ChooseDeckBack(f.g, 3);  // "Red", then Cancel: nothing more runs
+    EXPECT_EQ(f.g.DeckBack, 3);
+    EXPECT_EQ(f.t.cards.currentBack, 3);
+    EXPECT_EQ(f.Read(), "[Options]\nDeckBack=1\n");
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "gui/settings/frmGameOptions.h"
+#include "gui/shell/CardSurface.h"
+#include "ModalWindow.h"
+
+namespace {
+
+QStringList Entries(QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+}
+
+TEST(GameOptionsWindow, OpensFromItsMenuWithItsTextsAndTheFilesValues)
+{
+    DialogWindow t;
+    t.dir.Write("TVL.DAT", "[Options]\nNumDecks=2\nDealSpeed=Slow\nTableMin=10\nTableMax=500\nDeckBack=4\nSounds=0\n");
+    ASSERT_TRUE(t.Menu("mnuGameOptions")->isEnabled());
+    const bool ran = WhileOpen<frmGameOptions>([&] { t.Menu("mnuGameOptions")->trigger(); }, [&](frmGameOptions& d) {
+        EXPECT_TRUE(d.isModal());
+        EXPECT_EQ(d.windowTitle(), "Game Options");
+        EXPECT_EQ(d.size(), QSize(574, 347));
+        EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(d.findChild<QLabel*>("lblHeading")->text(), "Please enter Game Options below...");
+        QStringList labels;
+        for (QLabel* l : d.findChildren<QLabel*>()) labels << l->text();
+        for (const char* text : {"Number of Decks:", "Play Speed:", "Shuffle Point:", "Table Min:", "Table Max:"})
+            EXPECT_TRUE(labels.contains(text)) << text;
+        EXPECT_EQ(Entries(d.cboDecks), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+        EXPECT_EQ(Entries(d.cboSpeed), (QStringList{"Slow", "Normal", "Fast"}));
+        EXPECT_EQ(Entries(d.cboShufflePoint),
+                  (QStringList{"After Every Round", "1/2 Cards Remaining", "1/3 Cards Remaining", "1/4 Cards Remaining",
+                               "1/6 Cards Remaining", "1/8 Cards Remaining", "0 Cards Remaining"}));
+        const char* backs[] = {"Dots", "Blue", "Red", "Mountain", "Checks", "Piano"};
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(d.optBack[i]->text(), backs[i]);
+            EXPECT_EQ(d.optBack[i]->x(), 16 + 87 * i);
+        }
+        EXPECT_TRUE(d.optBack[3]->isChecked());
+        EXPECT_EQ(d.cboDecks->currentText(), "2");
+        EXPECT_EQ(d.cboSpeed->currentText(), "Slow");
+        EXPECT_EQ(d.cboShufflePoint->currentText(), "0 Cards Remaining");
+        EXPECT_EQ(d.txtTableMin->text(), "10");
+        EXPECT_EQ(d.txtTableMax->text(), "500");
+        EXPECT_FALSE(d.chkSound->isChecked());
+        EXPECT_EQ(d.chkSound->text(), "Sound ON:");
+        EXPECT_EQ(d.chkToughHands->text(), "Practice Tough Hands:");
+        EXPECT_EQ(d.cmdOK->text(), "&OK");
+        EXPECT_EQ(d.cmdCancel->text(), "&Cancel");
+        // The six backs are drawn on the green area: not one colour at the places of the backs.
+        QImage img = d.picBacks->grab().toImage();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_NE(img.pixelColor(16 + 87 * i + 35, 16 + 48), QColor(0, 110, 45)) << i;
+        // Tab order: the backs, the lists, the limits, the checks, the buttons.
+        QWidget* expected[] = {d.cboDecks, d.cboSpeed, d.cboShufflePoint, d.txtTableMin, d.txtTableMax,
+                               d.chkSound, d.chkToughHands, d.cmdOK, d.cmdCancel};
+        // Tab leaves the back options by their checked one.
+        auto tabStop = [](QWidget* w) {
+            auto* radio = qobject_cast<QRadioButton*>(w);
+            return (w->focusPolicy() & Qt::TabFocus) && !(radio && !radio->isChecked());
+        };
+        QWidget* w = d.optBack[3];
+        for (QWidget* e : expected) {
+            w = w->nextInFocusChain();
+            while (!tabStop(w)) w = w->nextInFocusChain();
+            EXPECT_EQ(w, e) << e->objectName().toStdString();
+        }
+        d.cmdCancel->click();
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(t.g.NumDecks, 2);  // opening read the file
+}
+
+TEST(GameOptionsWindow, TypedLimitsAreCheckedThenWritten)
+{
+    DialogWindow t;
+    const bool ran = WhileOpen<frmGameOptions>([&] { t.Menu("mnuGameOptions")->trigger(); }, [&](frmGameOptions& d) {
+        d.txtTableMin->setFocus();
+        d.txtTableMin->selectAll();
+        QTest::keyClicks(d.txtTableMin, "25x.");  // letters and the point are dropped
+        EXPECT_EQ(d.txtTableMin->text(), "25");
+        d.txtTableMax->setFocus();
+        d.txtTableMax->selectAll();
+        QTest::keyClicks(d.txtTableMax, "10");
+        d.cmdOK->click();
+        EXPECT_TRUE(d.isVisible());
+        ASSERT_FALSE(t.fakes.dialogs.informed.empty());
+        EXPECT_EQ(t.fakes.dialogs.informed.back(), "The Table Maximum can't be less than the Table Minimum.");
+        EXPECT_EQ(t.dir.Read("TVL.DAT"), "");
+        d.txtTableMax->selectAll();
+        QTest::keyClicks(d.txtTableMax, "250");
+        d.cboDecks->setCurrentIndex(5);
+        d.cboSpeed->setCurrentIndex(2);
+        QTest::mouseClick(d.optBack[2], Qt::LeftButton);
+        d.cmdOK->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(t.g.TableMin, 25);
+    EXPECT_EQ(t.g.TableMax, 250);
+    EXPECT_EQ(t.g.NumDecks, 6);
+    EXPECT_EQ(t.g.DealSpeed, "Fast");
+    EXPECT_EQ(t.g.DeckBack, 3);
+    EXPECT_EQ(t.cards.CurrentBack(), 3);
+    const std::string file = t.dir.Read("TVL.DAT");
+    EXPECT_NE(file.find("TableMin=25"), std::string::npos);
+    EXPECT_NE(file.find("DeckBack=3"), std::string::npos);
+}
+
+TEST(GameOptionsWindow, CancelKeepsTheClickedBackButWritesNothing)
+{
+    DialogWindow t;
+    WhileOpen<frmGameOptions>([&] { t.Menu("mnuGameOptions")->trigger(); }, [&](frmGameOptions& d) {
+        QTest::mouseClick(d.optBack[2], Qt::LeftButton);
+        d.cmdCancel->click();
+    });
+    EXPECT_EQ(t.cards.CurrentBack(), 3);
+    EXPECT_EQ(t.dir.Read("TVL.DAT"), "");
+}
+
+} // namespace

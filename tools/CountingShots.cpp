@@ -1,0 +1,135 @@
+#include "CountingShots.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+#include "core/table/NullPorts.h"
+#include "core/training/CountingSystem.h"
+#include "gui/shell/QtCardLibrary.h"
+#include "gui/shell/frmMain.h"
+#include "gui/training/frmCountingSystems.h"
+#include "gui/training/frmFlashCards.h"
+
+namespace {
+
+bool SaveWidget(QWidget& w, const QDir& dir, const char* file)
+{
+    QEventLoop loop;
+    QTimer::singleShot(30, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QString path = dir.filePath(QString::fromLatin1(file));
+    const bool ok = w.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+std::string ReadySystem(const char* file)
+{
+    return (QCoreApplication::applicationDirPath() + QStringLiteral("/counting/") + QString::fromLatin1(file)).toStdString();
+}
+
+// A table counting with Hi-Lo, quiet outside effects.
+struct CountingScene {
+    GameState g;
+    QtCardLibrary cards;
+    NullDialogs dialogs;
+    NullAssistant agent;
+    std::unique_ptr<frmMain> w;
+
+    CountingScene()
+    {
+        g.ports.Cards = &cards;
+        g.ports.Dialog = &dialogs;
+        g.ports.Agent = &agent;
+        g.ShufflePointText = "0 Cards Remaining";
+        g.AgentLoaded = true;
+        w = std::make_unique<frmMain>(g, cards);
+        cards.InitializeDeck(w->Table().Felt());
+        cards.SetCurrentBack(g.DeckBack);
+        g.CountingSystem = ReadySystem("Hi-Lo.TVK");
+        UseCountingSystem(g, ReadCountingFile(g.CountingSystem).Values);
+    }
+    void Stack(const std::vector<std::string>& names)
+    {
+        int target = 1;
+        for (const auto& n : names)
+            for (int p = target; p <= g.Deck->CardsRemaining(); ++p)
+                if (g.Deck->Item(p)->Name() == n) { g.Deck->Move(p, target++); break; }
+    }
+};
+
+bool ShotCountingSystems(const QDir& dir)
+{
+    GameState g;
+    g.CountingMode = true;
+    g.CountingSystem = ReadySystem("Hi-Lo.TVK");
+    frmCountingSystems dialog(g);
+    dialog.show();
+    return SaveWidget(dialog, dir, "counting-systems.png");
+}
+
+bool ShotTableCount(const QDir& dir)
+{
+    CountingScene s;
+    s.g.NumDecks = 2;
+    s.w->show();
+    s.w->Table().NewGame();
+    s.w->Table().AdjustBet(1, 25);
+    s.w->Table().FeltMouseUp(cTable::LeftButton, 230, 230);
+    // Low cards out: the count climbs. Player 5, 4; dealer hole 10, up 6.
+    s.Stack({"5", "4", "King", "6"});
+    s.w->Table().NewHand();
+    return SaveWidget(*s.w, dir, "table-count.png");
+}
+
+bool ShotFlashCards(const QDir& dir)
+{
+    CountingScene s;
+    s.g.NumDecks = 2;
+    FlashScore score;
+    frmFlashCards flash(s.g, s.cards, score);
+    flash.show();
+    flash.Session().SetFlipCount(4);
+    for (int i = 0; i < 9; ++i) flash.Flip();
+    flash.cmdShowCount->click();
+    return SaveWidget(flash, dir, "flash-cards.png");
+}
+
+bool ShotFlashCheck(const QDir& dir)
+{
+    CountingScene s;
+    FlashScore score;
+    frmFlashCards flash(s.g, s.cards, score);
+    flash.show();
+    flash.Session().SetFlipCount(3);
+    flash.cboRunLength->setCurrentIndex(1);
+    flash.chkAskTrue->setChecked(true);
+    flash.ToggleCheck();
+    for (int i = 0; i < 3; ++i) flash.Flip();
+    flash.txtRunning->setText(QString::number(flash.Session().RunningCount()));
+    flash.txtTrue->setText(QString::fromStdString(FlashCardSession::TenthsText(
+        FlashCardSession::TrueCountTenths(flash.Session().RunningCount(), flash.Session().DecksLeft()))));
+    flash.Answer();
+    for (int i = 0; i < 3; ++i) flash.Flip();
+    flash.txtRunning->setText(QStringLiteral("2"));
+    return SaveWidget(flash, dir, "flash-check.png");
+}
+
+} // namespace
+
+std::vector<TableShot> CountingShots()
+{
+    return {
+        {"counting-systems", "the counting systems dialog with Hi-Lo loaded", ShotCountingSystems},
+        {"table-count", "the table counting with Hi-Lo after a deal", ShotTableCount},
+        {"flash-cards", "the flash-card window mid-shoe with the counts shown", ShotFlashCards},
+        {"flash-check", "the flash-card window asking for the count, with a score", ShotFlashCheck},
+    };
+}

@@ -1,0 +1,95 @@
+// tavstrategy: the exact house edge and basic strategy for the house rules of a settings file.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "core/settings/CIniManager.h"
+#include "core/settings/Settings.h"
+#include "core/table/Dialogs.h"
+#include "core/table/GameState.h"
+#include "core/table/TableRules.h"
+#include "core/training/exact/ExactEngine.h"
+#include "core/training/exact/ExactFromGame.h"
+
+namespace {
+
+const char* const kHelp =
+    "Usage: tavstrategy --rules FILE [--write FILE.TVR]\n"
+    "\n"
+    "Computes, by probability and off the top of a full shoe, the house edge for the\n"
+    "house rules and number of decks in FILE (the \"House Rules\" and \"Options\" sections\n"
+    "of a TVL.DAT settings file; missing keys take the program's defaults) and prints\n"
+    "  edge-cd P      the house edge in percent with each hand played by its exact best values\n"
+    "  edge-table P   the house edge in percent playing the three strategy tables\n"
+    "\n"
+    "  --rules FILE        the settings file to read\n"
+    "  --write FILE.TVR    also write the strategy tables to a strategy file\n"
+    "  --help              show this text\n";
+
+// Problems the settings loader reports go to the command line instead of a message box.
+class CollectDialogs final : public Dialogs {
+public:
+    std::vector<std::string> messages;
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    void Inform(const std::string& text, const std::string&) override { messages.push_back(text); }
+    void Critical(const std::string& text, const std::string&) override { messages.push_back(text); }
+};
+
+int Fail(const std::string& message, int code = 1)
+{
+    std::fprintf(stderr, "tavstrategy: %s\n", message.c_str());
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string rulesPath, writePath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+        if ((arg == "--rules" || arg == "--write") && i + 1 < argc) {
+            (arg == "--rules" ? rulesPath : writePath) = argv[++i];
+            continue;
+        }
+        if (arg == "--rules" || arg == "--write")
+            return Fail(arg + " needs a file name. Try --help.", 2);
+        return Fail("unknown argument \"" + arg + "\". Try --help.", 2);
+    }
+    if (rulesPath.empty())
+        return Fail("no settings file given: use --rules FILE. Try --help.", 2);
+
+    try {
+        GameState game;
+        CollectDialogs dialogs;
+        game.ports.Dialog = &dialogs;
+        game.SettingsIni.emplace(rulesPath);
+        // Missing or unreadable files throw here, with the path in the message.
+        const bool rulesSection = game.SettingsIni->SectExist(SettingsKeys::HouseRules);
+        const bool optionsSection = game.SettingsIni->SectExist(SettingsKeys::Options);
+        if (!rulesSection && !optionsSection)
+            return Fail("\"" + rulesPath + "\" holds neither a [House Rules] nor an [Options] section; is it a settings file?");
+        LoadSettings(game);
+        if (!dialogs.messages.empty()) {
+            for (const std::string& m : dialogs.messages)
+                std::fprintf(stderr, "%s\n", m.c_str());
+            return Fail("\"" + rulesPath + "\" holds values that can't be used (see above).");
+        }
+        const HouseRules rules = HouseRulesOf(game);
+        const exact::ExactResult result = exact::ComputeExact(rules);
+        std::printf("edge-cd %.4f\nedge-table %.4f\n", result.EdgeCompositionDependent, result.EdgeTables);
+        if (!writePath.empty()) {
+            const std::string error = exact::WriteStrategyFile(result, writePath);
+            if (!error.empty())
+                return Fail(error);
+        }
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+    return 0;
+}
