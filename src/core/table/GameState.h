@@ -140,6 +140,9 @@ struct GameState final : ShoeHost, HandHost {
     std::string ReadyFolder;
     std::optional<CIniManager> SettingsIni;
     std::optional<CIniManager> GamblerIni;
+    // The gambler file could not be read at the last new game (or later): the
+    // table plays on house money and the file is not written.
+    bool GamblerRefused = false;
     // The gambler chosen in the bank dialog ("None" for none): the table takes
     // it at its next new game, after the felt's money went back to the old one.
     std::optional<std::string> ChosenGambler;
