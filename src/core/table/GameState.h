@@ -142,6 +142,9 @@ struct GameState final : ShoeHost, HandHost {
     std::string ReadyFolder;
     std::optional<CIniManager> SettingsIni;
     std::optional<CIniManager> GamblerIni;
+    // The gambler file could not be read at the last new game (or later): the
+    // table plays on house money and the file is not written.
+    bool GamblerRefused = false;
     // The gambler chosen in the bank dialog ("None" for none): the table takes
     // it at its next new game, after the felt's money went back to the old one.
     std::optional<std::string> ChosenGambler;
@@ -165,15 +168,14 @@ struct GameState final : ShoeHost, HandHost {
     bool ViewDraws() const { return ports.View != &nullView_ && ports.View->Drawing(); }
 
     // ShoeHost
-    CardLibrary& ShoeCards() override { return *ports.Cards; }
     RandomSource& ShoeRandom() override { return *ports.Random; }
-    void ShoeSound(ShoeHost::Sound sound) override;
+    void ShoeShuffled() override;
     void ShoeBuilt(int numDecks) override;
-    std::int16_t ShoeCountValue(int value) override;
+    std::array<std::int16_t, 11> ShoeCountValues() override;
     const cHand* ShoeHeldHand(int index) override;
     bool ShoeTakeShuffleDue() override;
-    void ShoeStatus(int percentLeft, bool always) override;
-    void ShoeCardShown(std::int16_t count) override;
+    void ShoeShown(const cDeck& shoe) override;
+    void ShoeDealt(const cDeck& shoe, const cCard& card, int faceUpDown, bool sound) override;
     // HandHost
     void HandPaidIn() override;
     void HandPaidOut() override;

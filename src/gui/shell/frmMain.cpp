@@ -23,6 +23,7 @@
 #include "gui/table/DeckStatusWidget.h"
 #include "gui/shell/QtCardLibrary.h"
 #include "gui/table/TableArt.h"
+#include "core/shell/theGameShared.h"
 #include "gui/chips/frmBank.h"
 #include "gui/settings/frmGameOptions.h"
 #include "gui/settings/frmHouseRules.h"
@@ -73,6 +74,18 @@ int buttonCode(Qt::MouseButton b) { return b == Qt::LeftButton ? cTable::LeftBut
 
 } // namespace
 
+template <typename F>
+void frmMain::Guard(const char* where, F&& body)
+{
+    try {
+        body();
+    } catch (const std::exception& e) {
+        ReportError(game_, where, e);
+    } catch (...) {
+        ReportError(game_, where, std::runtime_error("An unexpected error occurred."));
+    }
+}
+
 frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
     : QMainWindow(parent), game_(game), cards_(cards)
 {
@@ -103,10 +116,23 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
     // unless the assistant stands in front of it or chips are being drawn.
     felt_->SetPaintHook([this] {
         inFeltPaint_ = true;
-        if (table_->FeltPaint() && game_.ShowHandTotals)
-            DrawHandTotals();
+        std::string failure;
+        bool painted = false;
+        try {
+            painted = table_->FeltPaint();
+            if (painted && game_.ShowHandTotals)
+                DrawHandTotals();
+        } catch (const std::exception& e) {
+            failure = ErrorReportText("frmMain.picFelt_Paint", e);
+        } catch (...) {
+            failure = "An unexpected error occurred.\nThis error occurred in frmMain.picFelt_Paint.";
+        }
         inFeltPaint_ = false;
         UncoverCards();
+        // No message box inside a paint event: it is shown right after.
+        if (!failure.empty())
+            QMetaObject::invokeMethod(this, [this, failure] { game_.ports.Dialog->Inform(failure, "Attention"); },
+                                      Qt::QueuedConnection);
     });
     BuildActionPanel();
     BuildStatusPanel();
@@ -144,7 +170,9 @@ void frmMain::BuildFelt()
     chipArea_ = new ChipAreaWidget(felt_);
     chipArea_->setObjectName(QStringLiteral("picChipArea"));
     chipArea_->move(354, 314);
-    chipArea_->OnMouseUp = [this](int button, int x, int y) { table_->ChipAreaMouseUp(button, x, y); };
+    chipArea_->OnMouseUp = [this](int button, int x, int y) {
+        Guard("frmMain.picChipArea_MouseUp", [&] { table_->ChipAreaMouseUp(button, x, y); });
+    };
     labels_[TableLabel::CurrentBet] = chipArea_->BetLabel();
 }
 
@@ -174,7 +202,7 @@ void frmMain::BuildActionPanel()
         auto press = [this](int index, bool down) { actionButtons_[static_cast<std::size_t>(index - 1)]->setPixmap(down ? buttonDown_ : buttonUp_); };
         label->OnPress = press;
         button->OnPress = press;
-        label->OnClick = [this](int index) { table_->Action(index); };
+        label->OnClick = [this](int index) { Guard("frmMain.lblAction_Click", [&] { table_->Action(index); }); };
         button->OnClick = label->OnClick;
         label->OnHover = [this](int index) { Hover(actionLabels_, hoverLabel_, index); };
         button->OnHover = [this](int index) { Hover(actionLabels_, hoverButton_, index); };
@@ -283,7 +311,9 @@ void frmMain::BuildMenus()
         QAction* a = menu->addAction(QString::fromLatin1(caption));
         a->setObjectName(QString::fromLatin1(name));
         if (run)
-            connect(a, &QAction::triggered, this, [run] { run(); });
+            connect(a, &QAction::triggered, this, [this, run, where = "frmMain." + std::string(name) + "_Click"] {
+                Guard(where.c_str(), run);
+            });
         else
             a->setEnabled(false);  // its window is not part of the game yet
         return a;
@@ -417,21 +447,25 @@ bool frmMain::TableKey(int key, Qt::KeyboardModifiers modifiers)
 {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
+    int action = 0;
     switch (key) {
-    case Qt::Key_H: table_->Action(1); return true;
-    case Qt::Key_S: table_->Action(2); return true;
-    case Qt::Key_D: table_->Action(3); return true;
-    case Qt::Key_P: table_->Action(4); return true;
-    case Qt::Key_R: table_->Action(5); return true;
+    case Qt::Key_H: action = 1; break;
+    case Qt::Key_S: action = 2; break;
+    case Qt::Key_D: action = 3; break;
+    case Qt::Key_P: action = 4; break;
+    case Qt::Key_R: action = 5; break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (!game_.HandInPlay)
-            table_->Action(1);
-        return true;
+            action = 1;
+        break;
     default:
         return false;
     }
+    if (action)
+        Guard("frmMain.Form_KeyDown", [&] { table_->Action(action); });
+    return true;
 }
 
 void frmMain::LeaveMenuKeyboardMode()
@@ -473,11 +507,14 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (watched == felt_) {
-            table_->FeltMouseUp(buttonCode(me->button()), static_cast<int>(me->position().x()), static_cast<int>(me->position().y()));
+            Guard("frmMain.picFelt_MouseUp", [&] {
+                table_->FeltMouseUp(buttonCode(me->button()), static_cast<int>(me->position().x()),
+                                    static_cast<int>(me->position().y()));
+            });
             return true;
         }
         if (auto* img = qobject_cast<QLabel*>(watched); img && img->parent() == felt_) {
-            table_->BetChipMouseUp(buttonCode(me->button()));
+            Guard("frmMain.imgChipS_MouseUp", [&] { table_->BetChipMouseUp(buttonCode(me->button())); });
             return true;
         }
     }
@@ -500,11 +537,14 @@ void frmMain::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    // Chips lying on the felt go back to the balance and the gambler first.
-    table_->CashInFelt();
+    // Chips lying on the felt go back to the balance and the gambler first;
+    // a failure there is reported and the program still ends.
+    Guard("frmMain.Form_Unload", [&] { table_->CashInFelt(); });
     e->accept();
-    if (OnExit)
-        OnExit();
+    Guard("frmMain.Form_Unload", [&] {
+        if (OnExit)
+            OnExit();
+    });
 }
 
 const QPixmap& frmMain::SmallChipPicture(int denomination)

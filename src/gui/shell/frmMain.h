@@ -66,6 +66,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Every entry from the window system runs through here: an error never
+    // leaves an event handler; it is reported with where it happened.
+    template <typename F> void Guard(const char* where, F&& body);
     void BuildFelt();
     void BuildActionPanel();
     void BuildStatusPanel();

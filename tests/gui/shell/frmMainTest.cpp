@@ -247,3 +247,33 @@ TEST(MainWindow, FifthAndSixthCardsLieOverTheActionPanel)
 }
 
 } // namespace
+
+namespace {
+
+// An error inside a handler of the window system is reported where it
+// happened and never leaves the handler; closing still ends the program.
+TEST(MainWindow, ErrorsNeverLeaveAnEventHandler)
+{
+    Window t;
+    bool exited = false;
+    t.w->OnExit = [&] { exited = true; };
+    // Chips on the felt that no balance can take back.
+    t.g.FeltBet = Currency::FromUnits(10);
+    t.g.TableBalance = Currency::FromTicks(std::numeric_limits<std::int64_t>::max() - 5);
+    EXPECT_NO_THROW(t.w->close());
+    EXPECT_TRUE(exited);
+    ASSERT_EQ(t.fakes.dialogs.informed.size(), 1u);
+    EXPECT_NE(t.fakes.dialogs.informed[0].find("Error # 6"), std::string::npos) << t.fakes.dialogs.informed[0];
+    EXPECT_NE(t.fakes.dialogs.informed[0].find("This error occurred in frmMain.Form_Unload."), std::string::npos);
+
+    // A menu command whose work throws.
+    t.w->OnAbout = [] { throw std::invalid_argument("Type mismatch: broken."); };
+    QAction* about = t.w->MenuItem("mnuAbout");
+    ASSERT_NE(about, nullptr);
+    EXPECT_NO_THROW(about->trigger());
+    ASSERT_EQ(t.fakes.dialogs.informed.size(), 2u);
+    EXPECT_NE(t.fakes.dialogs.informed[1].find("Error # 13"), std::string::npos);
+    EXPECT_NE(t.fakes.dialogs.informed[1].find("This error occurred in frmMain.mnuAbout_Click."), std::string::npos);
+}
+
+} // namespace
