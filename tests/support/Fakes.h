@@ -119,6 +119,7 @@ public:
         (f == ChipFamily::Bet ? betImages : insuranceImages).assign(images.begin(), images.end());
         if (f == ChipFamily::Insurance) insuranceShown.push_back(insuranceImages);
     }
+    void ShowRoundResult(const std::string& text) override { roundResult = text; }
     void RefreshFelt() override {}
     int WindowLeft() const override { return 300; }
     int WindowTop() const override { return 200; }
@@ -126,6 +127,7 @@ public:
     int WindowHeight() const override { return 443; }
 
     std::map<TableLabel, std::string> labels;
+    std::string roundResult;
     int deckPercent = -1;
     std::vector<ChipImage> chipArea, betImages, insuranceImages;
     // Every insurance pile shown, in order.

@@ -41,6 +41,9 @@ public:
     virtual void PaintChipArea(std::span<const ChipImage> chips) = 0;
     // Replace the images of one family on the felt.
     virtual void ShowChipImages(ChipFamily family, std::span<const ChipImage> images) = 0;
+    // The line that tells how the last round ended, kept on the felt after
+    // its cards are gone; empty takes it away.
+    virtual void ShowRoundResult(const std::string& text) { (void)text; }
     // Bring what was drawn onto the felt to the screen now.
     virtual void RefreshFelt() = 0;
     // The main window's frame in screen pixels.

@@ -88,14 +88,14 @@ void cTable::Refuse(const char* sentence, char way)
 
 bool cTable::IsSettled(int hand) const
 {
-    return hand >= 1 && static_cast<std::size_t>(hand) <= settled_.size() && settled_[static_cast<std::size_t>(hand - 1)];
+    return hand >= 1 && static_cast<std::size_t>(hand) <= settled_.size() && settled_[static_cast<std::size_t>(hand - 1)].settled;
 }
 
-void cTable::MarkSettled(int hand)
+void cTable::MarkSettled(int hand, Outcome how, bool surrendered)
 {
     if (settled_.size() < static_cast<std::size_t>(hand))
-        settled_.resize(static_cast<std::size_t>(hand), false);
-    settled_[static_cast<std::size_t>(hand - 1)] = true;
+        settled_.resize(static_cast<std::size_t>(hand));
+    settled_[static_cast<std::size_t>(hand - 1)] = HandMark{true, how, surrendered};
 }
 
 void cTable::LoseHand(int hand, bool showStatus)
@@ -103,9 +103,10 @@ void cTable::LoseHand(int hand, bool showStatus)
     cHand& h = *g_.PlayerHands->Item(hand);
     if (showStatus)
         SetStatus("Player Busts");
+    const Outcome how = IsBust(FactsOf(h)) ? Outcome::PlayerBusts : Outcome::DealerWins;
     h.PayIn(g_);
     ++g_.Losses;
-    MarkSettled(hand);
+    MarkSettled(hand, how);
     UpdateStatistics(g_, 2);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rules/Rules.h"
 #include "core/table/GameState.h"
 
 // The table procedures of the main window: the round from the bet to the
@@ -99,7 +100,7 @@ private:
     void Refuse(const char* sentence, char way);
     cHand& Current() { return *g_.PlayerHands->Item(g_.CurrentHand); }
     bool IsSettled(int hand) const;
-    void MarkSettled(int hand);
+    void MarkSettled(int hand, Outcome how, bool surrendered = false);
     void LoseHand(int hand, bool showStatus);
     void KeepFeltFromHands();
     void EndRoundNow(int delay);
@@ -121,7 +122,8 @@ private:
     GameState& g_;
     SurfaceId felt_;
     Stack stacks_[6];
-    std::vector<bool> settled_;
+    struct HandMark { bool settled = false; Outcome how = Outcome::Push; bool surrendered = false; };
+    std::vector<HandMark> settled_;
     bool holeWasDown_ = false;
     // The rules that shaped the round in play, fixed at its deal: a change
     // in the middle of a hand takes hold at the next deal.

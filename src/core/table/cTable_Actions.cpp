@@ -83,7 +83,7 @@ void cTable::Hit()
         SetStatus("Player Wins");
         h.Payout(g_, WinReturn(h.Bet()));
         ++g_.Wins;
-        MarkSettled(g_.CurrentHand);
+        MarkSettled(g_.CurrentHand, Outcome::PlayerWins);
         UpdateStatistics(g_, 1);
         if (only)
             EndRoundNow(g_.LongDelay);
@@ -251,7 +251,7 @@ void cTable::Surrender()
         SetStatus("Surrendered");
         // The half stays on the felt as the next placed bet; it is returned
         // once, with the chips, when the player takes the bet back.
-        MarkSettled(1);
+        MarkSettled(1, Outcome::DealerWins, true);
         ++g_.Losses;
         UpdateStatistics(g_, 6);
         ShowBalance();

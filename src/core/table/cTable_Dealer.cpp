@@ -63,7 +63,7 @@ void cTable::DealerBlackJackEnds(char path)
         ++g_.Losses;
         UpdateStatistics(g_, 2);
     }
-    MarkSettled(g_.CurrentHand);
+    MarkSettled(g_.CurrentHand, s.Result == Outcome::Push ? Outcome::Push : Outcome::DealerWins);
     KeepFeltFromHands();
     ClearTable();
     if (path == 'I')
@@ -129,7 +129,7 @@ void cTable::ChecksAfterDeal()
         Speech("BlackJack!", true, "Announce");
         if (rules.PlayerBlackJackAutoWin) {
             g_.PlayerHand->Payout(g_, BlackJackReturn(rules, g_.PlayerHand->Bet()));
-            MarkSettled(1);
+            MarkSettled(1, Outcome::PlayerWins);
             ++g_.Wins;
             UpdateStatistics(g_, 4);
             KeepFeltFromHands();
@@ -228,7 +228,7 @@ void cTable::PlayOutDealerHand()
                 UpdateStatistics(g_, s.BlackJackPaid ? 4 : 1);
                 break;
             }
-            MarkSettled(i);
+            MarkSettled(i, s.Result);
         }
 
         KeepFeltFromHands();

@@ -5,6 +5,7 @@
 #include "core/chips/UpdateStatistics.h"
 #include "core/rules/Rules.h"
 #include "core/table/FeltLayout.h"
+#include "core/table/RoundResult.h"
 #include "core/table/TableSettings.h"
 #include "core/table/TableRules.h"
 #include "core/table/cTableParts.h"
@@ -22,6 +23,17 @@ const char* const kBrokenBank = "Sorry, You have broken your bank.  You must dep
 
 void cTable::ClearTable()
 {
+    // The round's result outlives its cards; a table cleared with nothing
+    // settled (a new deal, a new game) takes the last one away.
+    std::vector<HandEnd> ends;
+    const int count = g_.ViewDraws() ? g_.PlayerHands->Count() : 0;
+    for (int i = 1; i <= count; ++i)
+        if (IsSettled(i)) {
+            const HandMark& m = settled_[static_cast<std::size_t>(i - 1)];
+            ends.push_back(HandEndOf(*g_.PlayerHands->Item(i), m.how, m.surrendered));
+        }
+    if (g_.ViewDraws())
+        g_.ports.View->ShowRoundResult(ends.empty() ? std::string() : RoundResultText(DealerEndOf(*g_.DealerHand), ends));
     // A fresh, empty set of hands; objects nobody else holds are reused.
     g_.PlayerHands->Clear();
     if (g_.PlayerHand.use_count() == 1) g_.PlayerHand->Reset(); else g_.PlayerHand = std::make_shared<cHand>();
