@@ -196,6 +196,25 @@ bool ShotPrintWithChips(const QDir& dir)
     return s.Save(dir, "table-print-chips.png");
 }
 
+// A round of two split hands settled and cleared: the line of its result stays.
+bool ShotRoundResult(const QDir& dir)
+{
+    Scene s;
+    s.g.DealSpeed = "Fast";
+    s.g.ApplyDealSpeed();
+    s.w->Table().NewGame();
+    s.w->Table().AdjustBet(1, 25);
+    s.w->Table().FeltMouseUp(cTable::LeftButton, 230, 230);
+    s.Stack({"8", "8", "10", "7", "3", "King"});
+    s.w->Table().NewHand();
+    s.g.NumSplits = 2;
+    s.w->Table().Split();         // hand 1: 8-3, hand 2: 8
+    s.w->Table().Stand();
+    s.w->Table().DealToPlayer();  // hand 2: 8-K
+    s.w->Table().Stand();         // the dealer stands on 17; the table is cleared
+    return s.Save(dir, "table-round-result.png");
+}
+
 // The table at the screen's left edge and the character beside it, as on the
 // screen: each window where it stands, cut to its outline where it has one.
 bool ShotGenieAtEdge(const QDir& dir)
@@ -279,6 +298,7 @@ std::vector<TableShot> TableShots()
         {"table-split-bets", "two split hands with their bets, the arrow over the second", ShotSplitBets},
         {"table-hand-totals", "the hand totals shown, soft ones as soft", ShotHandTotals},
         {"table-print-chips", "the felt's print with chips on the betting box", ShotPrintWithChips},
+        {"table-round-result", "the line of a settled round's result after the table is cleared", ShotRoundResult},
         {"genie-at-left-edge", "the table at the screen's left edge and the genie kept on the screen", ShotGenieAtEdge},
     };
 }

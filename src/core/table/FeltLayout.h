@@ -39,6 +39,13 @@ constexpr int SplitSlotX(int slot)
 inline constexpr double ArrowDX = 35.5 - 16;
 inline constexpr int ArrowDY = -32;
 
+// The line telling how the last round ended. It lies across the dealer's
+// card row, which is empty whenever it shows: the line comes when the round's
+// cards are cleared and goes at the next deal. Clear of the print above, the
+// split hands' arrows below and the chips on the box and insurance line.
+struct Rect { int x; int y; int width; int height; };
+inline constexpr Rect RoundResult = {6, 74, 406, 56};
+
 // The chip area's six piles: value, base point; each chip lies 6 above the last.
 struct StackBase { int value; int x; int y; };
 inline constexpr StackBase Stacks[6] = {{1000, 217, 63}, {100, 168, 60}, {25, 126, 72},

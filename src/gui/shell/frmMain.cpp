@@ -389,7 +389,32 @@ void frmMain::SetLabel(TableLabel label, const std::string& text)
         it->second->setText(QString::fromStdString(text));
 }
 
-void frmMain::ClearFelt() { felt_->Surface().Clear(); }
+void frmMain::ClearFelt()
+{
+    felt_->Surface().Clear();
+    DrawRoundResult();
+}
+
+void frmMain::ShowRoundResult(const std::string& text) { roundResult_ = QString::fromStdString(text); }
+
+void frmMain::DrawRoundResult()
+{
+    if (roundResult_.isEmpty())
+        return;
+    const auto& b = FeltLayout::RoundResult;
+    const QRect r(b.x, b.y, b.width, b.height);
+    felt_->Surface().Draw([&](QPainter& p) {
+        p.setFont(arial(13, true));
+        const QRect text = p.boundingRect(r.adjusted(10, 4, -10, -4), Qt::AlignCenter | Qt::TextWordWrap, roundResult_);
+        const QRect plate = text.adjusted(-10, -4, 10, 4).intersected(r);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(214, 178, 90), 1));
+        p.setBrush(QColor(10, 30, 18, 215));
+        p.drawRoundedRect(QRectF(plate).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        p.setPen(Qt::white);
+        p.drawText(r.adjusted(10, 4, -10, -4), Qt::AlignCenter | Qt::TextWordWrap, roundResult_);
+    }, r);
+}
 
 void frmMain::DrawArrow(int x, int y) { cards_.DrawPixmap(feltId_, arrow_, x, y); }
 

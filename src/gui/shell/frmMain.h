@@ -54,6 +54,7 @@ public:
     void DrawDeckStatus(int percent) override;
     void PaintChipArea(std::span<const ChipImage> chips) override;
     void ShowChipImages(ChipFamily family, std::span<const ChipImage> images) override;
+    void ShowRoundResult(const std::string& text) override;
     void RefreshFelt() override;
     int WindowLeft() const override;
     int WindowTop() const override;
@@ -80,6 +81,8 @@ private:
     void LeaveMenuKeyboardMode();
     void UncoverCards();
     void DrawHandTotals();
+    void DrawRoundResult();
+    QString roundResult_;
     const QPixmap& SmallChipPicture(int denomination);
 
     GameState& game_;
