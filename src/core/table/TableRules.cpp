@@ -2,11 +2,14 @@
 
 #include "core/table/GameState.h"
 
-HouseRules HouseRulesOf(const GameState& g)
+namespace {
+
+// The table state and a settings record name the rules alike.
+template <class Fields>
+HouseRules rulesOf(const Fields& g, int numDecks)
 {
     HouseRules r;
-    r.NumDecks = g.NumDecks;
-    r.ShuffleAt = g.ShuffleAt;
+    r.NumDecks = numDecks;
     r.SplitBase = g.SplitBase == 2 ? HouseRules::SplitBy::Index : HouseRules::SplitBy::Value;
     r.NumSplits = g.NumSplits;
     r.DoubleDown = g.DoubleDown == 2   ? HouseRules::DoubleOn::NineToEleven
@@ -29,3 +32,14 @@ HouseRules HouseRulesOf(const GameState& g)
     r.DealerBlackJackAutoWin = g.DealerBlackJackAutoWin == 1;
     return r;
 }
+
+} // namespace
+
+HouseRules HouseRulesOf(const GameState& g)
+{
+    HouseRules r = rulesOf(g, g.NumDecks);
+    r.ShuffleAt = g.ShuffleAt;
+    return r;
+}
+
+HouseRules HouseRulesOf(const HouseRuleSettings& rules, int numDecks) { return rulesOf(rules, numDecks); }
