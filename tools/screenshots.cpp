@@ -26,6 +26,7 @@
 #include "gui/shell/QtCardLibrary.h"
 #include "CountingShots.h"
 #include "DialogShots.h"
+#include "DrillShots.h"
 #include "StrategyShots.h"
 #include "TableShots.h"
 
@@ -320,6 +321,8 @@ std::vector<Shot> AllShots()
     for (const TableShot& t : StrategyShots())
         all.push_back({t.name, t.what, t.make});
     for (const TableShot& t : CountingShots())
+        all.push_back({t.name, t.what, t.make});
+    for (const TableShot& t : DrillShots())
         all.push_back({t.name, t.what, t.make});
     return all;
 }

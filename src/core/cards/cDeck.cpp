@@ -106,6 +106,7 @@ void cDeck::BuildShoe(bool keepTableCards)
     if (!block_ || block_.use_count() != 1 || block_->size() != static_cast<std::size_t>(totalCards_))
         block_ = std::make_shared<std::vector<cCard>>(static_cast<std::size_t>(totalCards_));
     const auto& block = block_;
+    const std::array<std::int16_t, 11> countValues = host_.ShoeCountValues();
     int n = 0;
     for (int deck = 1; deck <= numDecks_; ++deck) {
         for (int suit = 1; suit <= 4; ++suit) {
@@ -118,7 +119,7 @@ void cDeck::BuildShoe(bool keepTableCards)
                 c.Suit(static_cast<std::int16_t>(suit));
                 c.Absolute(static_cast<std::int16_t>((suit - 1) * 13 + rank));
                 c.Serial(n);
-                c.Count(host_.ShoeCountValue(c.Value()));
+                c.Count(countValues[static_cast<std::size_t>(c.Value())]);
                 c.FACEUP(false);
                 c.CurX(0);
                 c.CurY(0);
@@ -146,7 +147,7 @@ void cDeck::BuildShoe(bool keepTableCards)
         for (int i = 0; const cHand* held = host_.ShoeHeldHand(i); ++i)
             keepOut(*held);
     }
-    host_.ShoeStatus(PercentDelt(), true);
+    host_.ShoeShown(*this);
 }
 
 void cDeck::Shuffle()
@@ -165,7 +166,7 @@ void cDeck::Shuffle()
         shuffled[n - i] = std::move(cards_[n - p]);
     }
     cards_ = std::move(shuffled);
-    host_.ShoeSound(ShoeHost::Sound::Shuffle);
+    host_.ShoeShuffled();
 }
 
 void cDeck::PrepareForDeal()
@@ -199,16 +200,9 @@ CardPtr cDeck::DealAt(std::size_t index, int x, int y, int faceUpDown, bool noSo
     CardPtr card = std::move(cards_[index]);
     cards_.erase(cards_.begin() + static_cast<std::ptrdiff_t>(index));
     card->FACEUP(faceUpDown != 0);
-    if (!noSound)
-        host_.ShoeSound(ShoeHost::Sound::Place);
-    CardLibrary& lib = host_.ShoeCards();
-    lib.SetCardStatus(card->Absolute(), faceUpDown);
-    lib.DealCard(box_, card->Absolute(), x, y);
     card->CurX(x);
     card->CurY(y);
-    host_.ShoeStatus(PercentDelt(), false);
-    if (faceUpDown == 1)
-        host_.ShoeCardShown(card->Count());
+    host_.ShoeDealt(*this, *card, faceUpDown, !noSound);
     return card;
 }
 

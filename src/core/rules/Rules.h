@@ -29,7 +29,7 @@ inline HandFacts FactsOf(const cHand& h)
     f.Cards = h.Count();
     if (f.Cards >= 1) {
         const cCard& c = *h.Item(1);
-        f.FirstIsAce = c.IsAce();
+        f.FirstIsAce = h.HasAce() && c.IsAce();
         f.FirstValue = c.Value();
         f.FirstRank = c.FaceValue();
     }

@@ -46,10 +46,7 @@ void GameState::ApplyDealSpeed()
 }
 
 
-void GameState::ShoeSound(ShoeHost::Sound sound)
-{
-    PlaySound(sound == ShoeHost::Sound::Shuffle ? WaveFiles::Shuffle : WaveFiles::Place);
-}
+void GameState::ShoeShuffled() { PlaySound(WaveFiles::Shuffle); }
 
 void GameState::ShoeBuilt(int numDecks)
 {
@@ -57,9 +54,9 @@ void GameState::ShoeBuilt(int numDecks)
     ShuffleAt = cDeck::ShuffleAtFor(ShufflePointText, numDecks, ShuffleAt);
 }
 
-std::int16_t GameState::ShoeCountValue(int value)
+std::array<std::int16_t, 11> GameState::ShoeCountValues()
 {
-    return CountingMode ? CountValues[static_cast<std::size_t>(value)] : std::int16_t{0};
+    return CountingMode ? CountValues : std::array<std::int16_t, 11>{};
 }
 
 const cHand* GameState::ShoeHeldHand(int index)
@@ -78,17 +75,19 @@ bool GameState::ShoeTakeShuffleDue()
     return due;
 }
 
-void GameState::ShoeStatus(int percentLeft, bool always)
-{
-    if (always || ViewDraws())
-        ports.View->DrawDeckStatus(percentLeft);
-}
+void GameState::ShoeShown(const cDeck& shoe) { ports.View->DrawDeckStatus(shoe.PercentDelt()); }
 
-void GameState::ShoeCardShown(std::int16_t count)
+void GameState::ShoeDealt(const cDeck& shoe, const cCard& card, int faceUpDown, bool sound)
 {
-    if (!CountingMode)
+    if (sound)
+        PlaySound(WaveFiles::Place);
+    ports.Cards->SetCardStatus(card.Absolute(), faceUpDown);
+    ports.Cards->DealCard(shoe.PictureBox(), card.Absolute(), card.CurX(), card.CurY());
+    if (ViewDraws())
+        ports.View->DrawDeckStatus(shoe.PercentDelt());
+    if (!CountingMode || faceUpDown != 1)
         return;
-    RunningCount = static_cast<std::int16_t>(RunningCount + count);
+    RunningCount = static_cast<std::int16_t>(RunningCount + card.Count());
     UpdateCountLabel(*this);
 }
 

@@ -163,15 +163,14 @@ struct GameState final : ShoeHost, HandHost {
     bool ViewDraws() const { return ports.View != &nullView_ && ports.View->Drawing(); }
 
     // ShoeHost
-    CardLibrary& ShoeCards() override { return *ports.Cards; }
     RandomSource& ShoeRandom() override { return *ports.Random; }
-    void ShoeSound(ShoeHost::Sound sound) override;
+    void ShoeShuffled() override;
     void ShoeBuilt(int numDecks) override;
-    std::int16_t ShoeCountValue(int value) override;
+    std::array<std::int16_t, 11> ShoeCountValues() override;
     const cHand* ShoeHeldHand(int index) override;
     bool ShoeTakeShuffleDue() override;
-    void ShoeStatus(int percentLeft, bool always) override;
-    void ShoeCardShown(std::int16_t count) override;
+    void ShoeShown(const cDeck& shoe) override;
+    void ShoeDealt(const cDeck& shoe, const cCard& card, int faceUpDown, bool sound) override;
     // HandHost
     void HandPaidIn() override;
     void HandPaidOut() override;

@@ -52,7 +52,6 @@ void cTable::ShowCurrentBet()
     if (g_.ViewDraws()) SetLabel(TableLabel::CurrentBet, g_.CurrentBet.ToString());
 }
 
-void cTable::Pause(int ms) { g_.ports.Pause->Sleep(ms); }
 
 void cTable::Speech(const std::string& text, bool wait, const char* play, bool pointAtBox, const char* playAfter)
 {
@@ -86,8 +85,6 @@ void cTable::Refuse(const char* sentence, char way)
     }
     g_.HouseRuleRefused = true;
 }
-
-cHand& cTable::Current() { return *g_.PlayerHands->Item(g_.CurrentHand); }
 
 bool cTable::IsSettled(int hand) const
 {

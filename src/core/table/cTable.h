@@ -91,13 +91,13 @@ private:
     void RefreshWins();
     void ShowBalance();
     void ShowCurrentBet();
-    void Pause(int ms);
+    void Pause(int ms) { g_.ports.Pause->Sleep(ms); }
     // Show, point at the betting box, play, speak, play again, hide, and wait.
     void Speech(const std::string& text, bool wait, const char* play = nullptr, bool pointAtBox = false,
                 const char* playAfter = nullptr);
     // A house-rule refusal spoken in way A (speak), B (show, speak, hide) or C (B, then wait).
     void Refuse(const char* sentence, char way);
-    cHand& Current();
+    cHand& Current() { return *g_.PlayerHands->Item(g_.CurrentHand); }
     bool IsSettled(int hand) const;
     void MarkSettled(int hand);
     void LoseHand(int hand, bool showStatus);

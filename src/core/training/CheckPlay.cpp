@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "core/table/Reporting.h"
 #include "core/rules/Rules.h"
 #include "core/table/GameState.h"
+#include "core/table/Reporting.h"
 #include "core/table/TableRules.h"
 #include "core/training/StrategyCodes.h"
 

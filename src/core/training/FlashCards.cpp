@@ -120,23 +120,24 @@ public:
         : table_(table), view_(view), counting_(table.CountingMode), start_(table.StartCount), values_(table.CountValues)
     {
     }
-    CardLibrary& ShoeCards() override { return *table_.ports.Cards; }
     RandomSource& ShoeRandom() override { return *table_.ports.Random; }
-    void ShoeSound(Sound sound) override
-    {
-        table_.PlaySound(sound == Sound::Shuffle ? WaveFiles::Shuffle : WaveFiles::Place);
-    }
+    void ShoeShuffled() override { table_.PlaySound(WaveFiles::Shuffle); }
     void ShoeBuilt(int) override { running = start_; }
-    std::int16_t ShoeCountValue(int value) override
+    std::array<std::int16_t, 11> ShoeCountValues() override
     {
-        return counting_ ? values_[static_cast<std::size_t>(value)] : std::int16_t{0};
+        return counting_ ? values_ : std::array<std::int16_t, 11>{};
     }
     const cHand* ShoeHeldHand(int) override { return nullptr; }
     bool ShoeTakeShuffleDue() override { return false; }
-    void ShoeStatus(int percentLeft, bool) override { view_.DrawDeckStatus(percentLeft); }
-    void ShoeCardShown(std::int16_t count) override
+    void ShoeShown(const cDeck& shoe) override { view_.DrawDeckStatus(shoe.PercentDelt()); }
+    void ShoeDealt(const cDeck& shoe, const cCard& card, int faceUpDown, bool sound) override
     {
-        if (counting_) running = static_cast<std::int16_t>(running + count);
+        if (sound) table_.PlaySound(WaveFiles::Place);
+        CardLibrary& lib = *table_.ports.Cards;
+        lib.SetCardStatus(card.Absolute(), faceUpDown);
+        lib.DealCard(shoe.PictureBox(), card.Absolute(), card.CurX(), card.CurY());
+        view_.DrawDeckStatus(shoe.PercentDelt());
+        if (counting_ && faceUpDown == 1) running = static_cast<std::int16_t>(running + card.Count());
     }
 
     std::int16_t running = 0;

@@ -73,7 +73,7 @@ frmDrills::~frmDrills() { cards_.UnregisterSurface(feltId_); }
 
 void frmDrills::Build(const std::string& strategyName)
 {
-    setFixedSize(572, 292);
+    setFixedSize(572, 300);
 
     auto* intro = new QLabel(QStringLiteral("Practice your currently selected Basic Strategy...Select \"Random\" or \"Ordered\" and then begin..."), this);
     intro->setObjectName(QStringLiteral("lblCaption"));
@@ -93,23 +93,26 @@ void frmDrills::Build(const std::string& strategyName)
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("fraPanel"));
-    panel->setGeometry(336, 38, 228, 200);
+    panel->setGeometry(336, 38, 228, 214);
     panel->setAutoFillBackground(true);
     QPalette pp = panel->palette();
     pp.setColor(QPalette::Window, DarkPanel);
     panel->setPalette(pp);
 
-    WhiteText(panel, QStringLiteral("Current Strategy:"), QRect(6, 4, 100, 15));
-    auto* name = WhiteText(panel, QString::fromStdString(FileNameFromPath(strategyName)), QRect(106, 4, 118, 15));
+    WhiteText(panel, QStringLiteral("Current Strategy:"), QRect(6, 4, 216, 15));
+    // The name on a line of its own: ready strategies have long, telling names.
+    const QString fileName = QString::fromStdString(FileNameFromPath(strategyName));
+    auto* name = WhiteText(panel, fileName, QRect(6, 20, 216, 15));
+    name->setText(name->fontMetrics().elidedText(fileName, Qt::ElideMiddle, 216));
     name->setObjectName(QStringLiteral("lblStrategy"));
     name->setToolTip(QString::fromStdString(strategyName));
-    WhiteText(panel, QStringLiteral("Hands Played:"), QRect(6, 21, 100, 15));
-    handsPlayed_ = WhiteText(panel, QStringLiteral("0"), QRect(106, 21, 60, 15));
+    WhiteText(panel, QStringLiteral("Hands Played:"), QRect(6, 38, 100, 15));
+    handsPlayed_ = WhiteText(panel, QStringLiteral("0"), QRect(106, 38, 60, 15));
     handsPlayed_->setObjectName(QStringLiteral("lblHandsPlayed"));
 
     const char* columns[5] = {"H", "S", "D", "P", "R"};
     const char* rows[5] = {"Hits:", "Stand:", "Double:", "Split:", "Surrender:"};
-    constexpr int left = 76, top = 42, w = 28, h = 20, step = 29;
+    constexpr int left = 76, top = 56, w = 28, h = 20, step = 29;
     for (int c = 0; c < 5; ++c) {
         auto* cap = WhiteText(panel, QString::fromLatin1(columns[c]), QRect(left + c * step, top, w, 14), true);
         cap->setAlignment(Qt::AlignCenter);
@@ -131,26 +134,26 @@ void frmDrills::Build(const std::string& strategyName)
         }
     }
     auto* line = new QFrame(panel);
-    line->setGeometry(6, 170, 216, 2);
+    line->setGeometry(6, 186, 216, 2);
     line->setFrameShape(QFrame::HLine);
     QPalette lp = line->palette();
     lp.setColor(QPalette::WindowText, Qt::white);
     line->setPalette(lp);
-    WhiteText(panel, QStringLiteral("Accuracy:"), QRect(6, 177, 80, 16), true);
-    accuracy_ = WhiteText(panel, QStringLiteral("0%"), QRect(90, 177, 100, 16), true);
+    WhiteText(panel, QStringLiteral("Accuracy:"), QRect(6, 192, 80, 16), true);
+    accuracy_ = WhiteText(panel, QStringLiteral("0%"), QRect(90, 192, 100, 16), true);
     accuracy_->setObjectName(QStringLiteral("lblAccuracy"));
 
     styles_ = new QButtonGroup(this);
-    const struct { const char* caption; DrillStyle style; const char* name; int x; int w; } styleButtons[] = {
-        {"Ordered", DrillStyle::Ordered, "optOrdered", 10, 72},
-        {"Random", DrillStyle::Random, "optRandom", 84, 72},
-        {"All hands", DrillStyle::AllHands, "optAllHands", 158, 80},
-        {"My weak spots", DrillStyle::WeakSpots, "optWeakSpots", 240, 96},
+    const struct { const char* caption; DrillStyle style; const char* name; int x; int y; } styleButtons[] = {
+        {"Ordered", DrillStyle::Ordered, "optOrdered", 12, 192},
+        {"Random", DrillStyle::Random, "optRandom", 12, 216},
+        {"All hands", DrillStyle::AllHands, "optAllHands", 150, 192},
+        {"My weak spots", DrillStyle::WeakSpots, "optWeakSpots", 150, 216},
     };
     for (const auto& s : styleButtons) {
         auto* b = new QRadioButton(QString::fromLatin1(s.caption), this);
         b->setObjectName(QString::fromLatin1(s.name));
-        b->setGeometry(s.x, 190, s.w, 20);
+        b->setGeometry(s.x, s.y, 170, 20);
         b->setFocusPolicy(Qt::TabFocus);
         styles_->addButton(b, static_cast<int>(s.style));
     }
@@ -173,7 +176,7 @@ void frmDrills::Build(const std::string& strategyName)
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(QString::fromLatin1(buttons[i].caption), this);
         b->setObjectName(QString::fromLatin1(buttons[i].name));
-        b->setGeometry(8 + i * 70, 250, 66, 30);
+        b->setGeometry(8 + i * 70, 262, 66, 30);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
         const char action = buttons[i].action;
@@ -182,12 +185,12 @@ void frmDrills::Build(const std::string& strategyName)
     }
     deal_ = new QPushButton(QStringLiteral("&Deal"), this);
     deal_->setObjectName(QStringLiteral("cmdDeal"));
-    deal_->setGeometry(362, 250, 96, 30);
+    deal_->setGeometry(362, 262, 96, 30);
     deal_->setAutoDefault(false);
     connect(deal_, &QPushButton::clicked, this, &frmDrills::Deal);
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
-    close->setGeometry(468, 250, 96, 30);
+    close->setGeometry(468, 262, 96, 30);
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }

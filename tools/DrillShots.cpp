@@ -1,0 +1,111 @@
+#include "DrillShots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <cstdio>
+
+#include "core/shared/RandomSource.h"
+#include "core/table/GameState.h"
+#include "core/table/NullPorts.h"
+#include "core/training/DrillCheck.h"
+#include "core/training/StrategyFiles.h"
+#include "gui/shell/QtCardLibrary.h"
+#include "gui/training/frmBasicStrategy.h"
+#include "gui/training/frmDrills.h"
+
+namespace {
+
+void RunFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool Save(const QImage& img, const QDir& dir, const char* file)
+{
+    const QString path = dir.filePath(QString::fromLatin1(file));
+    const bool ok = img.save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+// A table state with the ready six-deck strategy and a silent assistant.
+struct DrillTable {
+    GameState g;
+    NullDialogs dialogs;
+    NullAssistant agent;
+    NullPauses pauses;
+    ClockRandom rng;
+    QtCardLibrary cards;
+    DrillTable()
+    {
+        g.ports.Dialog = &dialogs;
+        g.ports.Agent = &agent;
+        g.ports.Pause = &pauses;
+        g.TrainingMode = true;
+        g.BasicStrategy = QDir(frmBasicStrategy::ReadyStrategiesFolder(QString()))
+            .filePath(QStringLiteral("4-8 decks, dealer stands on soft 17, double after split, late surrender.TVR")).toStdString();
+        LoadStrategy(g, g.BasicStrategy);
+    }
+    frmDrills::Checker Check()
+    {
+        return [this](const std::array<cCard, 3>& c, char action) {
+            frmDrills::Verdict v;
+            v.Right = DrillCheckPlay(g, c, action, v.ExpectedCode);
+            return v;
+        };
+    }
+};
+
+bool ShotMidDrill(const QDir& dir)
+{
+    DrillTable t;
+    frmDrills w(t.cards, t.g.BasicStrategy, t.Check(), t.rng, nullptr);
+    w.StyleButton(DrillStyle::Random)->click();
+    w.show();
+    w.Deal();
+    // A few answers, some wrong, so the matrix has figures off its diagonal.
+    const char answers[] = {'S', 'H', 'H', 'S', 'D', 'S', 'P', 'H', 'S', 'H', 'S', 'D'};
+    for (char a : answers) w.Answer(a);
+    RunFor(50);
+    return Save(w.grab().toImage(), dir, "drills.png");
+}
+
+bool ShotSummary(const QDir& dir)
+{
+    DrillTable t;
+    frmDrills w(t.cards, t.g.BasicStrategy, [](const std::array<cCard, 3>&, char a) {
+        return frmDrills::Verdict{a == 'S', "S"};
+    }, t.rng, nullptr);
+    w.show();
+    bool ok = false;
+    w.AskAtEnd = [&](const QString& summary, bool) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Strategy Drills"), summary, QMessageBox::NoButton, &w);
+        box.addButton(QStringLiteral("Start &Again"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("Drill &My Mistakes"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("&Close"), QMessageBox::RejectRole);
+        box.show();
+        RunFor(50);
+        ok = Save(box.grab().toImage(), dir, "drills-summary.png");
+        return 0;
+    };
+    w.Deal();
+    for (int i = 0; i < 600 && !w.Session().Finished(); ++i) w.Answer(i % 37 == 0 ? 'H' : 'S');
+    return ok;
+}
+
+} // namespace
+
+std::vector<TableShot> DrillShots()
+{
+    return {
+        {"drills", "the strategy drills mid-drill with the ready six-deck strategy", ShotMidDrill},
+        {"drills-summary", "the summary at the end of the drill list", ShotSummary},
+    };
+}
