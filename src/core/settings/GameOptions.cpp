@@ -46,6 +46,7 @@ GameOptionsForm LoadOptionsDialog(const CIniManager& settings, GameOptions& opti
     }
     options.Sounds = static_cast<std::int16_t>(readNumber(settings, "Sounds", def.Sounds, 0, 1));
     options.DeckBack = static_cast<std::int16_t>(readNumber(settings, "DeckBack", def.DeckBack, 1, 6));
+    options.TellPlayCost = static_cast<std::int16_t>(readNumber(settings, "TellPlayCost", def.TellPlayCost, 0, 1));
 
     GameOptionsForm form;
     form.DeckBack = options.DeckBack;
@@ -58,6 +59,7 @@ GameOptionsForm LoadOptionsDialog(const CIniManager& settings, GameOptions& opti
     form.TableMaxText = std::to_string(options.TableMax);
     form.Sound = options.Sounds == 1;
     form.ToughHands = options.ToughHands == 1;
+    form.PlayCost = options.TellPlayCost == 1;
     return form;
 }
 
@@ -101,6 +103,7 @@ void SaveOptionsDialog(CIniManager& settings, GameOptions& options, const GameOp
     options.TableMax = static_cast<std::int32_t>(LeadingNumber(form.TableMaxText));
     options.Sounds = form.Sound ? 1 : 0;
     options.ToughHands = form.ToughHands ? 1 : 0;
+    options.TellPlayCost = form.PlayCost ? 1 : 0;
     options.ShufflePointText =
         form.ShufflePointIndex >= 0 && form.ShufflePointIndex < static_cast<int>(T::ShufflePointEntries.size())
             ? T::ShufflePointEntries[static_cast<std::size_t>(form.ShufflePointIndex)]
@@ -115,5 +118,6 @@ void SaveOptionsDialog(CIniManager& settings, GameOptions& options, const GameOp
         {"Sounds", std::to_string(options.Sounds)},
         {"ToughHands", std::to_string(options.ToughHands)},
         {"ShufflePointText", options.ShufflePointText},
+        {"TellPlayCost", std::to_string(options.TellPlayCost)},
     });
 }

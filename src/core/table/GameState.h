@@ -19,6 +19,8 @@
 #include "core/settings/WriteFailureSink.h"
 #include "core/table/NullPorts.h"
 
+struct PlayCostCache;
+
 // Redraws the bet chips on the felt; the table implements it.
 class BetChipsDrawer {
 public:
@@ -97,6 +99,8 @@ struct GameState final : ShoeHost, HandHost {
     std::array<std::string, 101> HardStrategy{};  // cells 1..100
     std::array<std::string, 101> SoftStrategy{};
     std::array<std::string, 101> PairStrategy{};
+    // The exact values behind "what a wrong play costs", kept while the rules stay.
+    std::shared_ptr<PlayCostCache> PlayCosts;
 
     // Game options
     std::int16_t NumDecks = 1;
@@ -110,6 +114,7 @@ struct GameState final : ShoeHost, HandHost {
     std::int16_t DeckBack = 6;
     std::int16_t ToughHands = 0;
     std::string ShufflePointText = "1/3 Cards Remaining";
+    std::int16_t TellPlayCost = 1;
 
     // House rules
     std::int16_t SplitBase = 1;

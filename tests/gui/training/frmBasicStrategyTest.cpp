@@ -294,9 +294,11 @@ TEST(BasicStrategyAtTheTable, AWrongHitIsRefusedWithSpokenAdvice)
     ASSERT_EQ(done.size(), 4u) << done.front().toStdString() << " / " << done.back().toStdString();
     EXPECT_EQ(done[0], "Show");
     EXPECT_TRUE(done[1].startsWith("GestureAt "));
-    EXPECT_EQ(done[2], "Speak " + advice);
+    // Then what hitting 18 costs.
+    EXPECT_TRUE(done[2].startsWith("Speak " + advice + "\r\nThat play costs you about ")) << done[2].toStdString();
+    EXPECT_TRUE(done[2].endsWith(" % of your bet.")) << done[2].toStdString();
     EXPECT_EQ(done[3], "Hide");
-    EXPECT_EQ(balloon, advice);
+    EXPECT_TRUE(balloon.startsWith(advice)) << balloon.toStdString();
 
     QTest::mouseClick(w.ActionLabel(2), Qt::LeftButton);  // Stand is right
     EXPECT_FALSE(g.HandInPlay);
