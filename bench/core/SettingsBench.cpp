@@ -70,6 +70,48 @@ void BM_UpdateStatistics(benchmark::State& state)
 }
 BENCHMARK(BM_UpdateStatistics)->Unit(benchmark::kMillisecond);
 
+// A statistics update on a gambler file of 64,000 keys (a hand-edited or
+// damaged file): one read, one parse, constant-time lookups, one write.
+void BM_UpdateStatistics64000Keys(benchmark::State& state)
+{
+    BenchFolder dir;
+    std::string text = "[Gambler]\r\nName=Ann\r\n";
+    for (int i = 0; i < 64000; ++i) text += "Extra" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    text += "CurrentBalance=1000\r\nBalanceHigh=1000\r\nBalanceLow=1000\r\nCurrentStake=100\r\n";
+    GameState g;
+    g.GamblerIni.emplace(dir.Write("Ann.GAM", text));
+    g.BankBalance = Currency::FromUnits(1000);
+    g.CurrentStake = Currency::FromUnits(100);
+    for (auto _ : state)
+        UpdateStatistics(g, 1, true);
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_UpdateStatistics64000Keys)->Unit(benchmark::kMillisecond);
+
+// Loading a settings file of 10 MB: the keys of the table among a great many others.
+void BM_LoadSettings10MB(benchmark::State& state)
+{
+    BenchFolder dir;
+    std::string text = fullSettingsFile();
+    for (int s = 0; text.size() < 10'000'000; ++s) {
+        text += "[Extra" + std::to_string(s) + "]\r\n";
+        for (int k = 0; k < 1000; ++k) text += "Key" + std::to_string(k) + "=Some value " + std::to_string(k) + "\r\n";
+        // Keys of the table in other sections too, and after them in their own.
+        text += "NumDecks=3\r\n";
+    }
+    text += "[Options]\r\nNumDecks=2\r\n";
+    dir.Write("TVL.DAT", text);
+    GameState g;
+    g.AppFolder = dir.path.string();
+    BindSettings(g);
+    for (auto _ : state) {
+        LoadSettings(g);
+        benchmark::DoNotOptimize(g.NumDecks);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_LoadSettings10MB)->Unit(benchmark::kMillisecond);
+
 void BM_GetSetting500Lines(benchmark::State& state)
 {
     BenchFolder dir;

@@ -1,5 +1,9 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <exception>
+#include <stdexcept>
+
+#include "core/shell/theGameShared.h"
 #include <cstdio>
 
 #include "core/shell/CommandLine.h"
@@ -7,6 +11,37 @@
 #include "gui/shell/SingleInstance.h"
 #include "gui/shell/TableApp.h"
 #include "gui/shell/frmSplash.h"
+
+namespace {
+
+// The last net under every window: an error that a handler did not trap
+// itself is reported with the object it was sent to, and the program goes on.
+class GuardedApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* e) override
+    {
+        try {
+            return QApplication::notify(receiver, e);
+        } catch (const std::exception& ex) {
+            report(receiver, ex);
+        } catch (...) {
+            report(receiver, std::runtime_error("An unexpected error occurred."));
+        }
+        return true;
+    }
+
+private:
+    static void report(QObject* receiver, const std::exception& ex)
+    {
+        QString where = receiver ? receiver->objectName() : QString();
+        if (where.isEmpty() && receiver) where = QString::fromLatin1(receiver->metaObject()->className());
+        QMessageBox::information(nullptr, QStringLiteral("Attention"),
+                                 QString::fromStdString(ErrorReportText(where.toStdString(), ex)));
+    }
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -16,13 +51,15 @@ int main(int argc, char* argv[])
         return answer->ExitCode;
     }
 
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlora BlackJack"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
 
-    // A second copy ends at once, without a word.
+    // A second copy ends at once, without a word. A lock that can't be made
+    // is no reason not to play: the game starts and says so once.
     SingleInstance instance;
-    if (!instance.TryAcquire())
+    const SingleInstance::Outcome lock = instance.Acquire();
+    if (lock == SingleInstance::Outcome::HeldByOther)
         return 0;
 
     const AppFolders folders = ChooseProgramFolders();
@@ -38,5 +75,7 @@ int main(int argc, char* argv[])
     TableApp table(QString::fromStdString(folders.Player), QString::fromStdString(folders.Ready));
     if (!table.Start(splash))
         return 1;
+    if (lock == SingleInstance::Outcome::Unavailable)
+        table.Game().ports.Dialog->Inform(instance.UnavailableText().toStdString(), "Attention");
     return QApplication::exec();
 }

@@ -38,12 +38,39 @@ std::optional<Currency> readAmount(const CIniManager& file, const char* key)
 {
     std::string text = file.GetSetting(K::Section, key);
     if (text.empty()) return std::nullopt;
-    try {
-        return Currency::Parse(text);
-    } catch (const CurrencyError&) {
-        return std::nullopt;
-    }
+    FileAmount a = ReadFileAmount(text);
+    if (!a.Ok()) return std::nullopt;
+    return a.value;
 }
+
+// "1234,5" -> "1234.5"; the text unchanged when the comma is not plainly a
+// decimal comma.
+std::string decimalComma(std::string_view text)
+{
+    auto comma = text.find(',');
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos ||
+        text.find('.') != std::string_view::npos)
+        return std::string(text);
+    std::size_t digitsBefore = 0;
+    for (std::size_t i = comma; i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9'; --i) ++digitsBefore;
+    std::size_t digitsAfter = text.size() - comma - 1;
+    // "1,234" may be a thousand and more written with grouping.
+    if (digitsBefore >= 1 && digitsBefore <= 3 && digitsAfter == 3)
+        return std::string(text);
+    std::string s(text);
+    s[comma] = '.';
+    return s;
+}
+
+constexpr int kTypeMismatch = 13;
+constexpr int kOverflow = 6;
+
+std::string reportText(int number, const std::string& message, const std::string& where)
+{
+    return "Error # " + std::to_string(number) + "\n\n" + message + "\nThis error occurred in " + where + ".";
+}
+
+
 
 // Why a balance or stake text is not an amount a gambler may hold.
 std::optional<std::string> amountProblem(std::string_view text, const std::string& what, Currency& out)
@@ -107,8 +134,6 @@ std::optional<std::string> GamblerNameProblem(const std::string& name)
         return "A Gambler's name can't begin with ; or [.";
     if (!n.empty() && (n.front() == ' ' || n.back() == ' '))
         return "A Gambler's name can't begin or end with a space.";
-    if (!n.empty() && n.back() == '.')
-        return "A Gambler's name can't end with a dot.";
     if (isReservedDeviceName(n))
         return "\"" + name + "\" is the name of a device in Windows.  Please choose another name.";
     return std::nullopt;
@@ -119,10 +144,100 @@ std::string GamblerFilePath(const std::string& appFolder, const std::string& nam
     return AppFilePath(appFolder, name + ".GAM");
 }
 
+std::string FindGamblerFile(const std::string& appFolder, const std::string& name)
+{
+    const std::string exact = GamblerFilePath(appFolder, name);
+    std::error_code ec;
+    namespace fs = std::filesystem;
+    if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+    const std::string fileName = name + ".GAM";
+    fs::path folder = appFolder.empty() ? fs::path(".") : fs::path(appFolder);
+    std::string best;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::string found = it->path().filename().string();
+        // Of several spellings the same one is taken every time.
+        if (ProfileText::EqualsNoCase(found, fileName) && (best.empty() || found < best))
+            best = std::move(found);
+    }
+    return best.empty() ? exact : AppFilePath(appFolder, best);
+}
+
 std::optional<CIniManager> OpenGamblerFile(const std::string& appFolder, const std::string& name, WriteFailureSink* failures)
 {
     if (GamblerNameProblem(name)) return std::nullopt;
-    return CIniManager(GamblerFilePath(appFolder, name), failures);
+    return CIniManager(FindGamblerFile(appFolder, name), failures);
+}
+
+FileAmount ReadFileAmount(std::string_view text)
+{
+    std::string plain = decimalComma(ProfileText::Trim(text));
+    FileAmount r;
+    try {
+        r.value = Currency::Parse(plain);
+    } catch (const CurrencyTextError&) {
+        r.status = FileAmount::Status::NotAnAmount;
+        return r;
+    } catch (const CurrencyError&) {
+        r.status = FileAmount::Status::TooLarge;
+        return r;
+    }
+    const Currency cap = MaxGamblerAmount();
+    r.status = (r.value > cap || r.value < -cap) ? FileAmount::Status::TooLarge : FileAmount::Status::Ok;
+    return r;
+}
+
+std::optional<std::string> GamblerFileProblem(const ProfileSnapshot& file, const std::string& where,
+                                              const std::string& consequence)
+{
+    const std::string kHouseMoney = " " + consequence;
+    const std::string path = "\"" + ProfileText::Shorten(file.Path(), 120) + "\"";
+    if (!file.Readable())
+        return reportText(kTypeMismatch, "The gambler file " + path + " could not be read: " + file.Problem() + kHouseMoney,
+                          where);
+    auto bad = [&](int number, const char* key, const std::string& value, const std::string& why) {
+        return reportText(number, std::string(number == kOverflow ? "Overflow" : "Type mismatch") + ": the value \"" +
+                                      ProfileText::Shorten(value) + "\" of " + key + " in [" + K::Section +
+                                      "] of the gambler file " + path + " " + why + "." + kHouseMoney,
+                          where);
+    };
+    for (const char* key : {K::CurrentBalance, K::CurrentStake, K::BalanceHigh, K::BalanceLow}) {
+        std::string text = file.GetSetting(K::Section, key);
+        if (text.empty()) continue;
+        FileAmount a = ReadFileAmount(text);
+        if (a.status == FileAmount::Status::NotAnAmount)
+            return bad(kTypeMismatch, key, text, "is not an amount of money");
+        if (a.status == FileAmount::Status::TooLarge)
+            return bad(kOverflow, key, text, "is more than the largest amount a gambler may hold, " + MaxGamblerAmount().ToString());
+    }
+    for (const char* key : {K::Hands, K::Wins, K::Losses, K::Pushes, K::BlackJacks, K::Surrenders}) {
+        std::string text = file.GetSetting(K::Section, key);
+        if (text.empty()) continue;
+        auto n = ProfileText::ParseWholeNumber(text, 0, std::numeric_limits<std::int32_t>::max());
+        if (n.status == ProfileText::WholeNumber::Status::NotANumber)
+            return bad(kTypeMismatch, key, text, "is not a whole number");
+        if (!n.Ok())
+            return bad(kOverflow, key, text, "is outside the range of a count, 0 to 2147483647");
+    }
+    return std::nullopt;
+}
+
+GamblerMoney ReadGamblerMoney(const CIniManager& gamblerFile, const std::string& where)
+{
+    GamblerMoney m;
+    ProfileSnapshot file = gamblerFile.Snapshot();
+    if (auto problem = GamblerFileProblem(file, where)) {
+        m.Playable = false;
+        m.Problem = std::move(*problem);
+        return m;
+    }
+    auto amount = [&](const char* key) {
+        std::string text = file.GetSetting(K::Section, key);
+        return text.empty() ? Currency() : ReadFileAmount(text).value;
+    };
+    m.Name = file.GetSetting(K::Section, K::Name);
+    m.Balance = amount(K::CurrentBalance);
+    m.Stake = amount(K::CurrentStake);
+    return m;
 }
 
 bool GamblerFileExists(const std::string& appFolder, const std::string& name)
@@ -213,7 +328,7 @@ void DeleteGambler(CIniManager& settings, const std::string& appFolder, const st
     settings.DeleteSetting(SettingsKeys::Gamblers, name);
     // A hand-edited name that fails the rule never becomes a path.
     if (GamblerNameProblem(name)) return;
-    const std::string path = GamblerFilePath(appFolder, name);
+    const std::string path = FindGamblerFile(appFolder, name);
     if (!FileExists(path)) return;
     std::string error;
     if (!AtomicFile::Remove(path, error) && failures)

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,13 @@ std::optional<std::string> GamblerNameProblem(const std::string& name);
 // The application folder, the separator, the name and ".GAM".
 std::string GamblerFilePath(const std::string& appFolder, const std::string& name);
 
-// A profile object on the gambler's file; nothing for a name that fails the rule.
+// The gambler's file as it is in the folder, found without regard to letter
+// case (name and extension), as Windows finds it; GamblerFilePath when there
+// is none yet. An exact match wins over others.
+std::string FindGamblerFile(const std::string& appFolder, const std::string& name);
+
+// A profile object on the gambler's file (found as FindGamblerFile finds it);
+// nothing for a name that fails the rule.
 std::optional<CIniManager> OpenGamblerFile(const std::string& appFolder, const std::string& name,
                                            WriteFailureSink* failures = nullptr);
 
@@ -64,6 +71,41 @@ GamblerEntryCheck CheckGamblerEntry(const std::string& name, const std::string& 
 // The largest balance or stake a gambler may enter; far below the limit of
 // money, so play can never run out of it.
 Currency MaxGamblerAmount();
+
+// An amount as a gambler file holds it: plain decimal text; a decimal comma
+// is read as a point where that is unambiguous (one comma, no point, not
+// shaped like thousands grouping such as "1,234"). Above MaxGamblerAmount in
+// size is TooLarge.
+struct FileAmount {
+    enum class Status { Ok, NotAnAmount, TooLarge };
+    Status status = Status::NotAnAmount;
+    Currency value;
+    bool Ok() const { return status == Status::Ok; }
+};
+FileAmount ReadFileAmount(std::string_view text);
+
+// What a new game may take from a gambler file. When Playable is false the
+// table plays on house money and the file must not be written; Problem then
+// holds the whole report for the player (file, key and value, as an
+// "Error # " report of where).
+inline constexpr const char* GamblerHouseMoneyText =
+    "The table plays on house money, and the file is left as it is until it is mended.";
+inline constexpr const char* GamblerNotSavedText =
+    "The gambler's figures are no longer saved to the file until it is mended and a new game is started.";
+struct GamblerMoney {
+    bool Playable = true;
+    std::string Name;  // the Name key, empty when missing
+    Currency Balance;
+    Currency Stake;
+    std::string Problem;
+};
+// Reads the file once and checks every amount and counter that the table
+// writes back: an unreadable file or value makes the gambler unplayable.
+GamblerMoney ReadGamblerMoney(const CIniManager& gamblerFile, const std::string& where = "frmMain.NewGame");
+// The same checks on a file already read; nothing when the file may be written.
+// consequence: the sentence that tells the player what happens now.
+std::optional<std::string> GamblerFileProblem(const ProfileSnapshot& file, const std::string& where = "frmMain.NewGame",
+                                              const std::string& consequence = GamblerHouseMoneyText);
 
 // Name, balance and stake from a gambler file, for a change of stakes.
 GamblerEntry ReadGamblerEntry(const CIniManager& gamblerFile);

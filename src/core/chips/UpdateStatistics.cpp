@@ -6,40 +6,26 @@
 #include <utility>
 #include <vector>
 
+#include "core/chips/Gambler.h"
 #include "core/chips/GamblerKeys.h"
 #include "core/settings/ProfileText.h"
 #include "core/table/GameState.h"
 
 namespace {
 
-using Entries = std::vector<std::pair<std::string, std::string>>;
+namespace K = GamblerKeys;
 
-const std::string* find(const Entries& entries, const char* key)
+// The file was checked just before, so every present value reads.
+std::int64_t counter(const ProfileSnapshot& file, const char* key)
 {
-    for (const auto& e : entries)
-        if (ProfileText::EqualsNoCase(e.first, key)) return &e.second;
-    return nullptr;
-}
-
-// A counter that is missing or unreadable starts again from 0; the next
-// write puts a sound figure back.
-std::int64_t counter(const Entries& entries, const char* key)
-{
-    const std::string* v = find(entries, key);
-    if (!v) return 0;
-    auto n = ProfileText::ParseWholeNumber(*v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    auto n = ProfileText::ParseWholeNumber(file.GetSetting(K::Section, key), 0, std::numeric_limits<std::int32_t>::max());
     return n.Ok() ? n.value : 0;
 }
 
-Currency amount(const Entries& entries, const char* key)
+Currency amount(const ProfileSnapshot& file, const char* key)
 {
-    const std::string* v = find(entries, key);
-    if (!v) return {};
-    try {
-        return Currency::Parse(*v);
-    } catch (const CurrencyError&) {
-        return {};
-    }
+    FileAmount a = ReadFileAmount(file.GetSetting(K::Section, key));
+    return a.Ok() ? a.value : Currency();
 }
 
 std::string raised(std::int64_t n, bool raise)
@@ -53,33 +39,41 @@ std::string raised(std::int64_t n, bool raise)
 
 void UpdateStatistics(GameState& game, std::int16_t code, bool countHand)
 {
-    if (!game.GamblerIni) return;
+    if (!game.GamblerIni || game.GamblerRefused) return;
     CIniManager& file = *game.GamblerIni;
-    namespace K = GamblerKeys;
 
-    // One read of the section instead of one per key.
-    Entries entries;
-    file.GetSectionEntries(K::Section, entries);
+    // One read and one parse of the file for the whole update.
+    std::optional<std::string> problem;
+    file.SaveSettingsFrom(K::Section, [&](const ProfileSnapshot& now) -> std::optional<CIniManager::Entries> {
+        // A file that became unreadable since the game began is never written
+        // over with figures that would lose what it held.
+        problem = GamblerFileProblem(now, "frmMain.UpdateStatistics", GamblerNotSavedText);
+        if (problem) return std::nullopt;
 
-    const bool won = code == 1 || code == 4;
-    Currency high = amount(entries, K::BalanceHigh);
-    Currency low = amount(entries, K::BalanceLow);
-    if (game.BankBalance > high) high = game.BankBalance;
-    if (game.BankBalance < low) low = game.BankBalance;
+        const bool won = code == 1 || code == 4;
+        Currency high = amount(now, K::BalanceHigh);
+        Currency low = amount(now, K::BalanceLow);
+        if (game.BankBalance > high) high = game.BankBalance;
+        if (game.BankBalance < low) low = game.BankBalance;
 
-    // All ten keys in one write, in the order the figures have always been written.
-    file.SaveSettings(K::Section, {
-        {K::Hands, raised(counter(entries, K::Hands), countHand)},
-        {K::Wins, raised(counter(entries, K::Wins), won)},
-        // A surrender is a hand lost for half the bet, so Hands stays the sum
-        // of Wins, Losses and Pushes.
-        {K::Losses, raised(counter(entries, K::Losses), code == 2 || code == 6)},
-        {K::Pushes, raised(counter(entries, K::Pushes), code == 3)},
-        {K::BlackJacks, raised(counter(entries, K::BlackJacks), code == 4)},
-        {K::Surrenders, raised(counter(entries, K::Surrenders), code == 6)},
-        {K::CurrentBalance, game.BankBalance.ToString()},
-        {K::CurrentStake, game.CurrentStake.ToString()},
-        {K::BalanceHigh, high.ToString()},
-        {K::BalanceLow, low.ToString()},
+        // All ten keys in one write, in the order the figures have always been written.
+        return CIniManager::Entries{
+            {K::Hands, raised(counter(now, K::Hands), countHand)},
+            {K::Wins, raised(counter(now, K::Wins), won)},
+            // A surrender is a hand lost for half the bet, so Hands stays the sum
+            // of Wins, Losses and Pushes.
+            {K::Losses, raised(counter(now, K::Losses), code == 2 || code == 6)},
+            {K::Pushes, raised(counter(now, K::Pushes), code == 3)},
+            {K::BlackJacks, raised(counter(now, K::BlackJacks), code == 4)},
+            {K::Surrenders, raised(counter(now, K::Surrenders), code == 6)},
+            {K::CurrentBalance, game.BankBalance.ToString()},
+            {K::CurrentStake, game.CurrentStake.ToString()},
+            {K::BalanceHigh, high.ToString()},
+            {K::BalanceLow, low.ToString()},
+        };
     });
+    if (problem) {
+        game.GamblerRefused = true;
+        game.ports.Dialog->Inform(*problem, "Attention");
+    }
 }

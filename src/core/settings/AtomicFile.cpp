@@ -7,7 +7,9 @@
 #include <cstring>
 #include <stdexcept>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,10 +21,13 @@ std::string reasonFor(int err)
     case ENOENT:
     case ENOTDIR: return "The folder does not exist.";
     case EACCES:
-    case EPERM: return "Permission denied.";
+    case EPERM: return "You have no permission for it (access denied).";
     case ENOSPC:
     case EDQUOT: return "The disk is full.";
-    case EROFS: return "The disk is read-only.";
+    case EROFS: return "The disk (file system) is mounted read-only.";
+    case EISDIR: return "It is a folder, not a file.";
+    case ENXIO:
+    case ENODEV: return "It is a device or pipe, not a file.";
     default: return std::string(std::strerror(err)) + ".";
     }
 }
@@ -74,7 +79,8 @@ AtomicFile::ReadResult AtomicFile::Read(const std::string& path)
     ReadResult r;
     if (path.empty()) return r;
     int fd;
-    do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // No wait on a pipe or a device: the kind of file is checked right after.
+    do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return r;
@@ -84,15 +90,25 @@ AtomicFile::ReadResult AtomicFile::Read(const std::string& path)
     }
     Fd f(fd);
     struct stat st {};
-    if (::fstat(fd, &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            r.status = ReadStatus::Failed;
-            r.error = "It is a folder, not a file.";
-            return r;
-        }
-        if (st.st_size > 0) r.bytes.reserve(static_cast<std::size_t>(st.st_size));
-    }
-    char buf[16384];
+    auto failed = [&](std::string why) {
+        r.status = ReadStatus::Failed;
+        r.error = std::move(why);
+        r.bytes.clear();
+        return r;
+    };
+    if (::fstat(fd, &st) != 0)
+        return failed(reasonFor(errno));
+    if (S_ISDIR(st.st_mode))
+        return failed("It is a folder, not a file.");
+    if (!S_ISREG(st.st_mode))
+        return failed("It is not a regular file (it is a pipe, a device or a socket).");
+    const std::string tooLarge = "It is larger than " + std::to_string(MaxBytes / (1024 * 1024)) + " MB.";
+    if (st.st_size > MaxBytes)
+        return failed(tooLarge);
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (st.st_size > 0) r.bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n == 0) break;
@@ -104,6 +120,9 @@ AtomicFile::ReadResult AtomicFile::Read(const std::string& path)
             return r;
         }
         r.bytes.append(buf, static_cast<std::size_t>(n));
+        // A file that grows while it is read is held to the same bound.
+        if (r.bytes.size() > static_cast<std::size_t>(MaxBytes))
+            return failed(tooLarge);
     }
     r.status = ReadStatus::Ok;
     return r;
@@ -116,15 +135,21 @@ void AtomicFile::Replace(const std::string& givenPath, std::string_view bytes)
     const std::string path = resolveLink(givenPath);
 
     mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
     bool existed = false;
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode))
             throw std::runtime_error("It is not a regular file.");
         // The read-only mark holds even for an administrator, as it did on Windows.
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0)
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
             throw std::runtime_error("The file is read-only.");
+        if (::access(path.c_str(), W_OK) != 0)
+            fail(errno);
         mode = st.st_mode & 07777;
+        owner = st.st_uid;
+        group = st.st_gid;
         existed = true;
     } else if (errno != ENOENT) {
         fail(errno);
@@ -133,11 +158,11 @@ void AtomicFile::Replace(const std::string& givenPath, std::string_view bytes)
     // A hidden name beside the file: the rename stays inside one file system.
     static std::atomic<unsigned> counter{0};
     const std::string folder = folderOf(path);
+    RemoveStaleTemporaries(folder);
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder + "/." + nameOf(path) + "." + std::to_string(::getpid()) + "." +
-               std::to_string(counter.fetch_add(1)) + ".tmp";
+        temp = TemporaryName(path, ::getpid(), counter.fetch_add(1));
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST && errno != EINTR)
             fail(errno);
@@ -151,8 +176,16 @@ void AtomicFile::Replace(const std::string& givenPath, std::string_view bytes)
         ::unlink(temp.c_str());
         fail(err);
     };
-    if (existed && ::fchmod(fd, mode) != 0)
-        abandon(errno);
+    if (existed) {
+        // Only an administrator may give a file away; elsewhere the group is
+        // kept where the user belongs to it, and a refusal is no failure.
+        if (::fchown(fd, owner, group) != 0) {
+            int ignored = ::fchown(fd, static_cast<uid_t>(-1), group);
+            (void)ignored;
+        }
+        if (::fchmod(fd, mode) != 0)
+            abandon(errno);
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -181,6 +214,60 @@ void AtomicFile::Replace(const std::string& givenPath, std::string_view bytes)
         ::fsync(dfd);
         ::close(dfd);
     }
+}
+
+std::string AtomicFile::TemporaryName(const std::string& path, long pid, unsigned number)
+{
+    return folderOf(path) + "/." + nameOf(path) + "." + std::to_string(pid) + "." + std::to_string(number) + ".tmp";
+}
+
+namespace {
+
+bool allDigits(std::string_view s)
+{
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// The writer's process id from ".<name>.<pid>.<n>.tmp"; 0 for other names.
+long writerOf(std::string_view name)
+{
+    if (name.size() < 8 || name.front() != '.' || !name.ends_with(".tmp")) return 0;
+    name.remove_suffix(4);
+    auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || !allDigits(name.substr(dot + 1))) return 0;
+    name = name.substr(0, dot);
+    dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || !allDigits(name.substr(dot + 1)) || name.size() - dot > 11) return 0;
+    return std::stol(std::string(name.substr(dot + 1)));
+}
+
+bool processAlive(long pid)
+{
+    // A process of another user still counts as alive.
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+} // namespace
+
+int AtomicFile::RemoveStaleTemporaries(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    const long self = ::getpid();
+    while (dirent* e = ::readdir(dir)) {
+        long pid = writerOf(e->d_name);
+        if (pid <= 0 || pid == self || processAlive(pid)) continue;
+        std::string path = folder + "/" + e->d_name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 bool AtomicFile::Remove(const std::string& path, std::string& error)

@@ -12,13 +12,28 @@ public:
         std::string error;  // why a read failed
     };
 
+    // The largest file read; a profile file is a few kilobytes.
+    static constexpr long long MaxBytes = 16LL * 1024 * 1024;
+
+    // Reads a regular file of at most MaxBytes; anything else (a folder, a
+    // pipe, a device, a larger file) fails with the reason, without waiting.
     static ReadResult Read(const std::string& path);
 
     // Writes the bytes to a new file in the same folder, flushes it to disk and
     // renames it over the old file, so a crash leaves the old or the new file,
-    // never a mix. A read-only file is refused like on the old table.
+    // never a mix. A read-only file is refused like on the old table. The new
+    // file keeps the old one's permissions and, where allowed, its owner.
+    // Temporary files of this kind left in the folder by a writer that died
+    // are removed first.
     // Throws std::runtime_error with a reason a player can read.
     static void Replace(const std::string& path, std::string_view bytes);
+
+    // Removes the temporary files that Replace left in the folder when its
+    // process died (their names carry the writer's process id); the count.
+    static int RemoveStaleTemporaries(const std::string& folder);
+
+    // The temporary name Replace uses beside path for a process and a number.
+    static std::string TemporaryName(const std::string& path, long pid, unsigned number);
 
     // Removes a file; false with the reason when that fails.
     static bool Remove(const std::string& path, std::string& error);

@@ -14,16 +14,11 @@ namespace {
 // The old table read values into a buffer of 255 characters.
 constexpr std::size_t kMaxValueLength = 254;
 
-std::optional<std::string> readText(const std::string& path)
-{
-    auto r = AtomicFile::Read(path);
-    if (r.status != AtomicFile::ReadStatus::Ok) return std::nullopt;
-    return std::move(r.bytes);
-}
-
+// Windows drops one pair of surrounding double quotes before the value is cut
+// to the buffer; the caller then trims what is left.
 std::string cutValue(std::string_view value)
 {
-    return std::string(ProfileText::Trim(ProfileText::FirstCodePoints(value, kMaxValueLength)));
+    return std::string(ProfileText::Trim(ProfileText::FirstCodePoints(ProfileText::Unquote(value), kMaxValueLength)));
 }
 
 bool hasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
@@ -33,31 +28,95 @@ bool hasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_
 void checkSection(std::string_view section)
 {
     if (ProfileText::Trim(section).empty() || hasLineBreakOrNul(section) || section.find(']') != std::string_view::npos)
-        throw std::invalid_argument("The section name \"" + std::string(section) + "\" can't be stored in a profile file.");
+        throw std::invalid_argument("The section name \"" + ProfileText::Shorten(section) + "\" can't be stored in a profile file.");
 }
 
 void checkKey(std::string_view key)
 {
     std::string_view k = ProfileText::Trim(key);
     if (k.empty() || hasLineBreakOrNul(k) || k.find('=') != std::string_view::npos || k.front() == '[' || k.front() == ';')
-        throw std::invalid_argument("The key \"" + std::string(key) + "\" can't be stored in a profile file.");
+        throw std::invalid_argument("The key \"" + ProfileText::Shorten(key) + "\" can't be stored in a profile file.");
 }
 
 void checkValue(std::string_view key, std::string_view value)
 {
     if (hasLineBreakOrNul(value))
-        throw std::invalid_argument("The value of \"" + std::string(key) + "\" holds a line break and can't be stored in a profile file.");
+        throw std::invalid_argument("The value of \"" + ProfileText::Shorten(key) + "\" holds a line break and can't be stored in a profile file.");
 }
 
 } // namespace
 
+ProfileSnapshot CIniManager::Snapshot() const
+{
+    ProfileSnapshot snap;
+    snap.path_ = path_;
+    auto r = AtomicFile::Read(path_);
+    if (r.status == AtomicFile::ReadStatus::Missing) return snap;
+    if (r.status == AtomicFile::ReadStatus::Failed) {
+        snap.state_ = ProfileSnapshot::State::Unreadable;
+        snap.problem_ = r.error;
+        return snap;
+    }
+    snap.doc_ = std::make_shared<ProfileDocument>(std::move(r.bytes));
+    // Such a file still answers single reads as before; loads that must trust
+    // the whole file ask Readable().
+    if (auto why = snap.doc_->NotAProfile()) {
+        snap.state_ = ProfileSnapshot::State::Unreadable;
+        snap.problem_ = *why;
+        return snap;
+    }
+    snap.state_ = ProfileSnapshot::State::Read;
+    return snap;
+}
+
+std::string ProfileSnapshot::GetSetting(const std::string& theSection, const std::string& theKey) const
+{
+    if (!doc_) return {};
+    auto v = doc_->Value(theSection, theKey);
+    return v ? cutValue(*v) : std::string();
+}
+
+std::string ProfileSnapshot::GetSetting(const std::string& theSection, const std::string& theKey, const std::string& theDefault) const
+{
+    std::string v = GetSetting(theSection, theKey);
+    return v.empty() ? theDefault : v;
+}
+
+bool ProfileSnapshot::HasKey(const std::string& theSection, const std::string& theKey) const
+{
+    return doc_ && doc_->Value(theSection, theKey).has_value();
+}
+
+bool ProfileSnapshot::GetTrueFalseSetting(const std::string& theSection, const std::string& theKey, std::optional<bool> theDefault) const
+{
+    std::string v = GetSetting(theSection, theKey);
+    if (v.empty() && theDefault) return *theDefault;
+    std::string u = ProfileText::UpperAscii(v);
+    for (const char* yes : {"YES", "Y", "TRUE", "T", "ON", "1", "-1"})
+        if (u == yes) return true;
+    // "NO", "N", "FALSE", "F", "OFF", "0" and every other text read as false.
+    return false;
+}
+
+std::int16_t ProfileSnapshot::GetSectionEntries(const std::string& theSection, std::vector<std::pair<std::string, std::string>>& theArray) const
+{
+    if (!doc_) return 0;
+    auto entries = doc_->Entries(theSection);
+    if (entries.empty()) return 0;
+    constexpr std::size_t kMax = std::numeric_limits<std::int16_t>::max();
+    if (entries.size() > kMax) entries.resize(kMax);
+    theArray.clear();
+    theArray.reserve(entries.size());
+    for (const auto& [key, value] : entries) {
+        std::string v = cutValue(value);
+        theArray.emplace_back(std::string(key), v.empty() ? std::string("True") : std::move(v));
+    }
+    return static_cast<std::int16_t>(entries.size());
+}
+
 std::string CIniManager::GetSetting(const std::string& theSection, const std::string& theKey) const
 {
-    auto text = readText(path_);
-    if (!text) return {};
-    ProfileDocument doc(std::move(*text));
-    auto v = doc.Value(theSection, theKey);
-    return v ? cutValue(*v) : std::string();
+    return Snapshot().GetSetting(theSection, theKey);
 }
 
 std::string CIniManager::GetSetting(const std::string& theSection, const std::string& theKey, const std::string& theDefault) const
@@ -120,15 +179,34 @@ void CIniManager::SaveSettings(const std::string& theSection, const std::vector<
     });
 }
 
+void CIniManager::SaveSettingsFrom(const std::string& theSection,
+                                   const std::function<std::optional<Entries>(const ProfileSnapshot&)>& decide)
+{
+    ProfileSnapshot snap = Snapshot();
+    std::optional<Entries> entries = decide(snap);
+    if (!entries) return;
+    if (!snap.doc_) {
+        SaveSettings(theSection, *entries);
+        return;
+    }
+    try {
+        checkSection(theSection);
+        for (const auto& [key, value] : *entries) {
+            checkKey(key);
+            checkValue(key, value);
+        }
+        bool changed = false;
+        for (const auto& [key, value] : *entries)
+            changed = snap.doc_->Set(theSection, key, value) || changed;
+        if (changed) AtomicFile::Replace(path_, snap.doc_->Render());
+    } catch (const std::exception& e) {
+        if (failures_) failures_->WriteFailed(path_, e.what());
+    }
+}
+
 bool CIniManager::GetTrueFalseSetting(const std::string& theSection, const std::string& theKey, std::optional<bool> theDefault) const
 {
-    std::string v = GetSetting(theSection, theKey);
-    if (v.empty() && theDefault) return *theDefault;
-    std::string u = ProfileText::UpperAscii(v);
-    for (const char* yes : {"YES", "Y", "TRUE", "T", "ON", "1", "-1"})
-        if (u == yes) return true;
-    // "NO", "N", "FALSE", "F", "OFF", "0" and every other text read as false.
-    return false;
+    return Snapshot().GetTrueFalseSetting(theSection, theKey, theDefault);
 }
 
 void CIniManager::SaveTrueFalseSetting(const std::string& theSection, const std::string& theKey, bool theValue)
@@ -138,20 +216,7 @@ void CIniManager::SaveTrueFalseSetting(const std::string& theSection, const std:
 
 std::int16_t CIniManager::GetSectionEntries(const std::string& theSection, std::vector<std::pair<std::string, std::string>>& theArray) const
 {
-    auto text = readText(path_);
-    if (!text) return 0;
-    ProfileDocument doc(std::move(*text));
-    auto entries = doc.Entries(theSection);
-    if (entries.empty()) return 0;
-    constexpr std::size_t kMax = std::numeric_limits<std::int16_t>::max();
-    if (entries.size() > kMax) entries.resize(kMax);
-    theArray.clear();
-    theArray.reserve(entries.size());
-    for (const auto& [key, value] : entries) {
-        std::string v = cutValue(value);
-        theArray.emplace_back(std::string(key), v.empty() ? std::string("True") : std::move(v));
-    }
-    return static_cast<std::int16_t>(entries.size());
+    return Snapshot().GetSectionEntries(theSection, theArray);
 }
 
 bool CIniManager::SectExist(const std::string& theSection) const

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +11,43 @@
 #include "core/settings/WriteFailureSink.h"
 
 class ProfileDocument;
+
+// A profile file read and parsed once, for a load that asks for many keys.
+// Reads follow the rules of the calls of CIniManager of the same names.
+class ProfileSnapshot {
+public:
+    enum class State { Missing, Read, Unreadable };
+    State Status() const { return state_; }
+    // Why the file could not be read (or is not a profile file); empty otherwise.
+    const std::string& Problem() const { return problem_; }
+    const std::string& Path() const { return path_; }
+    // The file can be read and holds profile text (or is missing or empty).
+    // A file of other text still answers the reads below, as far as it can.
+    bool Readable() const { return problem_.empty(); }
+
+    // Trimmed, without one pair of surrounding double quotes, at most 254
+    // characters; empty when missing.
+    std::string GetSetting(const std::string& theSection, const std::string& theKey) const;
+    std::string GetSetting(const std::string& theSection, const std::string& theKey, const std::string& theDefault) const;
+    bool GetTrueFalseSetting(const std::string& theSection, const std::string& theKey, std::optional<bool> theDefault = std::nullopt) const;
+    std::int16_t GetSectionEntries(const std::string& theSection, std::vector<std::pair<std::string, std::string>>& theArray) const;
+    // The same file with nothing in it: every read gives its default.
+    ProfileSnapshot Emptied() const
+    {
+        ProfileSnapshot s = *this;
+        s.doc_.reset();
+        return s;
+    }
+    // Whether the key is in the file (with any value).
+    bool HasKey(const std::string& theSection, const std::string& theKey) const;
+
+private:
+    friend class CIniManager;
+    std::string path_;
+    State state_ = State::Missing;
+    std::string problem_;
+    std::shared_ptr<ProfileDocument> doc_;
+};
 
 // One profile (INI) file. Nothing is cached: every call reads or writes the file.
 // Every write replaces the whole file at once, so a crash never leaves half of
@@ -24,7 +62,11 @@ public:
     const std::string& Path() const { return path_; }
     void SetFailureSink(WriteFailureSink* failures) { failures_ = failures; }
 
-    // Trimmed value, at most 254 characters; empty when missing.
+    // The file as it is now, parsed once.
+    ProfileSnapshot Snapshot() const;
+
+    // Trimmed value without one pair of surrounding double quotes, at most 254
+    // characters; empty when missing.
     std::string GetSetting(const std::string& theSection, const std::string& theKey) const;
     // As above, but an empty result gives theDefault.
     std::string GetSetting(const std::string& theSection, const std::string& theKey, const std::string& theDefault) const;
@@ -39,6 +81,12 @@ public:
     // Several keys of one section in one write, applied in the order given: the
     // file ends as after the same writes one by one, but a crash can't split them.
     void SaveSettings(const std::string& theSection, const std::vector<std::pair<std::string, std::string>>& theEntries);
+
+    // Reads the file once; decide sees it as it is and gives the keys to
+    // write to the section (as SaveSettings writes them), or nothing to leave
+    // the file alone. For an update that depends on what the file holds.
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    void SaveSettingsFrom(const std::string& theSection, const std::function<std::optional<Entries>(const ProfileSnapshot&)>& decide);
 
     bool GetTrueFalseSetting(const std::string& theSection, const std::string& theKey, std::optional<bool> theDefault = std::nullopt) const;
     void SaveTrueFalseSetting(const std::string& theSection, const std::string& theKey, bool theValue);

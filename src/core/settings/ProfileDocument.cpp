@@ -1,10 +1,10 @@
 #include "core/settings/ProfileDocument.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/settings/ProfileText.h"
 
-using ProfileText::EqualsNoCase;
 using ProfileText::Trim;
 
 namespace {
@@ -36,6 +36,29 @@ std::string convertLines(std::string_view text)
 
 } // namespace
 
+std::size_t ProfileDocument::NoCaseHash::operator()(std::string_view s) const
+{
+    // FNV-1a over the lowered code points.
+    std::uint64_t h = 1469598103934665603ULL;
+    for (std::size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        char32_t cp;
+        if (c < 0x80) {
+            cp = (c >= 'A' && c <= 'Z') ? c + 32 : c;
+            ++i;
+        } else {
+            cp = ProfileText::ToLower(ProfileText::NextCodePoint(s, i));
+        }
+        h = (h ^ cp) * 1099511628211ULL;
+    }
+    return static_cast<std::size_t>(h);
+}
+
+bool ProfileDocument::NoCaseEqual::operator()(std::string_view a, std::string_view b) const
+{
+    return ProfileText::EqualsNoCase(a, b);
+}
+
 ProfileDocument::LineInfo ProfileDocument::Classify(std::string_view line)
 {
     std::string_view t = Trim(line);
@@ -56,13 +79,19 @@ ProfileDocument::LineInfo ProfileDocument::Classify(std::string_view line)
 ProfileDocument::ProfileDocument(std::string bytes) : bytes_(std::move(bytes))
 {
     std::string_view text = bytes_;
-    if (text.starts_with(kBom)) {
-        bom_ = true;
-        text.remove_prefix(kBom.size());
-    }
-    if (!ProfileText::IsValidUtf8(text)) {
-        converted_ = convertLines(text);
+    if (auto wide = ProfileText::Utf16ToUtf8(text)) {
+        utf16_ = true;
+        converted_ = std::move(*wide);
         text = converted_;
+    } else {
+        if (text.starts_with(kBom)) {
+            bom_ = true;
+            text.remove_prefix(kBom.size());
+        }
+        if (!ProfileText::IsValidUtf8(text)) {
+            converted_ = convertLines(text);
+            text = converted_;
+        }
     }
 
     lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
@@ -71,49 +100,80 @@ ProfileDocument::ProfileDocument(std::string bytes) : bytes_(std::move(bytes))
         std::size_t end = start;
         while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
         if (end == text.size()) {
-            lines_.push_back({text.substr(start), {}});
+            std::string_view t = text.substr(start);
+            lines_.push_back({t, {}, Classify(t)});
             break;
         }
         std::size_t eolLen = (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1;
-        lines_.push_back({text.substr(start, end - start), text.substr(end, eolLen)});
+        std::string_view t = text.substr(start, end - start);
+        lines_.push_back({t, text.substr(end, eolLen), Classify(t)});
         if (newline_.empty()) newline_ = lines_.back().eol;
         start = end + eolLen;
     }
     if (newline_.empty()) newline_ = kNativeNewline;
 }
 
+std::optional<std::string> ProfileDocument::NotAProfile() const
+{
+    for (const Line& l : lines_)
+        if (l.text.find('\0') != std::string_view::npos)
+            return std::string("It is not a text file.");
+    bool content = false;
+    for (const Line& l : lines_) {
+        if (l.info.kind == LineKind::Section) return std::nullopt;
+        if (l.info.kind != LineKind::Blank && l.info.kind != LineKind::Comment) content = true;
+    }
+    if (content) return std::string("It holds text but no [section] of settings.");
+    return std::nullopt;
+}
+
+void ProfileDocument::reindex() const
+{
+    sectionsIndexed_ = false;
+    sections_.clear();
+    keys_.clear();
+}
+
 std::optional<std::size_t> ProfileDocument::findSection(std::string_view section) const
 {
-    section = Trim(section);
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        // Cheap test first: most lines are keys.
-        std::string_view t = Trim(lines_[i].text);
-        if (t.empty() || t.front() != '[') continue;
-        LineInfo info = Classify(t);
-        if (info.kind == LineKind::Section && EqualsNoCase(info.name, section))
-            return i;
+    if (!sectionsIndexed_) {
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            if (lines_[i].info.kind == LineKind::Section)
+                sections_.try_emplace(lines_[i].info.name, i);  // the first of a name wins
+        sectionsIndexed_ = true;
     }
-    return std::nullopt;
+    auto it = sections_.find(Trim(section));
+    if (it == sections_.end()) return std::nullopt;
+    return it->second;
 }
 
 std::size_t ProfileDocument::sectionEnd(std::size_t header) const
 {
     for (std::size_t i = header + 1; i < lines_.size(); ++i)
-        if (Classify(lines_[i].text).kind == LineKind::Section)
+        if (lines_[i].info.kind == LineKind::Section)
             return i;
     return lines_.size();
 }
 
+const ProfileDocument::KeyIndex& ProfileDocument::keysOf(std::size_t header) const
+{
+    auto [it, fresh] = keys_.try_emplace(header);
+    if (fresh) {
+        for (std::size_t i = header + 1; i < lines_.size(); ++i) {
+            const LineInfo& info = lines_[i].info;
+            if (info.kind == LineKind::Section) break;
+            if (info.kind == LineKind::Key) it->second.try_emplace(info.name, i);
+        }
+    }
+    return it->second;
+}
+
 std::optional<std::size_t> ProfileDocument::findKey(std::size_t header, std::string_view key) const
 {
-    key = Trim(key);
-    for (std::size_t i = header + 1; i < lines_.size(); ++i) {
-        LineInfo info = Classify(lines_[i].text);
-        if (info.kind == LineKind::Section) break;
-        if (info.kind == LineKind::Key && EqualsNoCase(info.name, key))
-            return i;
-    }
-    return std::nullopt;
+    const KeyIndex& index = keysOf(header);
+    auto it = index.find(Trim(key));
+    if (it == index.end()) return std::nullopt;
+    return it->second;
 }
 
 std::optional<std::string_view> ProfileDocument::Value(std::string_view section, std::string_view key) const
@@ -122,7 +182,7 @@ std::optional<std::string_view> ProfileDocument::Value(std::string_view section,
     if (!header) return std::nullopt;
     auto k = findKey(*header, key);
     if (!k) return std::nullopt;
-    return Classify(lines_[*k].text).value;
+    return lines_[*k].info.value;
 }
 
 std::vector<std::pair<std::string_view, std::string_view>> ProfileDocument::Entries(std::string_view section) const
@@ -130,14 +190,14 @@ std::vector<std::pair<std::string_view, std::string_view>> ProfileDocument::Entr
     std::vector<std::pair<std::string_view, std::string_view>> out;
     auto header = findSection(section);
     if (!header) return out;
+    const KeyIndex& index = keysOf(*header);
     for (std::size_t i = *header + 1; i < lines_.size(); ++i) {
-        LineInfo info = Classify(lines_[i].text);
+        const LineInfo& info = lines_[i].info;
         if (info.kind == LineKind::Section) break;
         if (info.kind != LineKind::Key) continue;
         // A key written twice reads with the value of its first line, as a lookup by name does.
-        std::string_view value = info.value;
-        for (const auto& e : out)
-            if (EqualsNoCase(e.first, info.name)) { value = e.second; break; }
+        auto first = index.find(info.name);
+        std::string_view value = first == index.end() ? info.value : lines_[first->second].info.value;
         out.emplace_back(info.name, value);
     }
     return out;
@@ -158,28 +218,34 @@ bool ProfileDocument::Set(std::string_view section, std::string_view key, std::s
     auto header = findSection(section);
     if (!header) {
         if (!lines_.empty() && lines_.back().eol.empty()) lines_.back().eol = newline_;
-        lines_.push_back({keep("[" + std::string(section) + "]"), newline_});
-        lines_.push_back({keep(std::move(line)), newline_});
+        std::string_view h = keep("[" + std::string(section) + "]");
+        lines_.push_back({h, newline_, Classify(h)});
+        std::string_view k = keep(std::move(line));
+        lines_.push_back({k, newline_, Classify(k)});
+        reindex();
         return true;
     }
     if (auto k = findKey(*header, key)) {
         // Keep the key as the file spells it and whatever stands before it.
         Line& l = lines_[*k];
-        LineInfo info = Classify(l.text);
-        std::size_t nameEnd = static_cast<std::size_t>(info.name.data() - l.text.data()) + info.name.size();
+        std::size_t nameEnd = static_cast<std::size_t>(l.info.name.data() - l.text.data()) + l.info.name.size();
         std::string replaced = std::string(l.text.substr(0, nameEnd)) + "=" + std::string(value);
         if (replaced == l.text) return false;
         l.text = keep(std::move(replaced));
+        // The key's name keeps its place in the index; only the views move.
+        l.info = Classify(l.text);
         return true;
     }
     // A new key goes after the last key of its section, so blank lines and
     // comments that lead into the next section stay where they are.
     std::size_t end = sectionEnd(*header);
     std::size_t last = *header;
-    for (std::size_t i = *header + 1; i < end; ++i)
-        if (Classify(lines_[i].text).kind == LineKind::Key) last = i;
+    for (std::size_t i = end; i > *header + 1; --i)
+        if (lines_[i - 1].info.kind == LineKind::Key) { last = i - 1; break; }
     if (lines_[last].eol.empty()) lines_[last].eol = newline_;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(last + 1), Line{keep(std::move(line)), newline_});
+    std::string_view t = keep(std::move(line));
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(last + 1), Line{t, newline_, Classify(t)});
+    reindex();
     return true;
 }
 
@@ -187,13 +253,18 @@ bool ProfileDocument::RemoveKey(std::string_view section, std::string_view key)
 {
     auto header = findSection(section);
     if (!header) return false;
-    bool removed = false;
     // Every line of the key goes, so no older copy shows through afterwards.
-    while (auto k = findKey(*header, key)) {
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*k));
-        removed = true;
-    }
-    return removed;
+    const std::string_view name = Trim(key);
+    std::size_t end = sectionEnd(*header);
+    auto first = lines_.begin() + static_cast<std::ptrdiff_t>(*header + 1);
+    auto last = lines_.begin() + static_cast<std::ptrdiff_t>(end);
+    auto kept = std::remove_if(first, last, [&](const Line& l) {
+        return l.info.kind == LineKind::Key && ProfileText::EqualsNoCase(l.info.name, name);
+    });
+    if (kept == last) return false;
+    lines_.erase(kept, last);
+    reindex();
+    return true;
 }
 
 bool ProfileDocument::RemoveSection(std::string_view section)
@@ -202,6 +273,7 @@ bool ProfileDocument::RemoveSection(std::string_view section)
     if (!header) return false;
     std::size_t end = sectionEnd(*header);
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*header), lines_.begin() + static_cast<std::ptrdiff_t>(end));
+    reindex();
     return true;
 }
 

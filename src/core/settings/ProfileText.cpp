@@ -164,6 +164,69 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
     return i == a.size() && j == b.size();
 }
 
+std::string Fold(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            ++i;
+            continue;
+        }
+        std::size_t start = i;
+        char32_t cp = NextCodePoint(text, i);
+        if (i - start == 1) out += text[start];  // a stray byte stays itself
+        else AppendUtf8(out, ToLower(cp));
+    }
+    return out;
+}
+
+std::optional<std::string> Utf16ToUtf8(std::string_view bytes)
+{
+    if (bytes.size() < 2) return std::nullopt;
+    auto b = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    bool little;
+    if (b(0) == 0xFF && b(1) == 0xFE) little = true;
+    else if (b(0) == 0xFE && b(1) == 0xFF) little = false;
+    else return std::nullopt;
+    auto unit = [&](std::size_t i) -> char32_t {
+        return little ? (b(i) | (b(i + 1) << 8)) : ((b(i) << 8) | b(i + 1));
+    };
+    std::string out;
+    out.reserve(bytes.size() / 2 + bytes.size() / 8);
+    std::size_t i = 2;
+    for (; i + 1 < bytes.size(); i += 2) {
+        char32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < bytes.size()) {
+            char32_t lo = unit(i + 2);
+            if (lo >= 0xDC00 && lo <= 0xDFFF) {
+                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        AppendUtf8(out, (u >= 0xD800 && u <= 0xDFFF) ? 0xFFFD : u);
+    }
+    if (i < bytes.size()) AppendUtf8(out, 0xFFFD);
+    return out;
+}
+
+std::string_view Unquote(std::string_view value)
+{
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+std::string Shorten(std::string_view text, std::size_t n)
+{
+    std::string_view head = FirstCodePoints(text, n);
+    if (head.size() == text.size()) return std::string(text);
+    return std::string(head) + "...";
+}
+
 std::string UpperAscii(std::string_view text)
 {
     std::string s(text);

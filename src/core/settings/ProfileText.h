@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,22 @@ std::string_view FirstCodePoints(std::string_view text, std::size_t n);
 char32_t ToLower(char32_t cp);
 char32_t ToUpper(char32_t cp);
 bool EqualsNoCase(std::string_view a, std::string_view b);
+// The text with every letter lowered, so names that match without regard to
+// case give the same text (a key for a hash lookup).
+std::string Fold(std::string_view text);
 std::string UpperAscii(std::string_view text);
+
+// UTF-16 with its byte-order mark (FF FE little end first, FE FF big end
+// first) as UTF-8; nothing when the bytes start with neither. A lone
+// surrogate or an odd last byte becomes U+FFFD.
+std::optional<std::string> Utf16ToUtf8(std::string_view bytes);
+
+// A value between one pair of double quotes loses them, as the profile
+// functions of Windows read it.
+std::string_view Unquote(std::string_view value);
+
+// Text for a message box: at most n code points, cut with "..." after them.
+std::string Shorten(std::string_view text, std::size_t n = 60);
 
 // Spaces and tabs off both ends.
 std::string_view Trim(std::string_view text);

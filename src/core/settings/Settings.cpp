@@ -16,6 +16,7 @@ constexpr int kTypeMismatch = 13;
 constexpr int kOverflow = 6;
 constexpr int kInvalidValue = 380;
 constexpr int kBadFileName = 52;
+constexpr int kFileAccess = 75;
 
 constexpr std::int64_t kInt16Min = std::numeric_limits<std::int16_t>::min();
 constexpr std::int64_t kInt16Max = std::numeric_limits<std::int16_t>::max();
@@ -31,7 +32,7 @@ const char* const kShufflePoints[] = {
 // Reads one key after another; a bad value is reported and its default kept.
 class Loader {
 public:
-    Loader(GameState& game, const GameState& defaults, const CIniManager& ini) : game_(game), defaults_(defaults), ini_(ini) {}
+    Loader(GameState& game, const GameState& defaults, const ProfileSnapshot& ini) : game_(game), defaults_(defaults), ini_(ini) {}
 
     // A whole number between lo and hi (the type's own range is checked first).
     template <class T>
@@ -129,13 +130,13 @@ private:
     void bad(int number, const char* section, const char* key, const std::string& text, const std::string& why,
              const std::string& def)
     {
-        report(number, "The value \"" + text + "\" of " + key + " in [" + section + "] of the file \"" + ini_.Path() +
+        report(number, "The value \"" + ProfileText::Shorten(text) + "\" of " + key + " in [" + section + "] of the file \"" + ini_.Path() +
                            "\" " + why + ". The default " + def + " is used instead.");
     }
 
     GameState& game_;
     const GameState& defaults_;
-    const CIniManager& ini_;
+    const ProfileSnapshot& ini_;
 };
 
 } // namespace
@@ -169,10 +170,16 @@ std::string LoadErrorText(int number, const std::string& message)
 void LoadSettings(GameState& game, const SettingsLoadHooks& hooks)
 {
     if (!game.SettingsIni) BindSettings(game);
-    const CIniManager& ini = *game.SettingsIni;
+    // One read and one parse of the file for the whole load.
+    const ProfileSnapshot read = game.SettingsIni->Snapshot();
+    const ProfileSnapshot ini = read.Readable() ? read : read.Emptied();
     // Every key starts from its start-up default, also when loading again.
     const GameState defaults;
     Loader load(game, defaults, ini);
+    // Nothing is written here, so the file stays as it is until a setting is changed.
+    if (!ini.Readable())
+        load.report(kFileAccess, "The settings file \"" + ini.Path() + "\" could not be read: " + ini.Problem() +
+                                     " The default settings are in use; the file is left as it is until a setting is changed.");
     const char* O = SettingsKeys::Options;
     const char* H = SettingsKeys::HouseRules;
 
@@ -189,6 +196,7 @@ void LoadSettings(GameState& game, const SettingsLoadHooks& hooks)
     load.Boolean(O, "CountingMode", &GameState::CountingMode);
     load.Text(O, "CountingSystem", &GameState::CountingSystem);
     load.Choice(O, "ShufflePointText", &GameState::ShufflePointText, kShufflePoints);
+    load.Switch(O, "ShowHandTotals", &GameState::ShowHandTotals);
 
     load.Number(H, "SplitBase", &GameState::SplitBase, 1, 2);
     load.Number(H, "NumSplits", &GameState::NumSplits, 1, 4);
@@ -242,7 +250,7 @@ void LoadSettings(GameState& game, const SettingsLoadHooks& hooks)
                                          SettingsKeys::NoGambler);
     if (gambler != SettingsKeys::NoGambler) {
         if (auto problem = GamblerNameProblem(gambler))
-            load.report(kBadFileName, "The current gambler \"" + gambler + "\" in [CurrentGambler] of the file \"" +
+            load.report(kBadFileName, "The current gambler \"" + ProfileText::Shorten(gambler) + "\" in [CurrentGambler] of the file \"" +
                                           ini.Path() + "\" can't be used, so no gambler is chosen. " + *problem);
         else
             game.GamblerIni = OpenGamblerFile(game.AppFolder, gambler, game.WriteFailures);

@@ -6,8 +6,8 @@
 
 class Dialogs;
 
-// Tells the player about a file that could not be saved, once per file, in an
-// "Attention" box; the game goes on without that file.
+// Tells the player about a file that could not be saved, once per file and
+// cause, in an "Attention" box; the game goes on without that file.
 class WriteFailureReporter final : public WriteFailureSink {
 public:
     explicit WriteFailureReporter(Dialogs& dialogs) : dialogs_(dialogs) {}

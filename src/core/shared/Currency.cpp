@@ -32,6 +32,21 @@ std::int64_t divideHalfEven(std::int64_t n, std::int64_t d)
     return q;
 }
 
+// Long texts are cut in messages, so a message box stays readable.
+std::string shortText(std::string_view text)
+{
+    constexpr std::size_t kMax = 40;
+    if (text.size() <= kMax) return std::string(text);
+    std::size_t n = kMax;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return std::string(text.substr(0, n)) + "...";
+}
+
+std::string notAnAmount(std::string_view text, const char* why)
+{
+    return "Type mismatch: \"" + shortText(text) + "\" is not an amount of money; it " + why + ".";
+}
+
 } // namespace
 
 Currency Currency::FromUnits(std::int64_t units)
@@ -47,7 +62,7 @@ Currency Currency::Parse(std::string_view text)
     while (end > i && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
     text = text.substr(i, end - i);
     if (text.empty())
-        throw CurrencyError("Not an amount: the text is empty.");
+        throw CurrencyTextError("Type mismatch: an empty text is not an amount of money.");
 
     bool negative = false;
     std::size_t p = 0;
@@ -56,10 +71,16 @@ Currency Currency::Parse(std::string_view text)
     // Accumulate as a negative number so the most negative value still parses.
     std::int64_t whole = 0;
     bool digits = false;
+    // Every character is checked before any arithmetic, so a long text of
+    // letters is a type mismatch and not an overflow.
+    for (std::size_t q = p, points = 0; q < text.size(); ++q) {
+        char c = text[q];
+        if (c == '.' && points++ == 0) continue;
+        if (c < '0' || c > '9')
+            throw CurrencyTextError(notAnAmount(text, "holds a character that is not a digit"));
+    }
     for (; p < text.size() && text[p] != '.'; ++p) {
         char c = text[p];
-        if (c < '0' || c > '9')
-            throw CurrencyError("Not an amount: \"" + std::string(text) + "\" holds a character that is not a digit.");
         digits = true;
         whole = checkedAdd(checkedMul(whole, 10), -(c - '0'));
     }
@@ -69,16 +90,14 @@ Currency Currency::Parse(std::string_view text)
         ++p;  // the point
         for (; p < text.size(); ++p) {
             char c = text[p];
-            if (c < '0' || c > '9')
-                throw CurrencyError("Not an amount: \"" + std::string(text) + "\" holds a character that is not a digit.");
             digits = true;
             if (fracDigits < 4) { frac = frac * 10 + (c - '0'); ++fracDigits; }
             else if (c != '0')
-                throw CurrencyError("Not an amount: \"" + std::string(text) + "\" has more than four decimals.");
+                throw CurrencyTextError(notAnAmount(text, "has more than four decimals"));
         }
     }
     if (!digits)
-        throw CurrencyError("Not an amount: \"" + std::string(text) + "\" holds no digits.");
+        throw CurrencyTextError(notAnAmount(text, "holds no digits"));
     while (fracDigits < 4) { frac *= 10; ++fracDigits; }
     try {
         std::int64_t ticks = checkedAdd(checkedMul(whole, Scale), -frac);
@@ -89,7 +108,7 @@ Currency Currency::Parse(std::string_view text)
         }
         return FromTicks(ticks);
     } catch (const CurrencyError&) {
-        throw CurrencyError("Not an amount: \"" + std::string(text) + "\" is outside the range of money.");
+        throw CurrencyError("Overflow: the amount \"" + shortText(text) + "\" is outside the range of money.");
     }
 }
 

@@ -11,6 +11,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A text that is not an amount at all (a type mismatch, not an overflow).
+class CurrencyTextError : public CurrencyError {
+public:
+    using CurrencyError::CurrencyError;
+};
+
 class Currency {
 public:
     static constexpr std::int64_t Scale = 10000;
@@ -18,7 +24,9 @@ public:
     constexpr Currency() = default;
     static constexpr Currency FromTicks(std::int64_t ticks) { Currency c; c.ticks_ = ticks; return c; }
     static Currency FromUnits(std::int64_t units);
-    // Plain decimal text: optional sign, digits, optional point and up to four decimals.
+    // Plain decimal text: optional sign, digits, optional point and up to four
+    // decimals. Throws CurrencyTextError for other text, CurrencyError when the
+    // amount is outside the range of money.
     static Currency Parse(std::string_view text);
 
     constexpr std::int64_t Ticks() const { return ticks_; }

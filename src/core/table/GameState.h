@@ -114,6 +114,8 @@ struct GameState final : ShoeHost, HandHost {
     std::int16_t DeckBack = 6;
     std::int16_t ToughHands = 0;
     std::string ShufflePointText = "1/3 Cards Remaining";
+    // The totals of the player's hands and of the dealer's face-up cards on the felt.
+    std::int16_t ShowHandTotals = 0;
     std::int16_t TellPlayCost = 1;
 
     // House rules
@@ -145,6 +147,9 @@ struct GameState final : ShoeHost, HandHost {
     std::string ReadyFolder;
     std::optional<CIniManager> SettingsIni;
     std::optional<CIniManager> GamblerIni;
+    // The gambler file could not be read at the last new game (or later): the
+    // table plays on house money and the file is not written.
+    bool GamblerRefused = false;
     // The gambler chosen in the bank dialog ("None" for none): the table takes
     // it at its next new game, after the felt's money went back to the old one.
     std::optional<std::string> ChosenGambler;

@@ -1,6 +1,7 @@
 // The round: a new game, clearing the table and the deal.
 #include "core/table/cTable.h"
 
+#include "core/chips/Gambler.h"
 #include "core/chips/UpdateStatistics.h"
 #include "core/rules/Rules.h"
 #include "core/table/FeltLayout.h"
@@ -64,16 +65,24 @@ void cTable::NewGame()
         a.MoveTo(v.WindowLeft() - a.Width(), v.WindowTop() + v.WindowHeight() / 2 - a.Height() / 2);
 
         std::string gamblerName;
-        if (!g_.GamblerIni) {
+        // A gambler file that can't be read (or holds more than a gambler may)
+        // is reported and left alone; the table plays on house money.
+        GamblerMoney money;
+        g_.GamblerRefused = false;
+        if (g_.GamblerIni) {
+            money = ReadGamblerMoney(*g_.GamblerIni);
+            if (!money.Playable) {
+                g_.GamblerRefused = true;
+                g_.ports.Dialog->Inform(money.Problem, "Attention");
+            }
+        }
+        if (!g_.GamblerIni || g_.GamblerRefused) {
             g_.CurrentStake = Currency::FromUnits(500);
             g_.TableBalance = g_.CurrentStake;
             SetLabel(TableLabel::Gambler, "None");
         } else {
-            const CIniManager& ini = *g_.GamblerIni;
-            std::string stake = ini.GetSetting("Gambler", "CurrentStake", "0");
-            std::string bank = ini.GetSetting("Gambler", "CurrentBalance", "0");
-            g_.CurrentStake = Currency::Parse(stake);
-            g_.BankBalance = Currency::Parse(bank);
+            g_.CurrentStake = money.Stake;
+            g_.BankBalance = money.Balance;
             if (g_.BankBalance < g_.CurrentStake)
                 g_.CurrentStake = g_.BankBalance;
             if (g_.CurrentStake <= Currency()) {
@@ -88,7 +97,7 @@ void cTable::NewGame()
                 return;
             }
             g_.TableBalance = g_.CurrentStake;
-            gamblerName = ini.GetSetting("Gambler", "Name", "None");
+            gamblerName = money.Name.empty() ? std::string("None") : money.Name;
             SetLabel(TableLabel::Gambler, gamblerName);
         }
 

@@ -94,10 +94,14 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     chkToughHands->setObjectName(QStringLiteral("chkToughHands"));
     chkToughHands->setLayoutDirection(Qt::RightToLeft);
     chkToughHands->setGeometry(330, top + 80, 175, 22);
+    chkHandTotals = new QCheckBox(QString::fromLatin1(T::HandTotals), this);
+    chkHandTotals->setObjectName(QStringLiteral("chkHandTotals"));
+    chkHandTotals->setLayoutDirection(Qt::RightToLeft);
+    chkHandTotals->setGeometry(18, top + 98, 175, 22);
 
     chkPlayCost = new QCheckBox(QString::fromLatin1(T::PlayCost), this);
     chkPlayCost->setObjectName(QStringLiteral("chkPlayCost"));
-    chkPlayCost->setGeometry(18, top + 96, 290, 22);
+    chkPlayCost->setGeometry(18, top + 120, 290, 22);
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -111,7 +115,7 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     QWidget* order[] = {optBack[0], optBack[1], optBack[2], optBack[3], optBack[4], optBack[5], cboDecks, cboSpeed, cboShufflePoint, txtTableMin, txtTableMax,
-                        chkSound,   chkToughHands, chkPlayCost, cmdOK, cmdCancel};
+                        chkSound,   chkToughHands, chkHandTotals, chkPlayCost, cmdOK, cmdCancel};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     const GameOptionsForm form = OpenGameOptions(game_);
@@ -123,6 +127,7 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     txtTableMax->setText(QString::fromStdString(form.TableMaxText));
     chkSound->setChecked(form.Sound);
     chkToughHands->setChecked(form.ToughHands);
+    chkHandTotals->setChecked(form.HandTotals);
     chkPlayCost->setChecked(form.PlayCost);
 }
 
@@ -149,6 +154,7 @@ void frmGameOptions::OK()
     form.TableMaxText = txtTableMax->text().toStdString();
     form.Sound = chkSound->isChecked();
     form.ToughHands = chkToughHands->isChecked();
+    form.HandTotals = chkHandTotals->isChecked();
     form.PlayCost = chkPlayCost->isChecked();
     const std::string problem = ConfirmGameOptions(game_, form);
     if (!problem.empty()) {

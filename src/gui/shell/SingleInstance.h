@@ -18,11 +18,21 @@ public:
     // named with the user).
     static QString DefaultLockPath();
 
+    enum class Outcome {
+        Acquired,     // this copy holds the lock (or held it already)
+        HeldByOther,  // a live copy holds it: the only reason to end quietly
+        Unavailable,  // no lock can be made here (read-only folder, a folder in its place...)
+    };
+    Outcome Acquire(const QString& lockPath = DefaultLockPath());
+    // Why the last Acquire gave Unavailable, as a message for the player.
+    QString UnavailableText() const { return unavailable_; }
+
     // True when this copy now holds the lock (or held it already); false when
-    // a live copy holds it.
-    bool TryAcquire(const QString& lockPath = DefaultLockPath());
+    // a live copy holds it or no lock can be made.
+    bool TryAcquire(const QString& lockPath = DefaultLockPath()) { return Acquire(lockPath) == Outcome::Acquired; }
     bool Held() const;
 
 private:
     std::unique_ptr<QLockFile> lock_;
+    QString unavailable_;
 };

@@ -8,9 +8,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <algorithm>
 #include <iterator>
@@ -21,10 +23,13 @@
 #include "gui/table/DeckStatusWidget.h"
 #include "gui/shell/QtCardLibrary.h"
 #include "gui/table/TableArt.h"
+#include "core/shell/theGameShared.h"
 #include "gui/chips/frmBank.h"
 #include "gui/settings/frmGameOptions.h"
 #include "gui/settings/frmHouseRules.h"
 #include "gui/training/frmBasicStrategy.h"
+#include "core/rules/HandTotals.h"
+#include "core/table/FeltLayout.h"
 #include "core/training/CheckPlay.h"
 #include "gui/training/frmCountingSystems.h"
 #include "gui/training/frmFlashCards.h"
@@ -69,6 +74,18 @@ int buttonCode(Qt::MouseButton b) { return b == Qt::LeftButton ? cTable::LeftBut
 
 } // namespace
 
+template <typename F>
+void frmMain::Guard(const char* where, F&& body)
+{
+    try {
+        body();
+    } catch (const std::exception& e) {
+        ReportError(game_, where, e);
+    } catch (...) {
+        ReportError(game_, where, std::runtime_error("An unexpected error occurred."));
+    }
+}
+
 frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
     : QMainWindow(parent), game_(game), cards_(cards)
 {
@@ -99,13 +116,32 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
     // unless the assistant stands in front of it or chips are being drawn.
     felt_->SetPaintHook([this] {
         inFeltPaint_ = true;
-        table_->FeltPaint();
+        std::string failure;
+        bool painted = false;
+        try {
+            painted = table_->FeltPaint();
+            if (painted && game_.ShowHandTotals)
+                DrawHandTotals();
+        } catch (const std::exception& e) {
+            failure = ErrorReportText("frmMain.picFelt_Paint", e);
+        } catch (...) {
+            failure = "An unexpected error occurred.\nThis error occurred in frmMain.picFelt_Paint.";
+        }
         inFeltPaint_ = false;
+        UncoverCards();
+        // No message box inside a paint event: it is shown right after.
+        if (!failure.empty())
+            QMetaObject::invokeMethod(this, [this, failure] { game_.ports.Dialog->Inform(failure, "Attention"); },
+                                      Qt::QueuedConnection);
     });
     BuildActionPanel();
     BuildStatusPanel();
     BuildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The table's keys must reach it whatever holds the keyboard (a menu bar
+    // left in keyboard mode after Alt+letter use, for one).
+    centralWidget()->setFocusPolicy(Qt::StrongFocus);
+    qApp->installEventFilter(this);
 
     if (QScreen* s = screen()) {
         const QRect avail = s->availableGeometry();
@@ -134,13 +170,16 @@ void frmMain::BuildFelt()
     chipArea_ = new ChipAreaWidget(felt_);
     chipArea_->setObjectName(QStringLiteral("picChipArea"));
     chipArea_->move(354, 314);
-    chipArea_->OnMouseUp = [this](int button, int x, int y) { table_->ChipAreaMouseUp(button, x, y); };
+    chipArea_->OnMouseUp = [this](int button, int x, int y) {
+        Guard("frmMain.picChipArea_MouseUp", [&] { table_->ChipAreaMouseUp(button, x, y); });
+    };
     labels_[TableLabel::CurrentBet] = chipArea_->BetLabel();
 }
 
 void frmMain::BuildActionPanel()
 {
     auto* panel = new QLabel(felt_);
+    actionPanel_ = panel;
     panel->setObjectName(QStringLiteral("picActions"));
     panel->setGeometry(0, 309, 247, 125);
     panel->setPixmap(TableArt::ActionPanel(panel->size(), devicePixelRatioF()));
@@ -163,13 +202,61 @@ void frmMain::BuildActionPanel()
         auto press = [this](int index, bool down) { actionButtons_[static_cast<std::size_t>(index - 1)]->setPixmap(down ? buttonDown_ : buttonUp_); };
         label->OnPress = press;
         button->OnPress = press;
-        label->OnClick = [this](int index) { table_->Action(index); };
+        label->OnClick = [this](int index) { Guard("frmMain.lblAction_Click", [&] { table_->Action(index); }); };
         button->OnClick = label->OnClick;
         label->OnHover = [this](int index) { Hover(actionLabels_, hoverLabel_, index); };
         button->OnHover = [this](int index) { Hover(actionLabels_, hoverButton_, index); };
+        // A label left yellow reads like advice: leaving it turns it white again.
+        label->OnLeave = [this](int) { Hover(actionLabels_, hoverLabel_, 0); };
+        button->OnLeave = [this](int) { Hover(actionLabels_, hoverButton_, 0); };
         actionLabels_[static_cast<std::size_t>(i - 1)] = label;
         actionButtons_[static_cast<std::size_t>(i - 1)] = button;
     }
+}
+
+void frmMain::UncoverCards()
+{
+    // A hand's fifth and sixth cards reach down into the action panel: the
+    // panel leaves out the cards' area, so they lie on top of it.
+    QRegion cards;
+    if (game_.PlayerHand && game_.PlayerHand->Count() > 0)
+        for (const auto& h : *game_.PlayerHands)
+            for (const CardPtr& c : *h)
+                cards += QRect(c->CurX(), c->CurY(), FeltLayout::CardWidth, FeltLayout::CardHeight);
+    const QRect panel = actionPanel_->geometry();
+    const QRegion over = cards.intersected(panel).translated(-panel.topLeft());
+    const QRegion shape = over.isEmpty() ? QRegion() : QRegion(actionPanel_->rect()) - over;
+    if (shape != actionPanel_->mask())
+        actionPanel_->setMask(shape);
+}
+
+void frmMain::DrawHandTotals()
+{
+    if (!game_.PlayerHand || game_.PlayerHand->Count() == 0)
+        return;
+    // A small plate on the lower edge of each hand's last card.
+    auto plate = [this](const cHand& hand) {
+        if (hand.Count() == 0)
+            return;
+        const ShownTotals t = FaceUpTotals(hand);
+        if (t.hard == 0)
+            return;
+        const cCard& last = *hand.Item(hand.Count());
+        const QRect r(last.CurX() + 8, last.CurY() + FeltLayout::CardHeight - 21, FeltLayout::CardWidth - 16, 17);
+        const QString text = QString::fromStdString(HandTotalText(t));
+        felt_->Surface().Draw([&](QPainter& p) {
+            p.setPen(QPen(QColor(214, 178, 90), 1));
+            p.setBrush(QColor(10, 30, 18, 225));
+            p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+            p.setFont(arial(12, true));
+            p.setPen(Qt::white);
+            p.drawText(r, Qt::AlignCenter, text);
+        }, r);
+    };
+    for (const auto& h : *game_.PlayerHands)
+        plate(*h);
+    if (game_.DealerHand)
+        plate(*game_.DealerHand);
 }
 
 void frmMain::Hover(std::array<ActionControl*, 5>& group, int& remembered, int index)
@@ -188,7 +275,7 @@ void frmMain::BuildStatusPanel()
     panel->setGeometry(420, 1, 203, 147);
     panel->setPixmap(TableArt::StatusPanel(panel->size(), devicePixelRatioF()));
 
-    auto* status = textLabel(panel, QStringLiteral("Label1"), QRect(16, 11, 169, 23), 19, Qt::AlignCenter);
+    auto* status = textLabel(panel, QStringLiteral("Label1"), QRect(16, 14, 169, 23), 19, Qt::AlignCenter);
     status->setObjectName(QStringLiteral("lblCurrentStatus"));
     labels_[TableLabel::CurrentStatus] = status;
 
@@ -201,9 +288,12 @@ void frmMain::BuildStatusPanel()
         {"Gambler:", 22, 89, TableLabel::Gambler, "lblGambler", "None"},
     };
     for (const Row& r : rows) {
-        auto* caption = textLabel(panel, QString::fromLatin1(r.caption), QRect(r.x, r.y, 78, 13), 11);
-        setTextColour(caption, QColor(235, 215, 150));
+        auto* caption = textLabel(panel, QString::fromLatin1(r.caption), QRect(r.x, r.y, 98 - r.x, 13), 11);
         auto* value = textLabel(panel, QString::fromLatin1(r.start), QRect(98, r.y, 96, 13), 11);
+        // The value keeps a gap after the widest caption instead of touching it.
+        const int captionEnd = r.x + caption->fontMetrics().horizontalAdvance(caption->text());
+        caption->resize(std::max(98 - r.x, captionEnd - r.x + 1), 13);
+        value->setIndent(std::max(3, captionEnd + 4 - 98));
         value->setObjectName(QString::fromLatin1(r.name));
         labels_[r.label] = value;
     }
@@ -221,7 +311,9 @@ void frmMain::BuildMenus()
         QAction* a = menu->addAction(QString::fromLatin1(caption));
         a->setObjectName(QString::fromLatin1(name));
         if (run)
-            connect(a, &QAction::triggered, this, [run] { run(); });
+            connect(a, &QAction::triggered, this, [this, run, where = "frmMain." + std::string(name) + "_Click"] {
+                Guard(where.c_str(), run);
+            });
         else
             a->setEnabled(false);  // its window is not part of the game yet
         return a;
@@ -243,7 +335,10 @@ void frmMain::BuildMenus()
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
     item(options, "&House Rules", "mnuHouseRules", [this] { frmHouseRules(game_, this).exec(); });
-    item(options, "&Game Options", "mnuGameOptions", [this] { frmGameOptions(game_, cards_, this).exec(); });
+    item(options, "&Game Options", "mnuGameOptions", [this] {
+        frmGameOptions(game_, cards_, this).exec();
+        felt_->update();  // the hand totals may have been turned on or off
+    });
 
     QMenu* training = menuBar()->addMenu(QStringLiteral("&Training"));
     training->setObjectName(QStringLiteral("mnuTraining"));
@@ -348,16 +443,78 @@ int frmMain::WindowHeight() const { return frameGeometry().height(); }
 
 // ---------------------------------------------------------------- events
 
+bool frmMain::TableKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    int action = 0;
+    switch (key) {
+    case Qt::Key_H: action = 1; break;
+    case Qt::Key_S: action = 2; break;
+    case Qt::Key_D: action = 3; break;
+    case Qt::Key_P: action = 4; break;
+    case Qt::Key_R: action = 5; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!game_.HandInPlay)
+            action = 1;
+        break;
+    default:
+        return false;
+    }
+    if (action)
+        Guard("frmMain.Form_KeyDown", [&] { table_->Action(action); });
+    return true;
+}
+
+void frmMain::LeaveMenuKeyboardMode()
+{
+    // Losing the focus ends the menu bar's keyboard mode.
+    if (menuBar()->hasFocus() || menuBar()->activeAction())
+        centralWidget()->setFocus(Qt::OtherFocusReason);
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
+        // Only keys meant for this window with no dialog or open menu in between.
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            if (ke->key() == Qt::Key_Escape && w == menuBar()) {
+                LeaveMenuKeyboardMode();
+                return true;
+            }
+            if (e->type() == QEvent::ShortcutOverride) {
+                // Keeps a menu-bar mnemonic from taking the table's keys.
+                if (!(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                    (ke->key() == Qt::Key_H || ke->key() == Qt::Key_S || ke->key() == Qt::Key_D || ke->key() == Qt::Key_P ||
+                     ke->key() == Qt::Key_R || ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter || ke->key() == Qt::Key_Space)) {
+                    e->accept();
+                    return true;
+                }
+                return false;
+            }
+            if (TableKey(ke->key(), ke->modifiers())) {
+                LeaveMenuKeyboardMode();
+                return true;
+            }
+        }
+    }
+    if (e->type() == QEvent::MouseButtonPress && watched == felt_)
+        LeaveMenuKeyboardMode();
     if (e->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (watched == felt_) {
-            table_->FeltMouseUp(buttonCode(me->button()), static_cast<int>(me->position().x()), static_cast<int>(me->position().y()));
+            Guard("frmMain.picFelt_MouseUp", [&] {
+                table_->FeltMouseUp(buttonCode(me->button()), static_cast<int>(me->position().x()),
+                                    static_cast<int>(me->position().y()));
+            });
             return true;
         }
         if (auto* img = qobject_cast<QLabel*>(watched); img && img->parent() == felt_) {
-            table_->BetChipMouseUp(buttonCode(me->button()));
+            Guard("frmMain.imgChipS_MouseUp", [&] { table_->BetChipMouseUp(buttonCode(me->button())); });
             return true;
         }
     }
@@ -366,27 +523,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e)
 
 void frmMain::keyPressEvent(QKeyEvent* e)
 {
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    if (TableKey(e->key(), e->modifiers()))
+        e->accept();
+    else
         QMainWindow::keyPressEvent(e);
-        return;
-    }
-    switch (e->key()) {
-    case Qt::Key_H: table_->Action(1); break;
-    case Qt::Key_S: table_->Action(2); break;
-    case Qt::Key_D: table_->Action(3); break;
-    case Qt::Key_P: table_->Action(4); break;
-    case Qt::Key_R: table_->Action(5); break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (!game_.HandInPlay)
-            table_->Action(1);
-        break;
-    default:
-        QMainWindow::keyPressEvent(e);
-        return;
-    }
-    e->accept();
 }
 
 void frmMain::closeEvent(QCloseEvent* e)
@@ -397,11 +537,14 @@ void frmMain::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    // Chips lying on the felt go back to the balance and the gambler first.
-    table_->CashInFelt();
+    // Chips lying on the felt go back to the balance and the gambler first;
+    // a failure there is reported and the program still ends.
+    Guard("frmMain.Form_Unload", [&] { table_->CashInFelt(); });
     e->accept();
-    if (OnExit)
-        OnExit();
+    Guard("frmMain.Form_Unload", [&] {
+        if (OnExit)
+            OnExit();
+    });
 }
 
 const QPixmap& frmMain::SmallChipPicture(int denomination)

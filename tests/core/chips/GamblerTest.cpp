@@ -17,7 +17,7 @@ Currency C(const char* s) { return Currency::Parse(s); }
 TEST(Gambler, NameRule)
 {
     for (const char* ok : {"Ann", "José Müller", "O'Brien", "Ann-Marie", "Mr. Smith", "CONSOLE", "COM10", "LPT",
-                           "Nully", "a.b", "李小龙", "0123456789012345678901234567890123456789"})
+                           "Nully", "a.b", "李小龙", "Ann.", "Sammy Jr.", "0123456789012345678901234567890123456789"})
         EXPECT_EQ(GamblerNameProblem(ok), std::nullopt) << ok;
 
     struct Case { std::string name; const char* says; } refused[] = {
@@ -28,7 +28,7 @@ TEST(Gambler, NameRule)
         {"A=B", "these characters"},
         {"..", "two dots"}, {"a..b", "two dots"},
         {"Tab\there", "control characters"}, {"Line\nbreak", "control characters"}, {"del\x7F", "control characters"},
-        {"Ann ", "space"}, {" Ann", "space"}, {"Ann.", "end with a dot"},
+        {"Ann ", "space"}, {" Ann", "space"}, {"Jr..", "two dots"},
         {";Ann", "begin with ;"}, {"[Ann]", "begin with ;"},
         {"CON", "device"}, {"con", "device"}, {"CON.txt", "device"}, {"Nul", "device"}, {"PRN", "device"},
         {"AUX.GAM", "device"}, {"COM1", "device"}, {"com9", "device"}, {"LPT1", "device"}, {"lpt9.x.y", "device"},

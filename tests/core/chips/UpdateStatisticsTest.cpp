@@ -85,16 +85,41 @@ TEST(UpdateStatistics, WritesTheTenKeysInOrderIntoAMissingFile)
         "CurrentBalance=495\nCurrentStake=100\nBalanceHigh=495\nBalanceLow=0\n");
 }
 
-TEST(UpdateStatistics, UnreadableFiguresStartAgainFromZero)
+TEST(UpdateStatistics, UnreadableFiguresAreReportedAndNeverOverwritten)
+{
+    struct Case { const char* file; const char* says; } cases[] = {
+        {"[Gambler]\nHands=lots\nCurrentBalance=10\n", "Error # 13\n\nType mismatch: the value \"lots\" of Hands"},
+        {"[Gambler]\nBalanceHigh=a lot\n", "Error # 13\n\nType mismatch: the value \"a lot\" of BalanceHigh"},
+        {"[Gambler]\nBalanceLow=1e30\n", "Type mismatch: the value \"1e30\" of BalanceLow"},
+        {"[Gambler]\nCurrentBalance=922337203685477.5807\n", "Error # 6\n\nOverflow: the value \"922337203685477.5807\" of CurrentBalance"},
+        {"[Gambler]\nWins=2147483648\n", "Error # 6\n\nOverflow: the value \"2147483648\" of Wins"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        FakeTable t;
+        t.game.GamblerIni.emplace(dir.Write("X.GAM", c.file));
+        t.game.BankBalance = C("10");
+        UpdateStatistics(t.game, 1);
+        UpdateStatistics(t.game, 2);
+        EXPECT_EQ(dir.Read("X.GAM"), c.file);
+        ASSERT_EQ(t.dialogs.informed.size(), 1u) << c.file;  // said once, then the file is left alone
+        EXPECT_NE(t.dialogs.informed[0].find(c.says), std::string::npos) << t.dialogs.informed[0];
+        EXPECT_NE(t.dialogs.informed[0].find(dir.File("X.GAM")), std::string::npos);
+        EXPECT_NE(t.dialogs.informed[0].find("This error occurred in frmMain.UpdateStatistics."), std::string::npos);
+        EXPECT_TRUE(t.game.GamblerRefused);
+    }
+}
+
+TEST(UpdateStatistics, CountersStopAtTheTopAndCommaDecimalsRead)
 {
     TempFolder dir;
     FakeTable t;
-    t.game.GamblerIni.emplace(dir.Write("X.GAM", "[Gambler]\nHands=lots\nWins=2147483647\nBalanceHigh=a lot\nBalanceLow=\n"));
+    t.game.GamblerIni.emplace(dir.Write("X.GAM", "[Gambler]\nWins=2147483647\nBalanceHigh=12,5\nBalanceLow=\n"));
     t.game.BankBalance = C("10");
     UpdateStatistics(t.game, 1);
     EXPECT_EQ(t.game.GamblerIni->GetSetting("Gambler", "Hands"), "1");
     EXPECT_EQ(t.game.GamblerIni->GetSetting("Gambler", "Wins"), "2147483647");  // stays at the top of 32 bits
-    EXPECT_EQ(t.game.GamblerIni->GetSetting("Gambler", "BalanceHigh"), "10");
+    EXPECT_EQ(t.game.GamblerIni->GetSetting("Gambler", "BalanceHigh"), "12.5");
     EXPECT_EQ(t.game.GamblerIni->GetSetting("Gambler", "BalanceLow"), "0");
 }
 

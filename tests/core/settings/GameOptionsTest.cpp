@@ -166,12 +166,14 @@ TEST(GameOptions, OkWritesTheTenKeysInOrderAndSetsThePauses)
     form.TableMaxText = "250abc";
     form.Sound = false;
     form.ToughHands = true;
+    form.HandTotals = true;
     form.PlayCost = false;
     EXPECT_EQ(ConfirmGameOptions(f.g, form), "");
     EXPECT_EQ(Lines(f.Read()), (std::vector<std::string>{
                                    "[Options]", "NumPlayers=2", "TrainingMode=True", "NumDecks=4", "DeckBack=3",
                                    "DealSpeed=Slow", "TableMin=10", "TableMax=250", "Sounds=0", "ToughHands=1",
-                                   "ShufflePointText=0 Cards Remaining", "TellPlayCost=0"}));
+                                   "ShufflePointText=0 Cards Remaining", "ShowHandTotals=1", "TellPlayCost=0"}));
+    EXPECT_EQ(f.g.ShowHandTotals, 1);
     EXPECT_EQ(f.g.TellPlayCost, 0);
     EXPECT_EQ(f.g.NumDecks, 4);
     EXPECT_EQ(f.g.DealSpeed, "Slow");
@@ -190,7 +192,7 @@ TEST(GameOptions, OkWritesTheTenKeysInOrderAndSetsThePauses)
     EXPECT_EQ(Lines(e.Read()), (std::vector<std::string>{
                                    "[Options]", "NumDecks=1", "NumPlayers=1", "DeckBack=6", "DealSpeed=Normal",
                                    "TableMin=5", "TableMax=10000", "Sounds=1", "ToughHands=0",
-                                   "ShufflePointText=1/3 Cards Remaining", "TellPlayCost=1"}));
+                                   "ShufflePointText=1/3 Cards Remaining", "ShowHandTotals=0", "TellPlayCost=1"}));
 }
 
 TEST(GameOptions, RefusedOkWritesNothingAndChangesNothing)

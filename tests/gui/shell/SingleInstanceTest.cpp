@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "gui/shell/SingleInstance.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +58,37 @@ TEST(SingleInstanceTest, ALockLeftByACrashedCopyIsTakenOver)
     SingleInstance next;
     EXPECT_TRUE(next.TryAcquire(lock));
     EXPECT_EQ(RunHelper("try", lock), 1);
+}
+
+TEST(SingleInstanceTest, ALockThatCanNotBeMadeIsNoSecondCopy)
+{
+    QTemporaryDir dir;
+    // A folder in the lock's place.
+    const QString taken = dir.filePath("TavloraBlackJack.lock");
+    ASSERT_TRUE(QDir().mkpath(taken));
+    SingleInstance a;
+    EXPECT_EQ(a.Acquire(taken), SingleInstance::Outcome::Unavailable);
+    EXPECT_TRUE(a.UnavailableText().contains("A folder of that name")) << a.UnavailableText().toStdString();
+    EXPECT_TRUE(a.UnavailableText().contains(taken));
+
+    // A folder that can't be written (not for an administrator, who may).
+    const QString locked = dir.filePath("ro");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    SingleInstance b;
+    const auto outcome = b.Acquire(locked + "/TavloraBlackJack.lock");
+    if (::geteuid() != 0) {
+        EXPECT_EQ(outcome, SingleInstance::Outcome::Unavailable);
+        EXPECT_FALSE(b.UnavailableText().isEmpty());
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    // A live copy still turns the next one away, and only that.
+    const QString lock = dir.filePath("ok.lock");
+    SingleInstance first;
+    ASSERT_EQ(first.Acquire(lock), SingleInstance::Outcome::Acquired);
+    SingleInstance second;
+    EXPECT_EQ(second.Acquire(lock), SingleInstance::Outcome::HeldByOther);
 }
 
 TEST(SingleInstanceTest, TheDefaultLockIsPerUser)
