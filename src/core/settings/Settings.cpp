@@ -190,6 +190,7 @@ void LoadSettings(GameState& game, const SettingsLoadHooks& hooks)
     load.Switch(O, "Sounds", &GameState::Sounds);
     load.Number(O, "DeckBack", &GameState::DeckBack, 1, 6);
     load.Switch(O, "ToughHands", &GameState::ToughHands);
+    load.Number(O, "TellPlayCost", &GameState::TellPlayCost, 0, 1);
     load.Boolean(O, "TrainingMode", &GameState::TrainingMode);
     load.Text(O, "BasicStrategy", &GameState::BasicStrategy);
     load.Boolean(O, "CountingMode", &GameState::CountingMode);

@@ -26,6 +26,7 @@ GameOptions GameOptionsOf(const GameState& g)
     o.DeckBack = g.DeckBack;
     o.ToughHands = g.ToughHands;
     o.ShowHandTotals = g.ShowHandTotals;
+    o.TellPlayCost = g.TellPlayCost;
     o.ShufflePointText = g.ShufflePointText;
     return o;
 }
@@ -41,6 +42,7 @@ void TakeGameOptions(GameState& g, const GameOptions& o)
     g.DeckBack = o.DeckBack;
     g.ToughHands = o.ToughHands;
     g.ShowHandTotals = o.ShowHandTotals;
+    g.TellPlayCost = o.TellPlayCost;
     g.ShufflePointText = o.ShufflePointText;
 }
 
