@@ -8,7 +8,7 @@
 #include "core/settings/ProfileText.h"
 #include "core/settings/Settings.h"
 #include "core/settings/WriteFailureSink.h"
-#include "core/shell/theGame.h"
+#include "core/shared/TextFormat.h"
 
 namespace K = GamblerKeys;
 

@@ -8,6 +8,7 @@
 #include "core/settings/AtomicFile.h"
 #include "core/settings/CIniManager.h"
 #include "core/settings/Settings.h"
+#include "core/table/SettingsLoad.h"
 #include "core/table/GameState.h"
 #include "core/training/StrategyCodes.h"
 

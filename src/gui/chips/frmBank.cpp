@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/settings/Settings.h"
+#include "core/table/SettingsLoad.h"
 #include "core/table/GameState.h"
 #include "gui/chips/frmGambler.h"
 

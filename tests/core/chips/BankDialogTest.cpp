@@ -3,8 +3,9 @@
 #include <filesystem>
 
 #include "core/chips/BankDialog.h"
-#include "core/chips/UpdateStatistics.h"
+#include "core/table/UpdateStatistics.h"
 #include "core/settings/Settings.h"
+#include "core/table/SettingsLoad.h"
 #include "core/table/TableGamblerSeat.h"
 #include "support/TableFixture.h"
 #include "support/TempFolder.h"
