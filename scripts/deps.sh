@@ -9,7 +9,7 @@ set -euo pipefail
 play=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-speech-dev qt6-declarative-dev
-  qt6-qpa-plugins qt6-speech-flite-plugin libqt6svg6 libgl-dev
+  qt6-qpa-plugins qt6-speech-flite-plugin libqt6svg6 libgl-dev libxcb1-dev
   kdegames-card-data-kf5
   fonts-dejavu-core fonts-liberation2
 )

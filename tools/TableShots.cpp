@@ -1,13 +1,18 @@
 #include "TableShots.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
+#include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
 #include "core/cards/cDeck.h"
 #include "gui/shell/HelpWindow.h"
+#include "gui/shell/AssistantWindow.h"
+#include "gui/shell/QtAssistant.h"
 #include "gui/shell/QtCardLibrary.h"
 #include "gui/shell/frmAbout.h"
 #include "gui/shell/frmSplash.h"
@@ -138,6 +143,105 @@ bool ShotFourSplits(const QDir& dir)
     return s.Save(dir, "table-splits.png");
 }
 
+bool ShotSixCards(const QDir& dir)
+{
+    Scene s;
+    s.g.SixCardPlayerWin = 0;
+    s.w->Table().NewGame();
+    s.w->Table().AdjustBet(1, 5);
+    s.w->Table().FeltMouseUp(cTable::LeftButton, 230, 230);
+    s.Stack({"2", "5", "3", "9", "2", "2", "3", "2"});
+    s.w->Table().NewHand();
+    for (int i = 0; i < 4; ++i)
+        s.w->Table().DealToPlayer();  // 2-3-2-2-3-2: six cards, 14
+    return s.Save(dir, "table-six-cards.png");
+}
+
+bool ShotSplitBets(const QDir& dir)
+{
+    Scene s;
+    s.w->Table().NewGame();
+    s.w->Table().AdjustBet(1, 25);
+    s.w->Table().FeltMouseUp(cTable::LeftButton, 230, 230);
+    s.Stack({"8", "8", "5", "9", "3", "4", "10"});
+    s.w->Table().NewHand();
+    s.g.NumSplits = 2;
+    s.w->Table().Split();
+    s.w->Table().Stand();  // the arrow over the second hand, under the dealer's up card
+    return s.Save(dir, "table-split-bets.png");
+}
+
+bool ShotHandTotals(const QDir& dir)
+{
+    Scene s;
+    s.g.ShowHandTotals = 1;
+    s.w->Table().NewGame();
+    s.w->Table().AdjustBet(1, 5);
+    s.w->Table().FeltMouseUp(cTable::LeftButton, 230, 230);
+    s.Stack({"Ace", "Ace", "9", "6", "4", "7"});
+    s.w->Table().NewHand();
+    s.g.NumSplits = 2;
+    s.w->Table().Split();  // Aces: soft totals on both hands, the dealer's up card alone
+    s.w->Table().Repaint();
+    return s.Save(dir, "table-hand-totals.png");
+}
+
+bool ShotPrintWithChips(const QDir& dir)
+{
+    Scene s;
+    s.w->Table().NewGame();
+    for (int chip : {100, 25, 5})
+        s.w->Table().AdjustBet(1, chip);
+    s.w->Table().FeltMouseUp(cTable::LeftButton, 230, 230);
+    return s.Save(dir, "table-print-chips.png");
+}
+
+// The table at the screen's left edge and the character beside it, as on the
+// screen: each window where it stands, cut to its outline where it has one.
+bool ShotGenieAtEdge(const QDir& dir)
+{
+    Scene s;
+    QtAssistant genie;
+    if (!genie.Load())
+        return false;
+    genie.SetTimeScale(0.05);
+    genie.ScreenArea = [&] { return s.w->screen()->availableGeometry(); };
+    s.g.ports.Agent = &genie;
+    const QRect area = s.w->screen()->availableGeometry();
+    s.w->move(area.left(), area.top() + 60);
+    PlaceAssistant(s.g);
+    genie.Show();
+    genie.Speak("Welcome! Place your bet, please.");
+    QElapsedTimer t;
+    t.start();
+    while (genie.BalloonText().isEmpty() && t.elapsed() < 5000) {
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QImage img(area.size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(0x3b, 0x4a, 0x6b));
+    QPainter p(&img);
+    for (QWidget* w : {static_cast<QWidget*>(s.w.get()), static_cast<QWidget*>(genie.CharacterWindow()),
+                       static_cast<QWidget*>(genie.BalloonWindow())}) {
+        if (!w->isVisible())
+            continue;
+        const QPoint at = w->geometry().topLeft() - area.topLeft();
+        p.save();
+        if (!w->mask().isEmpty())
+            p.setClipRegion(w->mask().translated(at));
+        p.drawPixmap(at, w->grab());
+        p.restore();
+    }
+    p.end();
+    const QString path = dir.filePath(QStringLiteral("genie-at-left-edge.png"));
+    const bool ok = img.save(path);
+    std::printf("%s %s (genie at %d,%d)\n", ok ? "wrote" : "FAILED", qPrintable(path), genie.Left(), genie.Top());
+    genie.Hide();
+    s.g.ports.Agent = &s.agent;
+    return ok;
+}
+
 bool ShotSplash(const QDir& dir)
 {
     frmSplash splash;
@@ -171,5 +275,10 @@ std::vector<TableShot> TableShots()
         {"table-midround", "a round in play: split hands, the arrow, bet and insurance chips, tall piles", ShotMidRound},
         {"table-settlement", "the settlement of a blackjack", ShotSettlement},
         {"table-splits", "four split hands and the arrow", ShotFourSplits},
+        {"table-six-cards", "a hand of six cards over the action panel", ShotSixCards},
+        {"table-split-bets", "two split hands with their bets, the arrow over the second", ShotSplitBets},
+        {"table-hand-totals", "the hand totals shown, soft ones as soft", ShotHandTotals},
+        {"table-print-chips", "the felt's print with chips on the betting box", ShotPrintWithChips},
+        {"genie-at-left-edge", "the table at the screen's left edge and the genie kept on the screen", ShotGenieAtEdge},
     };
 }

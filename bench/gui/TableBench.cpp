@@ -3,6 +3,9 @@
 #include "gui/shell/CardSurface.h"
 #include "gui/shell/QtCardLibrary.h"
 #include "gui/shell/frmMain.h"
+#include <string>
+#include <QCoreApplication>
+#include <QWindow>
 
 // From the Hit click to the new card painted on the felt, with no pauses and
 // no sounds: the table's work plus the drawing and the widget's paint.
@@ -39,3 +42,46 @@ static void BM_HitToCardPainted(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HitToCardPainted)->Unit(benchmark::kMicrosecond);
+
+// The table window's felt painted again from the hands, as the window system
+// asks for it: 20 cards (four split hands of four and a dealer's four), the
+// action panel left out where cards lie. Run under QT_SCALE_FACTOR=2 for 200 %.
+static void BM_TableFeltRepaintTwentyCards(benchmark::State& state)
+{
+    GameState g;
+    QtCardLibrary cards;
+    g.ports.Cards = &cards;
+    frmMain w(g, cards);
+    cards.InitializeDeck(w.Table().Felt());
+    w.show();
+    g.PlayerHands = std::make_unique<cHands>();
+    g.DealerHand = std::make_shared<cHand>();
+    int n = 0;
+    auto card = [&](int x, int y) {
+        auto c = std::make_shared<cCard>();
+        c->Absolute(static_cast<std::int16_t>(1 + (n * 7) % 52));
+        ++n;
+        c->CurX(x);
+        c->CurY(y);
+        c->FACEUP(true);
+        return c;
+    };
+    const int firstX[4] = {20, 120, 285, 385};
+    for (int h = 0; h < 4; ++h) {
+        auto hand = std::make_shared<cHand>();
+        for (int i = 0; i < 4; ++i)
+            hand->Add(card(firstX[h] + 16 * i, 170 + 16 * i));
+        g.PlayerHands->Add(hand);
+    }
+    g.PlayerHand = g.PlayerHands->Item(1);
+    for (int i = 0; i < 4; ++i)
+        g.DealerHand->Add(card(95 + (i == 0 ? 0 : 30 + 20 * (i - 1)), 60));
+    // Painting happens only once the window is on the screen.
+    for (int i = 0; i < 100 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    w.Felt()->repaint();
+    for (auto _ : state)
+        w.Felt()->repaint();
+    state.SetLabel("pixel ratio " + std::to_string(w.devicePixelRatioF()));
+}
+BENCHMARK(BM_TableFeltRepaintTwentyCards)->Unit(benchmark::kMicrosecond);

@@ -58,6 +58,7 @@ GameOptionsForm LoadOptionsDialog(const CIniManager& settings, GameOptions& opti
     form.TableMaxText = std::to_string(options.TableMax);
     form.Sound = options.Sounds == 1;
     form.ToughHands = options.ToughHands == 1;
+    form.HandTotals = options.ShowHandTotals == 1;
     return form;
 }
 
@@ -101,6 +102,7 @@ void SaveOptionsDialog(CIniManager& settings, GameOptions& options, const GameOp
     options.TableMax = static_cast<std::int32_t>(LeadingNumber(form.TableMaxText));
     options.Sounds = form.Sound ? 1 : 0;
     options.ToughHands = form.ToughHands ? 1 : 0;
+    options.ShowHandTotals = form.HandTotals ? 1 : 0;
     options.ShufflePointText =
         form.ShufflePointIndex >= 0 && form.ShufflePointIndex < static_cast<int>(T::ShufflePointEntries.size())
             ? T::ShufflePointEntries[static_cast<std::size_t>(form.ShufflePointIndex)]
@@ -115,5 +117,6 @@ void SaveOptionsDialog(CIniManager& settings, GameOptions& options, const GameOp
         {"Sounds", std::to_string(options.Sounds)},
         {"ToughHands", std::to_string(options.ToughHands)},
         {"ShufflePointText", options.ShufflePointText},
+        {"ShowHandTotals", std::to_string(options.ShowHandTotals)},
     });
 }

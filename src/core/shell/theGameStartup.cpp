@@ -32,6 +32,9 @@ bool RunLoadStep(GameState& game, cTable& table, const LoadStepHooks& hooks)
             return fail(kCardLibraryFailed);
         game.ports.Cards->SetCurrentBack(game.DeckBack);
         game.ports.View->SetLabel(TableLabel::CurrentStatus, "Start a New Game");
+        // The current gambler shows from the start, not only after New Game.
+        if (game.GamblerIni)
+            game.ports.View->SetLabel(TableLabel::Gambler, game.GamblerIni->GetSetting("Gambler", "Name", "None"));
         table.ClearTable();
         game.AgentLoaded = true;
         bool loaded = false;

@@ -110,6 +110,8 @@ struct GameState final : ShoeHost, HandHost {
     std::int16_t DeckBack = 6;
     std::int16_t ToughHands = 0;
     std::string ShufflePointText = "1/3 Cards Remaining";
+    // The totals of the player's hands and of the dealer's face-up cards on the felt.
+    std::int16_t ShowHandTotals = 0;
 
     // House rules
     std::int16_t SplitBase = 1;

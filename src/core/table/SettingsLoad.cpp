@@ -168,11 +168,13 @@ void LoadSettings(GameState& game, const SettingsLoadHooks& hooks)
     load.Switch(O, "Sounds", &GameState::Sounds);
     load.Number(O, "DeckBack", &GameState::DeckBack, 1, 6);
     load.Switch(O, "ToughHands", &GameState::ToughHands);
+    load.Number(O, "TellPlayCost", &GameState::TellPlayCost, 0, 1);
     load.Boolean(O, "TrainingMode", &GameState::TrainingMode);
     load.Text(O, "BasicStrategy", &GameState::BasicStrategy);
     load.Boolean(O, "CountingMode", &GameState::CountingMode);
     load.Text(O, "CountingSystem", &GameState::CountingSystem);
     load.Choice(O, "ShufflePointText", &GameState::ShufflePointText, kShufflePoints);
+    load.Switch(O, "ShowHandTotals", &GameState::ShowHandTotals);
 
     load.Number(H, "SplitBase", &GameState::SplitBase, 1, 2);
     load.Number(H, "NumSplits", &GameState::NumSplits, 1, 4);

@@ -26,6 +26,7 @@ GameOptions GameOptionsOf(const GameState& g)
     o.Sounds = g.Sounds;
     o.DeckBack = g.DeckBack;
     o.ToughHands = g.ToughHands;
+    o.ShowHandTotals = g.ShowHandTotals;
     o.ShufflePointText = g.ShufflePointText;
     return o;
 }
@@ -40,6 +41,7 @@ void TakeGameOptions(GameState& g, const GameOptions& o)
     g.Sounds = o.Sounds;
     g.DeckBack = o.DeckBack;
     g.ToughHands = o.ToughHands;
+    g.ShowHandTotals = o.ShowHandTotals;
     g.ShufflePointText = o.ShufflePointText;
 }
 

@@ -94,6 +94,10 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     chkToughHands->setObjectName(QStringLiteral("chkToughHands"));
     chkToughHands->setLayoutDirection(Qt::RightToLeft);
     chkToughHands->setGeometry(330, top + 80, 175, 22);
+    chkHandTotals = new QCheckBox(QString::fromLatin1(T::HandTotals), this);
+    chkHandTotals->setObjectName(QStringLiteral("chkHandTotals"));
+    chkHandTotals->setLayoutDirection(Qt::RightToLeft);
+    chkHandTotals->setGeometry(18, top + 98, 175, 22);
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -107,7 +111,7 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     QWidget* order[] = {optBack[0], optBack[1], optBack[2], optBack[3], optBack[4], optBack[5], cboDecks, cboSpeed, cboShufflePoint, txtTableMin, txtTableMax,
-                        chkSound,   chkToughHands, cmdOK, cmdCancel};
+                        chkSound,   chkToughHands, chkHandTotals, cmdOK, cmdCancel};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     const GameOptionsForm form = OpenGameOptions(game_);
@@ -119,6 +123,7 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     txtTableMax->setText(QString::fromStdString(form.TableMaxText));
     chkSound->setChecked(form.Sound);
     chkToughHands->setChecked(form.ToughHands);
+    chkHandTotals->setChecked(form.HandTotals);
 }
 
 frmGameOptions::~frmGameOptions() { cards_.UnregisterSurface(backsId_); }
@@ -144,6 +149,7 @@ void frmGameOptions::OK()
     form.TableMaxText = txtTableMax->text().toStdString();
     form.Sound = chkSound->isChecked();
     form.ToughHands = chkToughHands->isChecked();
+    form.HandTotals = chkHandTotals->isChecked();
     const std::string problem = ConfirmGameOptions(game_, form);
     if (!problem.empty()) {
         game_.ports.Dialog->Inform(problem, "Attention");

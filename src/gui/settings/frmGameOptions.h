@@ -31,6 +31,7 @@ public:
     QLineEdit* txtTableMax = nullptr;
     QCheckBox* chkSound = nullptr;
     QCheckBox* chkToughHands = nullptr;
+    QCheckBox* chkHandTotals = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QRegion>
 #include <QWidget>
 
 #include "gui/shell/GenieArt.h"
@@ -22,6 +23,9 @@ public:
     // True where the figure is drawn (clicks elsewhere fall through to us
     // but are not the character's).
     bool OnFigure(QPoint local) const;
+    // The figure's own outline: the window's shape where the platform
+    // cannot blend it with what lies under it.
+    QRegion Outline() const;
 
 signals:
     void clicked();
@@ -31,7 +35,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void UpdateOutline();
     GeniePose pose_;
+    bool blends_ = true;
 };
 
 // The speech balloon, a window of its own beside the character.
@@ -44,11 +50,14 @@ public:
     // character's head; it stays on the character's screen.
     void ShowText(const QString& text, const QRect& character);
     QString Text() const { return text_; }
+    // The balloon's own outline, tail included (see the character's).
+    QRegion Outline() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool blends_ = true;
     QString text_;
     QFont font_;
     QRectF body_; // local

@@ -74,9 +74,32 @@ void QtAssistant::Play(const std::string& animation) { Enqueue({Request::Play, Q
 void QtAssistant::Speak(const std::string& text) { Enqueue({Request::Speak, QString::fromStdString(text), {}}); }
 void QtAssistant::GestureAt(int x, int y) { Enqueue({Request::Gesture, {}, QPoint(x, y)}); }
 
+QPoint QtAssistant::KeptInside(const QRect& r, const QRect& area)
+{
+    if (area.isEmpty())
+        return r.topLeft();
+    int x = r.left(), y = r.top();
+    if (r.right() > area.right()) x -= r.right() - area.right();
+    if (x < area.left()) x = area.left();
+    if (r.bottom() > area.bottom()) y -= r.bottom() - area.bottom();
+    if (y < area.top()) y = area.top();
+    return QPoint(x, y);
+}
+
 void QtAssistant::MoveTo(int left, int top)
 {
-    pos_ = QPoint(left, top);
+    const QRect asked(QPoint(left, top), QSize(Width(), Height()));
+    QRect area;
+    if (ScreenArea)
+        area = ScreenArea();
+    if (area.isEmpty() && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QScreen* s = QGuiApplication::screenAt(asked.center());
+        if (!s)
+            s = QGuiApplication::primaryScreen();
+        if (s)
+            area = s->availableGeometry();
+    }
+    pos_ = KeptInside(asked, area);
     if (window_)
         window_->move(pos_);
     if (balloon_ && balloon_->isVisible())

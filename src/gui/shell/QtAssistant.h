@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <functional>
 #include <QString>
 #include <QTimer>
 #include <deque>
@@ -55,9 +57,16 @@ public:
     int Width() const override;
     int Height() const override;
     // Moves the character at once (not queued), so Left and Top read back
-    // the new place straight away.
+    // the new place straight away. The place is moved the least needed to keep
+    // the character wholly on ScreenArea.
     void MoveTo(int left, int top) override;
     bool Visible() const override;
+
+    // The screen area to stay on (the table's screen); unset: the screen under
+    // the place asked for, else the primary screen.
+    std::function<QRect()> ScreenArea;
+    // The top left of r moved the least amount that puts r inside area.
+    static QPoint KeptInside(const QRect& r, const QRect& area);
 
     // One of the "|"-separated alternatives at random; empty ones are skipped.
     static QString PickAlternative(const QString& text, std::mt19937& rng);

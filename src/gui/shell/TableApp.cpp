@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QScreen>
 
 #include "gui/shell/BrandArt.h"
 #include "gui/shell/HelpWindow.h"
@@ -25,6 +26,10 @@ TableApp::TableApp(const QString& appFolder, const QString& readyFolder)
     window_ = std::make_unique<frmMain>(game_, cards_);
     window_->setWindowIcon(BrandArt::ProgramIcon());
     dialogs_.SetParent(window_.get());
+    assistant_.ScreenArea = [this] {
+        QScreen* s = window_ ? window_->screen() : nullptr;
+        return s ? s->availableGeometry() : QRect();
+    };
     window_->OnHelp = [this] { ShowHelp(); };
     window_->OnAbout = [this] { ShowAbout(); };
     window_->OnExit = [this] { ShutDown(); };

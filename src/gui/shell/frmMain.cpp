@@ -8,9 +8,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <algorithm>
 #include <iterator>
@@ -26,6 +28,8 @@
 #include "gui/settings/frmGameOptions.h"
 #include "gui/settings/frmHouseRules.h"
 #include "gui/training/frmBasicStrategy.h"
+#include "core/rules/HandTotals.h"
+#include "core/table/FeltLayout.h"
 #include "core/training/CheckPlay.h"
 #include "gui/training/frmCountingSystems.h"
 #include "gui/training/frmFlashCards.h"
@@ -113,14 +117,18 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
     felt_->SetPaintHook([this] {
         inFeltPaint_ = true;
         std::string failure;
+        bool painted = false;
         try {
-            table_->FeltPaint();
+            painted = table_->FeltPaint();
+            if (painted && game_.ShowHandTotals)
+                DrawHandTotals();
         } catch (const std::exception& e) {
             failure = ErrorReportText("frmMain.picFelt_Paint", e);
         } catch (...) {
             failure = "An unexpected error occurred.\nThis error occurred in frmMain.picFelt_Paint.";
         }
         inFeltPaint_ = false;
+        UncoverCards();
         // No message box inside a paint event: it is shown right after.
         if (!failure.empty())
             QMetaObject::invokeMethod(this, [this, failure] { game_.ports.Dialog->Inform(failure, "Attention"); },
@@ -130,6 +138,10 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
     BuildStatusPanel();
     BuildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The table's keys must reach it whatever holds the keyboard (a menu bar
+    // left in keyboard mode after Alt+letter use, for one).
+    centralWidget()->setFocusPolicy(Qt::StrongFocus);
+    qApp->installEventFilter(this);
 
     if (QScreen* s = screen()) {
         const QRect avail = s->availableGeometry();
@@ -167,6 +179,7 @@ void frmMain::BuildFelt()
 void frmMain::BuildActionPanel()
 {
     auto* panel = new QLabel(felt_);
+    actionPanel_ = panel;
     panel->setObjectName(QStringLiteral("picActions"));
     panel->setGeometry(0, 309, 247, 125);
     panel->setPixmap(TableArt::ActionPanel(panel->size(), devicePixelRatioF()));
@@ -193,9 +206,57 @@ void frmMain::BuildActionPanel()
         button->OnClick = label->OnClick;
         label->OnHover = [this](int index) { Hover(actionLabels_, hoverLabel_, index); };
         button->OnHover = [this](int index) { Hover(actionLabels_, hoverButton_, index); };
+        // A label left yellow reads like advice: leaving it turns it white again.
+        label->OnLeave = [this](int) { Hover(actionLabels_, hoverLabel_, 0); };
+        button->OnLeave = [this](int) { Hover(actionLabels_, hoverButton_, 0); };
         actionLabels_[static_cast<std::size_t>(i - 1)] = label;
         actionButtons_[static_cast<std::size_t>(i - 1)] = button;
     }
+}
+
+void frmMain::UncoverCards()
+{
+    // A hand's fifth and sixth cards reach down into the action panel: the
+    // panel leaves out the cards' area, so they lie on top of it.
+    QRegion cards;
+    if (game_.PlayerHand && game_.PlayerHand->Count() > 0)
+        for (const auto& h : *game_.PlayerHands)
+            for (const CardPtr& c : *h)
+                cards += QRect(c->CurX(), c->CurY(), FeltLayout::CardWidth, FeltLayout::CardHeight);
+    const QRect panel = actionPanel_->geometry();
+    const QRegion over = cards.intersected(panel).translated(-panel.topLeft());
+    const QRegion shape = over.isEmpty() ? QRegion() : QRegion(actionPanel_->rect()) - over;
+    if (shape != actionPanel_->mask())
+        actionPanel_->setMask(shape);
+}
+
+void frmMain::DrawHandTotals()
+{
+    if (!game_.PlayerHand || game_.PlayerHand->Count() == 0)
+        return;
+    // A small plate on the lower edge of each hand's last card.
+    auto plate = [this](const cHand& hand) {
+        if (hand.Count() == 0)
+            return;
+        const ShownTotals t = FaceUpTotals(hand);
+        if (t.hard == 0)
+            return;
+        const cCard& last = *hand.Item(hand.Count());
+        const QRect r(last.CurX() + 8, last.CurY() + FeltLayout::CardHeight - 21, FeltLayout::CardWidth - 16, 17);
+        const QString text = QString::fromStdString(HandTotalText(t));
+        felt_->Surface().Draw([&](QPainter& p) {
+            p.setPen(QPen(QColor(214, 178, 90), 1));
+            p.setBrush(QColor(10, 30, 18, 225));
+            p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+            p.setFont(arial(12, true));
+            p.setPen(Qt::white);
+            p.drawText(r, Qt::AlignCenter, text);
+        }, r);
+    };
+    for (const auto& h : *game_.PlayerHands)
+        plate(*h);
+    if (game_.DealerHand)
+        plate(*game_.DealerHand);
 }
 
 void frmMain::Hover(std::array<ActionControl*, 5>& group, int& remembered, int index)
@@ -214,7 +275,7 @@ void frmMain::BuildStatusPanel()
     panel->setGeometry(420, 1, 203, 147);
     panel->setPixmap(TableArt::StatusPanel(panel->size(), devicePixelRatioF()));
 
-    auto* status = textLabel(panel, QStringLiteral("Label1"), QRect(16, 11, 169, 23), 19, Qt::AlignCenter);
+    auto* status = textLabel(panel, QStringLiteral("Label1"), QRect(16, 14, 169, 23), 19, Qt::AlignCenter);
     status->setObjectName(QStringLiteral("lblCurrentStatus"));
     labels_[TableLabel::CurrentStatus] = status;
 
@@ -227,9 +288,12 @@ void frmMain::BuildStatusPanel()
         {"Gambler:", 22, 89, TableLabel::Gambler, "lblGambler", "None"},
     };
     for (const Row& r : rows) {
-        auto* caption = textLabel(panel, QString::fromLatin1(r.caption), QRect(r.x, r.y, 78, 13), 11);
-        setTextColour(caption, QColor(235, 215, 150));
+        auto* caption = textLabel(panel, QString::fromLatin1(r.caption), QRect(r.x, r.y, 98 - r.x, 13), 11);
         auto* value = textLabel(panel, QString::fromLatin1(r.start), QRect(98, r.y, 96, 13), 11);
+        // The value keeps a gap after the widest caption instead of touching it.
+        const int captionEnd = r.x + caption->fontMetrics().horizontalAdvance(caption->text());
+        caption->resize(std::max(98 - r.x, captionEnd - r.x + 1), 13);
+        value->setIndent(std::max(3, captionEnd + 4 - 98));
         value->setObjectName(QString::fromLatin1(r.name));
         labels_[r.label] = value;
     }
@@ -271,7 +335,10 @@ void frmMain::BuildMenus()
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
     item(options, "&House Rules", "mnuHouseRules", [this] { frmHouseRules(game_, this).exec(); });
-    item(options, "&Game Options", "mnuGameOptions", [this] { frmGameOptions(game_, cards_, this).exec(); });
+    item(options, "&Game Options", "mnuGameOptions", [this] {
+        frmGameOptions(game_, cards_, this).exec();
+        felt_->update();  // the hand totals may have been turned on or off
+    });
 
     QMenu* training = menuBar()->addMenu(QStringLiteral("&Training"));
     training->setObjectName(QStringLiteral("mnuTraining"));
@@ -376,8 +443,67 @@ int frmMain::WindowHeight() const { return frameGeometry().height(); }
 
 // ---------------------------------------------------------------- events
 
+bool frmMain::TableKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    int action = 0;
+    switch (key) {
+    case Qt::Key_H: action = 1; break;
+    case Qt::Key_S: action = 2; break;
+    case Qt::Key_D: action = 3; break;
+    case Qt::Key_P: action = 4; break;
+    case Qt::Key_R: action = 5; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!game_.HandInPlay)
+            action = 1;
+        break;
+    default:
+        return false;
+    }
+    if (action)
+        Guard("frmMain.Form_KeyDown", [&] { table_->Action(action); });
+    return true;
+}
+
+void frmMain::LeaveMenuKeyboardMode()
+{
+    // Losing the focus ends the menu bar's keyboard mode.
+    if (menuBar()->hasFocus() || menuBar()->activeAction())
+        centralWidget()->setFocus(Qt::OtherFocusReason);
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
+        // Only keys meant for this window with no dialog or open menu in between.
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            if (ke->key() == Qt::Key_Escape && w == menuBar()) {
+                LeaveMenuKeyboardMode();
+                return true;
+            }
+            if (e->type() == QEvent::ShortcutOverride) {
+                // Keeps a menu-bar mnemonic from taking the table's keys.
+                if (!(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                    (ke->key() == Qt::Key_H || ke->key() == Qt::Key_S || ke->key() == Qt::Key_D || ke->key() == Qt::Key_P ||
+                     ke->key() == Qt::Key_R || ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter || ke->key() == Qt::Key_Space)) {
+                    e->accept();
+                    return true;
+                }
+                return false;
+            }
+            if (TableKey(ke->key(), ke->modifiers())) {
+                LeaveMenuKeyboardMode();
+                return true;
+            }
+        }
+    }
+    if (e->type() == QEvent::MouseButtonPress && watched == felt_)
+        LeaveMenuKeyboardMode();
     if (e->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (watched == felt_) {
@@ -397,30 +523,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e)
 
 void frmMain::keyPressEvent(QKeyEvent* e)
 {
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    if (TableKey(e->key(), e->modifiers()))
+        e->accept();
+    else
         QMainWindow::keyPressEvent(e);
-        return;
-    }
-    int action = 0;
-    switch (e->key()) {
-    case Qt::Key_H: action = 1; break;
-    case Qt::Key_S: action = 2; break;
-    case Qt::Key_D: action = 3; break;
-    case Qt::Key_P: action = 4; break;
-    case Qt::Key_R: action = 5; break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (!game_.HandInPlay)
-            action = 1;
-        break;
-    default:
-        QMainWindow::keyPressEvent(e);
-        return;
-    }
-    if (action)
-        Guard("frmMain.Form_KeyDown", [&] { table_->Action(action); });
-    e->accept();
 }
 
 void frmMain::closeEvent(QCloseEvent* e)

@@ -75,6 +75,11 @@ private:
     void BuildMenus();
     void OpenDrills();
     void Hover(std::array<ActionControl*, 5>& group, int& remembered, int index);
+    // Runs the table's key; false when the key is not one of its own.
+    bool TableKey(int key, Qt::KeyboardModifiers modifiers);
+    void LeaveMenuKeyboardMode();
+    void UncoverCards();
+    void DrawHandTotals();
     const QPixmap& SmallChipPicture(int denomination);
 
     GameState& game_;
@@ -88,6 +93,7 @@ private:
     std::array<ActionControl*, 5> actionLabels_{};
     std::array<ActionControl*, 5> actionButtons_{};
     bool inFeltPaint_ = false;
+    QWidget* actionPanel_ = nullptr;
     int hoverLabel_ = 0;
     int hoverButton_ = 0;
     QPixmap buttonUp_, buttonDown_, arrow_;

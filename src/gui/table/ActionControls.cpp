@@ -27,3 +27,9 @@ void ActionControl::mouseMoveEvent(QMouseEvent* e)
     if (OnHover) OnHover(index_);
     e->accept();
 }
+
+void ActionControl::leaveEvent(QEvent* e)
+{
+    if (OnLeave) OnLeave(index_);
+    QLabel::leaveEvent(e);
+}

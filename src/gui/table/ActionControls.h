@@ -13,11 +13,13 @@ public:
     std::function<void(int)> OnClick;
     std::function<void(int, bool)> OnPress;  // true down, false up
     std::function<void(int)> OnHover;
+    std::function<void(int)> OnLeave;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
 
 private:
     int index_;

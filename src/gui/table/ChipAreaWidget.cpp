@@ -27,7 +27,6 @@ ChipAreaWidget::ChipAreaWidget(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(283, 244);
     const qreal dpr = devicePixelRatioF();
-    tray_ = TableArt::ChipTray(size(), dpr);
     const int values[6] = {1000, 100, 25, 5, 1, 0};
     for (int i = 0; i < 6; ++i)
         pictures_[i] = TableArt::PileChip(values[i], dpr);
@@ -57,6 +56,13 @@ void ChipAreaWidget::PaintChips(std::span<const ChipImage> chips)
 
 void ChipAreaWidget::paintEvent(QPaintEvent*)
 {
+    // The area reaches past the felt's right and bottom edges: the tray is
+    // drawn for the part that shows, so its frame is seen whole.
+    QSize shown = size();
+    if (QWidget* felt = parentWidget())
+        shown = shown.boundedTo(felt->size() - QSize(x(), y()) - QSize(2, 2));
+    if (tray_.isNull() || tray_.deviceIndependentSize().toSize() != shown)
+        tray_ = TableArt::ChipTray(shown, devicePixelRatioF());
     QPainter p(this);
     p.drawPixmap(0, 0, tray_);
     for (const ChipImage& c : chips_)

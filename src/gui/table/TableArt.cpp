@@ -92,31 +92,35 @@ QPixmap Felt(QSize size, qreal dpr)
     // laid over the whole felt (a few hundred lines instead of thousands).
     p.fillRect(r, QBrush(weaveTile(dpr)));
 
-    // The printed table: an arc of rules between the dealer and the player.
-    p.setPen(QPen(QColor(230, 210, 140, 70), 1.2));
-    QRectF arc(-60, -250, 560, 530);
-    p.drawArc(arc, -58 * 16, -64 * 16);
+    // The printed table lies in the strip above the dealer's cards (which
+    // start at y 60) and left of the status panel: no card, chip or arrow
+    // ever goes there, so the print is never covered or struck through.
+    const QRectF strip(0, 0, 418, 58);
     QFont f(QStringLiteral("Liberation Serif"));
-    f.setPixelSize(12);
+    f.setPixelSize(17);
     f.setBold(true);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    p.setFont(f);
+    p.setPen(QColor(0, 0, 0, 90));
+    p.drawText(QRectF(strip.left() + 1, 7, strip.width(), 22), Qt::AlignCenter, QStringLiteral("BLACKJACK PAYS 3 TO 2"));
+    p.setPen(QColor(245, 226, 160, 230));
+    p.drawText(QRectF(strip.left(), 6, strip.width(), 22), Qt::AlignCenter, QStringLiteral("BLACKJACK PAYS 3 TO 2"));
+    f.setPixelSize(12);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     p.setFont(f);
-    p.setPen(QColor(235, 215, 150, 120));
-    const QString rule = QStringLiteral("BLACKJACK PAYS 3 TO 2");
-    p.drawText(QRectF(90, 268, 260, 16), Qt::AlignCenter, rule);
-    f.setPixelSize(9);
-    f.setBold(false);
-    p.setFont(f);
-    p.drawText(QRectF(225, 201, 160, 12), Qt::AlignCenter, QStringLiteral("INSURANCE PAYS 2 TO 1"));
+    p.setPen(QColor(0, 0, 0, 80));
+    p.drawText(QRectF(strip.left() + 1, 30, strip.width(), 14), Qt::AlignCenter, QStringLiteral("INSURANCE PAYS 2 TO 1"));
+    p.setPen(QColor(235, 215, 150, 215));
+    p.drawText(QRectF(strip.left(), 29, strip.width(), 14), Qt::AlignCenter, QStringLiteral("INSURANCE PAYS 2 TO 1"));
+    // The arc under the print, its lowest point at y 54.
+    p.setPen(QPen(QColor(230, 210, 140, 150), 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(-60, -257, 538, 311), 200 * 16, 140 * 16);
 
     // The betting box.
     p.setPen(QPen(kGold, 1.6));
     p.setBrush(QColor(0, 0, 0, 40));
     p.drawRoundedRect(QRectF(214.5, 212.5, 36, 36), 6, 6);
-    f.setPixelSize(8);
-    p.setFont(f);
-    p.setPen(QColor(235, 215, 150, 150));
-    p.drawText(QRectF(206, 249, 52, 10), Qt::AlignCenter, QStringLiteral("BET"));
 
     // A soft vignette at the rail.
     QLinearGradient edge(0, 0, 0, size.height());
@@ -193,16 +197,18 @@ QPixmap Arrow(qreal dpr)
     QPixmap pm = blank(QSize(32, 32), dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    // Only the lower half of the box is drawn: over a second hand the box
+    // reaches up into the dealer's up card, whose last row is 18 below the box's top.
     QPainterPath a;
-    a.moveTo(11, 3);
-    a.lineTo(21, 3);
-    a.lineTo(21, 15);
-    a.lineTo(28, 15);
-    a.lineTo(16, 29);
-    a.lineTo(4, 15);
-    a.lineTo(11, 15);
+    a.moveTo(12, 19);
+    a.lineTo(20, 19);
+    a.lineTo(20, 23);
+    a.lineTo(27, 23);
+    a.lineTo(16, 31);
+    a.lineTo(5, 23);
+    a.lineTo(12, 23);
     a.closeSubpath();
-    QLinearGradient g(0, 0, 0, 32);
+    QLinearGradient g(0, 19, 0, 32);
     g.setColorAt(0, QColor(255, 236, 120));
     g.setColorAt(1, QColor(230, 160, 20));
     p.setPen(QPen(QColor(60, 30, 0), 1.6));

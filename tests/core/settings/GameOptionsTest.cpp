@@ -164,11 +164,13 @@ TEST(GameOptions, OkWritesTheNineKeysInOrderAndSetsThePauses)
     form.TableMaxText = "250abc";
     form.Sound = false;
     form.ToughHands = true;
+    form.HandTotals = true;
     EXPECT_EQ(ConfirmGameOptions(f.g, form), "");
     EXPECT_EQ(Lines(f.Read()), (std::vector<std::string>{
                                    "[Options]", "NumPlayers=2", "TrainingMode=True", "NumDecks=4", "DeckBack=3",
                                    "DealSpeed=Slow", "TableMin=10", "TableMax=250", "Sounds=0", "ToughHands=1",
-                                   "ShufflePointText=0 Cards Remaining"}));
+                                   "ShufflePointText=0 Cards Remaining", "ShowHandTotals=1"}));
+    EXPECT_EQ(f.g.ShowHandTotals, 1);
     EXPECT_EQ(f.g.NumDecks, 4);
     EXPECT_EQ(f.g.DealSpeed, "Slow");
     EXPECT_EQ(f.g.LongDelay, 2000);
@@ -186,7 +188,7 @@ TEST(GameOptions, OkWritesTheNineKeysInOrderAndSetsThePauses)
     EXPECT_EQ(Lines(e.Read()), (std::vector<std::string>{
                                    "[Options]", "NumDecks=1", "NumPlayers=1", "DeckBack=6", "DealSpeed=Normal",
                                    "TableMin=5", "TableMax=10000", "Sounds=1", "ToughHands=0",
-                                   "ShufflePointText=1/3 Cards Remaining"}));
+                                   "ShufflePointText=1/3 Cards Remaining", "ShowHandTotals=0"}));
 }
 
 TEST(GameOptions, RefusedOkWritesNothingAndChangesNothing)

@@ -64,7 +64,7 @@ TEST(Settings, RoundTripOfEveryKey)
     // In the orders the dialogs write them.
     for (auto [k, v] : std::initializer_list<std::pair<const char*, const char*>>{
              {"NumDecks", "6"}, {"NumPlayers", "3"}, {"DeckBack", "2"}, {"DealSpeed", "Slow"}, {"TableMin", "25"},
-             {"TableMax", "5000"}, {"Sounds", "0"}, {"ToughHands", "1"}, {"ShufflePointText", "After Every Round"}})
+             {"TableMax", "5000"}, {"Sounds", "0"}, {"ToughHands", "1"}, {"ShufflePointText", "After Every Round"}, {"ShowHandTotals", "1"}})
         ini.SaveSetting("Options", k, std::string(v));
     ini.SaveSetting("Options", "TrainingMode", true);
     ini.SaveSetting("Options", "BasicStrategy", "/strategies/Basic Vegas.TVR");
@@ -101,6 +101,7 @@ TEST(Settings, RoundTripOfEveryKey)
     EXPECT_EQ(g.Sounds, 0);
     EXPECT_EQ(g.ToughHands, 1);
     EXPECT_EQ(g.ShufflePointText, "After Every Round");
+    EXPECT_EQ(g.ShowHandTotals, 1);
     EXPECT_TRUE(g.TrainingMode);
     EXPECT_TRUE(g.CountingMode);
     std::int16_t loaded[] = {g.SplitBase, g.NumSplits, g.DoubleDown, g.DealerPeeks, g.Surrender, g.DoubleDownAfterSplit,
@@ -152,6 +153,7 @@ TEST(Settings, BadValuesAreReportedAndTheirDefaultsTaken)
         {"Options", "ToughHands", "on", 13, [](const GameState& g) { return g.ToughHands == 0; }},
         {"Options", "TrainingMode", "maybe", 13, [](const GameState& g) { return !g.TrainingMode; }},
         {"Options", "ShufflePointText", "1/5 Cards Remaining", 380, [](const GameState& g) { return g.ShufflePointText == "1/3 Cards Remaining"; }},
+        {"Options", "ShowHandTotals", "yes", 13, [](const GameState& g) { return g.ShowHandTotals == 0; }},
         {"House Rules", "SplitBase", "3", 380, [](const GameState& g) { return g.SplitBase == 1; }},
         {"House Rules", "NumSplits", "99", 380, [](const GameState& g) { return g.NumSplits == 1; }},
         {"House Rules", "DoubleDown", "0", 380, [](const GameState& g) { return g.DoubleDown == 1; }},

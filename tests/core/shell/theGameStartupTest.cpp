@@ -35,6 +35,16 @@ TEST(LoadStep, EmptyFolderStartsWithTheDefaults)
     EXPECT_TRUE(s.dialogs.informed.empty());
 }
 
+TEST(LoadStep, TheCurrentGamblerShowsBeforeTheFirstGame)
+{
+    Startup s;
+    s.dir.Write("TVL.DAT", "[CurrentGambler]\nCurrentGambler=Ann Lee\n[Gamblers]\nAnn Lee=Ann Lee\n");
+    s.dir.Write("Ann Lee.GAM", "[Gambler]\nName=Ann Lee\nCurrentBalance=1000\nCurrentStake=500\n");
+    EXPECT_TRUE(RunLoadStep(s.game, s.table, s.hooks));
+    ASSERT_TRUE(s.game.GamblerIni.has_value());
+    EXPECT_EQ(s.view.labels[TableLabel::Gambler], "Ann Lee");
+}
+
 TEST(LoadStep, CardDrawingOrAssistantFailureEndsTheProgram)
 {
     struct Case { bool cardsFail; const char* message; } cases[] = {

@@ -55,6 +55,7 @@ TEST(GameOptionsWindow, OpensFromItsMenuWithItsTextsAndTheFilesValues)
         EXPECT_FALSE(d.chkSound->isChecked());
         EXPECT_EQ(d.chkSound->text(), "Sound ON:");
         EXPECT_EQ(d.chkToughHands->text(), "Practice Tough Hands:");
+        EXPECT_EQ(d.chkHandTotals->text(), "Show hand totals:");
         EXPECT_EQ(d.cmdOK->text(), "&OK");
         EXPECT_EQ(d.cmdCancel->text(), "&Cancel");
         // The six backs are drawn on the green area: not one colour at the places of the backs.
@@ -63,7 +64,7 @@ TEST(GameOptionsWindow, OpensFromItsMenuWithItsTextsAndTheFilesValues)
             EXPECT_NE(img.pixelColor(16 + 87 * i + 35, 16 + 48), QColor(0, 110, 45)) << i;
         // Tab order: the backs, the lists, the limits, the checks, the buttons.
         QWidget* expected[] = {d.cboDecks, d.cboSpeed, d.cboShufflePoint, d.txtTableMin, d.txtTableMax,
-                               d.chkSound, d.chkToughHands, d.cmdOK, d.cmdCancel};
+                               d.chkSound, d.chkToughHands, d.chkHandTotals, d.cmdOK, d.cmdCancel};
         // Tab leaves the back options by their checked one.
         auto tabStop = [](QWidget* w) {
             auto* radio = qobject_cast<QRadioButton*>(w);

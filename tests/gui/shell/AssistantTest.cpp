@@ -199,6 +199,51 @@ TEST(QtAssistantTest, MoveToPlacesTheWindowAtOnce)
     EXPECT_EQ(genie->CharacterWindow()->pos(), QPoint(10, 20));
 }
 
+TEST(QtAssistantTest, KeptWhollyOnTheTablesScreenMovedTheLeast)
+{
+    struct Case { QRect r; QRect area; QPoint want; } cases[] = {
+        {{-136, 200, 152, 152}, {0, 0, 1024, 768}, {0, 200}},        // table at the screen's left edge
+        {{100, 200, 152, 152}, {0, 0, 1024, 768}, {100, 200}},       // already on the screen
+        {{900, 700, 152, 152}, {0, 0, 1024, 768}, {872, 616}},       // past the right and bottom
+        {{1800, -40, 152, 152}, {1920, 0, 1280, 1024}, {1920, 0}},   // a second screen on the right
+        {{-136, 200, 152, 152}, {}, {-136, 200}},                    // no screen known: as asked
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QtAssistant::KeptInside(c.r, c.area), c.want) << c.r.x() << "," << c.r.y();
+
+    auto genie = FastGenie();
+    genie->ScreenArea = [] { return QRect(0, 0, 800, 600); };
+    genie->MoveTo(-136, 220);
+    EXPECT_EQ(genie->Left(), 0);
+    EXPECT_EQ(genie->Top(), 220);
+    EXPECT_EQ(genie->CharacterWindow()->pos(), QPoint(0, 220));
+    genie->Show();
+    genie->Speak("Place your bet, please.");
+    ASSERT_TRUE(RunUntil([&] { return !genie->BalloonText().isEmpty(); }));
+    const QRect balloon = genie->BalloonWindow()->geometry();
+    EXPECT_GE(balloon.left(), 0);
+    EXPECT_LE(balloon.right(), 799);
+    EXPECT_GE(balloon.top(), 0);
+}
+
+TEST(QtAssistantTest, TheFigureAndTheBalloonHaveOutlinesOfTheirOwn)
+{
+    // The shapes given to the windows where the platform cannot blend.
+    auto genie = FastGenie();
+    genie->Show();
+    genie->Speak("Hello.");
+    ASSERT_TRUE(RunUntil([&] { return !genie->BalloonText().isEmpty(); }));
+    const QRegion figure = genie->CharacterWindow()->Outline();
+    ASSERT_FALSE(figure.isEmpty());
+    EXPECT_FALSE(figure.contains(QPoint(0, 0))) << "the corner around the figure is cut away";
+    EXPECT_FALSE(figure.contains(QPoint(AssistantWindow::Size - 1, 0)));
+    const QRegion balloon = genie->BalloonWindow()->Outline();
+    ASSERT_FALSE(balloon.isEmpty());
+    EXPECT_FALSE(balloon.contains(QPoint(0, 0)));
+    const QRect r = genie->BalloonWindow()->rect();
+    EXPECT_TRUE(balloon.contains(r.center())) << "the balloon's body is inside";
+}
+
 TEST(QtAssistantTest, AClickOnTheFigurePlaysWave)
 {
     auto genie = FastGenie();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -153,6 +154,96 @@ TEST(MainWindow, PressAndHoverFaces)
     QTest::mouseMove(t.w->ActionButton(4));
     EXPECT_TRUE(yellow(4));
     EXPECT_FALSE(yellow(2));
+}
+
+TEST(MainWindow, LeavingALabelTurnsItWhiteAgain)
+{
+    Window t;
+    auto yellow = [&](int i) { return t.w->ActionLabel(i)->palette().color(QPalette::WindowText) == QColor(Qt::yellow); };
+    for (ActionControl* c : {t.w->ActionLabel(2), t.w->ActionButton(2)}) {
+        QTest::mouseMove(c);
+        EXPECT_TRUE(yellow(2));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(c, &leave);
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_FALSE(yellow(i)) << i;
+    }
+    QTest::mouseMove(t.w->ActionLabel(2));
+    EXPECT_TRUE(yellow(2)) << "hovering the same label again lights it again";
+}
+
+TEST(MainWindow, TableKeysReachTheTableAfterTheMenusWereUsedFromTheKeyboard)
+{
+    Window t;
+    t.w->activateWindow();
+    // Alt+F, N as the help's keyboard page shows.
+    QTest::keyClick(t.w.get(), Qt::Key_F, Qt::AltModifier);
+    if (QWidget* popup = QApplication::activePopupWidget())
+        QTest::keyClick(popup, Qt::Key_N);
+    else
+        t.w->MenuItem("mnuNewGame")->trigger();
+    ASSERT_EQ(t.label(TableLabel::CurrentStatus), "Bets Please...");
+    t.clickFelt(230, 230);
+    ASSERT_TRUE(t.g.BetPlaced);
+
+    // Alt alone leaves the menu bar holding the keyboard; the keys still play.
+    StackShoe(*t.g.Deck, {"2", "3", "4", "5", "6"});
+    QTest::keyClick(t.w.get(), Qt::Key_Alt);
+    QTest::keyClick(t.w->menuBar(), Qt::Key_Space);
+    EXPECT_TRUE(t.g.HandInPlay);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(t.w->menuBar(), Qt::Key_H);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "H hits, it does not open the Help menu";
+    EXPECT_EQ(t.g.PlayerHands->Item(1)->Count(), 3);
+    EXPECT_FALSE(t.w->menuBar()->hasFocus());
+    QTest::keyClick(t.w->menuBar(), Qt::Key_S);
+    EXPECT_FALSE(t.g.HandInPlay) << "S stood and the dealer played";
+
+    // Menus still open with Alt and their letter.
+    QTest::keyClick(t.w.get(), Qt::Key_H, Qt::AltModifier);
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        EXPECT_EQ(popup->objectName(), "mnuHelp");
+        popup->close();
+    }
+}
+
+TEST(MainWindow, HandTotalsShowOnTheLastCardsWhenChosen)
+{
+    QImage shown[2];
+    for (int on : {0, 1}) {
+        Window t;
+        t.g.ShowHandTotals = static_cast<std::int16_t>(on);
+        t.w->MenuItem("mnuNewGame")->trigger();
+        t.clickFelt(230, 230);
+        StackShoe(*t.g.Deck, {"Ace", "9", "6", "5"});
+        QTest::keyClick(t.w.get(), Qt::Key_Space);
+        ASSERT_TRUE(t.g.HandInPlay);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(t.w.get()));
+        t.w->Felt()->repaint();
+        // The plate lies on the lower edge of the player's second card (36, 186).
+        const qreal d = t.w->Felt()->Surface().DevicePixelRatio();
+        shown[on] = t.w->Felt()->Surface().Pixmap().toImage().copy(QRectF(44 * d, 261 * d, 55 * d, 17 * d).toRect());
+    }
+    EXPECT_NE(shown[0], shown[1]);
+}
+
+TEST(MainWindow, FifthAndSixthCardsLieOverTheActionPanel)
+{
+    Window t;
+    t.w->MenuItem("mnuNewGame")->trigger();
+    t.clickFelt(230, 230);
+    StackShoe(*t.g.Deck, {"2", "5", "3", "9", "2", "2", "3", "2"});
+    QTest::keyClick(t.w.get(), Qt::Key_Space);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(t.w.get(), Qt::Key_H);
+    ASSERT_EQ(t.g.PlayerHands->Item(1)->Count(), 6);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t.w.get()));
+    t.w->Felt()->repaint();
+    QWidget* panel = t.w->Felt()->findChild<QWidget*>("picActions");
+    ASSERT_NE(panel, nullptr);
+    // The sixth card at (100, 250) reaches 37 rows into the panel at (0, 309).
+    EXPECT_FALSE(panel->mask().contains(QPoint(130, 20)));
+    EXPECT_TRUE(panel->mask().contains(QPoint(20, 100))) << "the rest of the panel stays";
 }
 
 } // namespace
