@@ -1,5 +1,6 @@
 #include "DialogShots.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
@@ -76,6 +77,8 @@ bool ShotHouseRules(const QDir& dir)
     Scene s;
     s.g.HandInPlay = true;  // the note under the buttons shows
     frmHouseRules d(s.g, s.w.get());
+    // The house edge is shown once worked out.
+    while (d.EdgePending()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     return Save(d, dir, "house-rules.png");
 }
 

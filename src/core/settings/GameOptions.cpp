@@ -46,6 +46,7 @@ GameOptionsForm LoadOptionsDialog(const CIniManager& settings, GameOptions& opti
     }
     options.Sounds = static_cast<std::int16_t>(readNumber(settings, "Sounds", def.Sounds, 0, 1));
     options.DeckBack = static_cast<std::int16_t>(readNumber(settings, "DeckBack", def.DeckBack, 1, 6));
+    options.TellPlayCost = static_cast<std::int16_t>(readNumber(settings, "TellPlayCost", def.TellPlayCost, 0, 1));
 
     GameOptionsForm form;
     form.DeckBack = options.DeckBack;
@@ -59,6 +60,7 @@ GameOptionsForm LoadOptionsDialog(const CIniManager& settings, GameOptions& opti
     form.Sound = options.Sounds == 1;
     form.ToughHands = options.ToughHands == 1;
     form.HandTotals = options.ShowHandTotals == 1;
+    form.PlayCost = options.TellPlayCost == 1;
     return form;
 }
 
@@ -103,6 +105,7 @@ void SaveOptionsDialog(CIniManager& settings, GameOptions& options, const GameOp
     options.Sounds = form.Sound ? 1 : 0;
     options.ToughHands = form.ToughHands ? 1 : 0;
     options.ShowHandTotals = form.HandTotals ? 1 : 0;
+    options.TellPlayCost = form.PlayCost ? 1 : 0;
     options.ShufflePointText =
         form.ShufflePointIndex >= 0 && form.ShufflePointIndex < static_cast<int>(T::ShufflePointEntries.size())
             ? T::ShufflePointEntries[static_cast<std::size_t>(form.ShufflePointIndex)]
@@ -118,5 +121,6 @@ void SaveOptionsDialog(CIniManager& settings, GameOptions& options, const GameOp
         {"ToughHands", std::to_string(options.ToughHands)},
         {"ShufflePointText", options.ShufflePointText},
         {"ShowHandTotals", std::to_string(options.ShowHandTotals)},
+        {"TellPlayCost", std::to_string(options.TellPlayCost)},
     });
 }

@@ -17,6 +17,7 @@ struct GameOptions {
     std::int16_t ToughHands = 0;
     std::string ShufflePointText = "1/3 Cards Remaining";
     std::int16_t ShowHandTotals = 0;
+    std::int16_t TellPlayCost = 1;  // the play check says what a wrong play costs
 };
 
 // The texts of the game options dialog and its lists, in list order.
@@ -31,6 +32,7 @@ inline constexpr const char* TableMax = "Table Max:";
 inline constexpr const char* Sound = "Sound ON:";
 inline constexpr const char* ToughHands = "Practice Tough Hands:";
 inline constexpr const char* HandTotals = "Show hand totals:";
+inline constexpr const char* PlayCost = "Tell me what a wrong play costs";
 inline constexpr std::array<const char*, 8> DeckEntries = {"1", "2", "3", "4", "5", "6", "7", "8"};
 inline constexpr std::array<const char*, 3> SpeedEntries = {"Slow", "Normal", "Fast"};
 inline constexpr std::array<const char*, 7> ShufflePointEntries = {
@@ -51,6 +53,7 @@ struct GameOptionsForm {
     bool Sound = true;
     bool ToughHands = false;
     bool HandTotals = false;
+    bool PlayCost = true;
 };
 
 // The card backs of the preview: back i at (BackLeft(i), BackTop).
@@ -58,7 +61,7 @@ inline constexpr int BackTop = 16;
 inline constexpr int BackLeft(int back) { return 16 + 87 * (back - 1); }
 
 // The load step: NumDecks, NumPlayers, DealSpeed, TableMin, TableMax, Sounds
-// and DeckBack from the file into options (a missing key or a value the
+// DeckBack and TellPlayCost from the file into options (a missing key or a value the
 // dialog can't show gives that key's default); ShufflePointText, ToughHands
 // and ShowHandTotals are taken as they are. Returns what the dialog shows.
 GameOptionsForm LoadOptionsDialog(const CIniManager& settings, GameOptions& options);
@@ -73,5 +76,5 @@ std::string CheckOptionsDialog(const std::string& tableMinText, const std::strin
 
 // The save step after the checks passed: the form into options, then the nine
 // keys in one write: NumDecks, NumPlayers, DeckBack, DealSpeed, TableMin,
-// TableMax, Sounds, ToughHands, ShufflePointText; then ShowHandTotals.
+// TableMax, Sounds, ToughHands, ShufflePointText; then ShowHandTotals and TellPlayCost.
 void SaveOptionsDialog(CIniManager& settings, GameOptions& options, const GameOptionsForm& form);

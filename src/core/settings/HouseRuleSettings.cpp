@@ -62,7 +62,7 @@ HouseRulesForm LoadHouseRulesDialog(const CIniManager& settings, HouseRuleSettin
     return form;
 }
 
-void SaveHouseRulesDialog(CIniManager& settings, HouseRuleSettings& rules, const HouseRulesForm& form)
+void ApplyHouseRulesForm(HouseRuleSettings& rules, const HouseRulesForm& form)
 {
     for (std::size_t g = 0; g < HouseRulesText::Groups.size(); ++g) {
         const auto& group = HouseRulesText::Groups[g];
@@ -71,6 +71,11 @@ void SaveHouseRulesDialog(CIniManager& settings, HouseRuleSettings& rules, const
     }
     for (std::size_t c = 0; c < HouseRulesText::Checks.size(); ++c)
         rules.*HouseRulesText::Checks[c].Field = form.Checks[c] ? 1 : 0;
+}
+
+void SaveHouseRulesDialog(CIniManager& settings, HouseRuleSettings& rules, const HouseRulesForm& form)
+{
+    ApplyHouseRulesForm(rules, form);
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& [key, field] : kKeys)
         entries.emplace_back(key, std::to_string(rules.*field));

@@ -85,6 +85,9 @@ struct HouseRulesForm {
 // 1, gives the default: the first option, or off. Returns what the dialog shows.
 HouseRulesForm LoadHouseRulesDialog(const CIniManager& settings, HouseRuleSettings& rules);
 
+// The form's choices into rules (a choice outside its group gives the first option).
+void ApplyHouseRulesForm(HouseRuleSettings& rules, const HouseRulesForm& form);
+
 // The save step: the form into rules, then all seventeen keys in one write, in
 // the order SplitBase, NumSplits, DoubleDown, DealerPeeks, Surrender, then the
 // switches with DealerBlackJackAutoWin, DealHoleCardFaceUp, DealerNoHoleCard last.

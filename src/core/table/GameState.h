@@ -19,6 +19,8 @@
 #include "core/settings/WriteFailureSink.h"
 #include "core/table/NullPorts.h"
 
+struct PlayCostCache;
+
 // Redraws the bet chips on the felt; the table implements it.
 class BetChipsDrawer {
 public:
@@ -97,6 +99,8 @@ struct GameState final : ShoeHost, HandHost {
     std::array<std::string, 101> HardStrategy{};  // cells 1..100
     std::array<std::string, 101> SoftStrategy{};
     std::array<std::string, 101> PairStrategy{};
+    // The exact values behind "what a wrong play costs", kept while the rules stay.
+    std::shared_ptr<PlayCostCache> PlayCosts;
 
     // Game options
     std::int16_t NumDecks = 1;
@@ -112,6 +116,7 @@ struct GameState final : ShoeHost, HandHost {
     std::string ShufflePointText = "1/3 Cards Remaining";
     // The totals of the player's hands and of the dealer's face-up cards on the felt.
     std::int16_t ShowHandTotals = 0;
+    std::int16_t TellPlayCost = 1;
 
     // House rules
     std::int16_t SplitBase = 1;

@@ -1,15 +1,16 @@
 #pragma once
 #include "core/rules/HouseRules.h"
+#include "core/settings/HouseRuleSettings.h"
 #include "core/table/GameState.h"
 
-// The house rules the table's settings stand for. A value outside a setting's
-// range reads as the table has always tested it (any surrender but 1 allows it).
-// Inline, so a caller builds only the rules it reads.
-inline HouseRules HouseRulesOf(const GameState& g)
+// The house rules of the table state or of a settings record, which name them
+// alike. A value outside a setting's range reads as the table has always
+// tested it (any surrender but 1 allows it).
+template <class Fields>
+inline HouseRules HouseRulesOfFields(const Fields& g, int numDecks)
 {
     HouseRules r;
-    r.NumDecks = g.NumDecks;
-    r.ShuffleAt = g.ShuffleAt;
+    r.NumDecks = numDecks;
     r.SplitBase = g.SplitBase == 2 ? HouseRules::SplitBy::Index : HouseRules::SplitBy::Value;
     r.NumSplits = g.NumSplits;
     r.DoubleDown = g.DoubleDown == 2   ? HouseRules::DoubleOn::NineToEleven
@@ -32,3 +33,14 @@ inline HouseRules HouseRulesOf(const GameState& g)
     r.DealerBlackJackAutoWin = g.DealerBlackJackAutoWin == 1;
     return r;
 }
+
+// The table's rules. Inline, so a caller builds only the rules it reads.
+inline HouseRules HouseRulesOf(const GameState& g)
+{
+    HouseRules r = HouseRulesOfFields(g, g.NumDecks);
+    r.ShuffleAt = g.ShuffleAt;
+    return r;
+}
+
+// A settings record's rules for a number of decks (no shuffle point).
+inline HouseRules HouseRulesOf(const HouseRuleSettings& rules, int numDecks) { return HouseRulesOfFields(rules, numDecks); }

@@ -27,6 +27,7 @@ GameOptions GameOptionsOf(const GameState& g)
     o.DeckBack = g.DeckBack;
     o.ToughHands = g.ToughHands;
     o.ShowHandTotals = g.ShowHandTotals;
+    o.TellPlayCost = g.TellPlayCost;
     o.ShufflePointText = g.ShufflePointText;
     return o;
 }
@@ -42,6 +43,7 @@ void TakeGameOptions(GameState& g, const GameOptions& o)
     g.DeckBack = o.DeckBack;
     g.ToughHands = o.ToughHands;
     g.ShowHandTotals = o.ShowHandTotals;
+    g.TellPlayCost = o.TellPlayCost;
     g.ShufflePointText = o.ShufflePointText;
 }
 

@@ -6,6 +6,7 @@
 #include "core/table/GameState.h"
 #include "core/table/Reporting.h"
 #include "core/table/TableRules.h"
+#include "core/training/PlayCost.h"
 #include "core/training/StrategyCodes.h"
 
 namespace {
@@ -196,6 +197,7 @@ PlayJudgement JudgePlay(GameState& game, const std::string& action)
 
     const AdviceHand facts{h.HardTotal(), h.SoftTotal(), h.Item(1)->Value(), h.Item(1)->Name()};
     j.Advice = AdviceText(j.Class, j.Resolved, action, facts, up, AdviceWording::Table);
+    j.Cost = PlayCostSentence(game, action);
     return j;
 }
 
@@ -206,8 +208,14 @@ bool CheckPlay(GameState& game, const std::string& action, const char* where)
         PlayJudgement j = JudgePlay(game, action);
         game.HouseRuleRefused = false;
         right = j.Right;
-        if (!right)
-            GiveAdvice(game, j.Advice);
+        if (!right) {
+            std::string text = j.Advice;
+            if (!j.Cost.empty()) {
+                if (text.size() < 2 || text.compare(text.size() - 2, 2, kLineBreak) != 0) text += kLineBreak;
+                text += j.Cost;
+            }
+            GiveAdvice(game, text);
+        }
     } catch (const std::exception& e) {
         game.HouseRuleRefused = false;
         ReportError(game, where, e);

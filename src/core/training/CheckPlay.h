@@ -32,6 +32,7 @@ struct PlayJudgement {
     std::string Resolved;  // "S", "H", "D", "P" or "R"
     bool Right = false;
     std::string Advice;    // the spoken text when the play is wrong
+    std::string Cost;      // what the wrong play costs, told after the advice; may be empty
 };
 
 // True when the first action of a stored code ("Dh", "Ps", "Rs", ...) may

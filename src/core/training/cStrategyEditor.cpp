@@ -2,6 +2,8 @@
 
 #include "core/shared/TextFormat.h"
 #include "core/table/GameState.h"
+#include "core/table/TableRules.h"
+#include "core/training/exact/ExactEngine.h"
 #include "core/training/StrategyFiles.h"
 
 std::optional<std::string> cStrategyEditor::Open()
@@ -49,5 +51,18 @@ std::optional<std::string> cStrategyEditor::Save(const std::string& path)
 void cStrategyEditor::Use() { UseStrategy(g_); }
 
 void cStrategyEditor::StopUsing() { StopUsingStrategy(g_); }
+
+void cStrategyEditor::Generate()
+{
+    HouseRules rules = HouseRulesOf(g_);
+    rules.HoleCardFaceUp = false;  // changes no cell, only an edge not shown here
+    const exact::ExactResult result = exact::ComputeExact(rules);
+    for (std::size_t cell = 1; cell <= 100; ++cell) {
+        g_.HardStrategy[cell] = result.Hard[cell - 1];
+        g_.SoftStrategy[cell] = result.Soft[cell - 1];
+        g_.PairStrategy[cell] = result.Pairs[cell - 1];
+    }
+    name_ = Generated;
+}
 
 void cStrategyEditor::ShowName(const std::string& path) { name_ = "Name: " + FileNameFromPath(path); }

@@ -41,8 +41,11 @@ public:
     // "&Use" and "S&top Using"; the window closes after either.
     void Use();
     void StopUsing();
+    // "&Generate": the three tables become the exact strategy for the table's house rules, at once.
+    void Generate();
 
     static constexpr const char* UserDefined = "Name: User Defined";
+    static constexpr const char* Generated = "Name: Generated for the house rules";
 
 private:
     void ShowName(const std::string& path);

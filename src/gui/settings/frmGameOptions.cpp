@@ -99,6 +99,10 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     chkHandTotals->setLayoutDirection(Qt::RightToLeft);
     chkHandTotals->setGeometry(18, top + 98, 175, 22);
 
+    chkPlayCost = new QCheckBox(QString::fromLatin1(T::PlayCost), this);
+    chkPlayCost->setObjectName(QStringLiteral("chkPlayCost"));
+    chkPlayCost->setGeometry(18, top + 120, 290, 22);
+
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(574 - 2 * 92 - 12, 347 - 36, 88, 28);
@@ -111,7 +115,7 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     QWidget* order[] = {optBack[0], optBack[1], optBack[2], optBack[3], optBack[4], optBack[5], cboDecks, cboSpeed, cboShufflePoint, txtTableMin, txtTableMax,
-                        chkSound,   chkToughHands, chkHandTotals, cmdOK, cmdCancel};
+                        chkSound,   chkToughHands, chkHandTotals, chkPlayCost, cmdOK, cmdCancel};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     const GameOptionsForm form = OpenGameOptions(game_);
@@ -124,6 +128,7 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     chkSound->setChecked(form.Sound);
     chkToughHands->setChecked(form.ToughHands);
     chkHandTotals->setChecked(form.HandTotals);
+    chkPlayCost->setChecked(form.PlayCost);
 }
 
 frmGameOptions::~frmGameOptions() { cards_.UnregisterSurface(backsId_); }
@@ -150,6 +155,7 @@ void frmGameOptions::OK()
     form.Sound = chkSound->isChecked();
     form.ToughHands = chkToughHands->isChecked();
     form.HandTotals = chkHandTotals->isChecked();
+    form.PlayCost = chkPlayCost->isChecked();
     const std::string problem = ConfirmGameOptions(game_, form);
     if (!problem.empty()) {
         game_.ports.Dialog->Inform(problem, "Attention");

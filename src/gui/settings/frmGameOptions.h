@@ -32,6 +32,7 @@ public:
     QCheckBox* chkSound = nullptr;
     QCheckBox* chkToughHands = nullptr;
     QCheckBox* chkHandTotals = nullptr;
+    QCheckBox* chkPlayCost = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 

@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "core/settings/HouseRuleSettings.h"
 #include "core/table/GameState.h"
 #include "core/table/TableSettings.h"
+#include "core/training/exact/HouseEdge.h"
 
 namespace {
 
@@ -78,16 +80,34 @@ frmHouseRules::frmHouseRules(GameState& game, QWidget* parent)
     lblNextDeal->setObjectName(QStringLiteral("lblNextDeal"));
     lblNextDeal->setWordWrap(true);
     lblNextDeal->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblNextDeal->setGeometry(234, buttonsY + 34, kWidth - 246, kHeight - buttonsY - 38);
+    lblNextDeal->setGeometry(234, buttonsY + 54, kWidth - 246, kHeight - buttonsY - 56);
     lblNextDeal->setVisible(HouseRulesWaitForDeal(game_));
+
+    lblHouseEdge = new QLabel(QString::fromStdString(exact::HouseEdgeText(std::nullopt)), this);
+    lblHouseEdge->setObjectName(QStringLiteral("lblHouseEdge"));
+    lblHouseEdge->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblHouseEdge->setGeometry(234, buttonsY + 32, kWidth - 246, 20);
 
     const HouseRulesForm form = OpenHouseRules(game_);
     for (std::size_t g = 0; g < optRule.size(); ++g)
         optRule[g][static_cast<std::size_t>(form.Choices[g] - 1)]->setChecked(true);
     for (std::size_t c = 0; c < chkRule.size(); ++c) chkRule[c]->setChecked(form.Checks[c]);
+
+    connect(&edgeWatcher_, &QFutureWatcher<double>::finished, this, &frmHouseRules::EdgeDone);
+    for (auto& group : optRule)
+        for (QRadioButton* opt : group)
+            connect(opt, &QRadioButton::toggled, this, [this](bool on) { if (on) RequestEdge(); });
+    for (QCheckBox* chk : chkRule) connect(chk, &QCheckBox::toggled, this, [this] { RequestEdge(); });
+    RequestEdge();
 }
 
-void frmHouseRules::OK()
+frmHouseRules::~frmHouseRules()
+{
+    // A computation still running finishes on its own; nothing of this window is left for it to reach.
+    edgeWatcher_.disconnect();
+}
+
+HouseRulesForm frmHouseRules::Form() const
 {
     HouseRulesForm form;
     for (std::size_t g = 0; g < optRule.size(); ++g)
@@ -97,6 +117,42 @@ void frmHouseRules::OK()
                 break;
             }
     for (std::size_t c = 0; c < chkRule.size(); ++c) form.Checks[c] = chkRule[c]->isChecked();
-    ConfirmHouseRules(game_, form);
+    return form;
+}
+
+void frmHouseRules::RequestEdge()
+{
+    lblHouseEdge->setText(QString::fromStdString(exact::HouseEdgeText(std::nullopt)));
+    const HouseRules rules = exact::RulesOfForm(game_, Form());
+    if (edgeRunning_) {
+        // One computation at a time; only the newest waiting request is kept.
+        edgeNext_ = rules;
+        edgeWaiting_ = true;
+        return;
+    }
+    StartEdge(rules);
+}
+
+void frmHouseRules::StartEdge(const HouseRules& rules)
+{
+    edgeRunning_ = true;
+    edgeWatcher_.setFuture(QtConcurrent::run([rules] { return exact::TablesEdge(rules); }));
+}
+
+void frmHouseRules::EdgeDone()
+{
+    edgeRunning_ = false;
+    if (edgeWaiting_) {
+        edgeWaiting_ = false;
+        StartEdge(edgeNext_);
+        return;
+    }
+    const double edge = edgeWatcher_.result();
+    lblHouseEdge->setText(QString::fromStdString(exact::HouseEdgeText(edge)));
+}
+
+void frmHouseRules::OK()
+{
+    ConfirmHouseRules(game_, Form());
     accept();
 }

@@ -2,6 +2,10 @@
 #include <array>
 #include <vector>
 
+#include <QFutureWatcher>
+
+#include "core/rules/HouseRules.h"
+#include "core/settings/HouseRuleSettings.h"
 #include "gui/settings/DialogFrame.h"
 
 class QCheckBox;
@@ -17,6 +21,7 @@ class frmHouseRules : public SettingsDialog {
     Q_OBJECT
 public:
     explicit frmHouseRules(GameState& game, QWidget* parent = nullptr);
+    ~frmHouseRules() override;
 
     // The groups from top to bottom; each group's options from index 1.
     std::array<QGroupBox*, 5> fraGroup{};
@@ -27,9 +32,24 @@ public:
     QPushButton* cmdCancel = nullptr;
     // Says that some rules wait for the next deal; shown while a hand is in play.
     QLabel* lblNextDeal = nullptr;
+    // The house edge of the generated tables under the rules as ticked, worked out off the window's thread.
+    QLabel* lblHouseEdge = nullptr;
+
+    // True while an edge is being worked out (for tests).
+    bool EdgePending() const { return edgeRunning_; }
 
 private:
     void OK();
+    HouseRulesForm Form() const;
+    // A rule changed: work out its edge; a newer change supersedes one not yet shown.
+    void RequestEdge();
+    void StartEdge(const HouseRules& rules);
+    void EdgeDone();
+
+    QFutureWatcher<double> edgeWatcher_;
+    bool edgeRunning_ = false;
+    bool edgeWaiting_ = false;
+    HouseRules edgeNext_;
 
     GameState& game_;
 };

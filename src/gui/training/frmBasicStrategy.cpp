@@ -1,5 +1,6 @@
 #include "gui/training/frmBasicStrategy.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -129,6 +130,7 @@ frmBasicStrategy::frmBasicStrategy(GameState& game, QWidget* parent)
     const Button buttons[] = {
         {"&Load", "cmdLoad", [this] { Load(); }},
         {"&Save", "cmdSave", [this] { Save(); }},
+        {"&Generate", "cmdGenerate", [this] { Generate(); }},
         {"&Use", "cmdUse", [this] { editor_.Use(); accept(); }},
         {"S&top Using", "cmdStopUsing", [this] { editor_.StopUsing(); accept(); }},
         {"&Cancel", "cmdCancel", [this] { reject(); }},
@@ -272,6 +274,15 @@ void frmBasicStrategy::Load()
     const QString path = AskOpenPath ? AskOpenPath() : QString();
     Report(editor_.Load(path.toStdString()));
     ShowView(editor_.View());
+    ShowName();
+}
+
+void frmBasicStrategy::Generate()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    editor_.Generate();
+    QApplication::restoreOverrideCursor();
+    grid_->update();
     ShowName();
 }
 

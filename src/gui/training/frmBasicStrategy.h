@@ -65,6 +65,7 @@ private:
     void Report(const std::optional<std::string>& problem);
     void Load();
     void Save();
+    void Generate();
 
     GameState& game_;
     cStrategyEditor editor_;

@@ -65,7 +65,7 @@ TEST(GameOptions, FullFileOpensWithItsValues)
 {
     OptionsFile f;
     f.Write("[Options]\nNumDecks=6\nNumPlayers=3\nDealSpeed=Slow\nTableMin=25\nTableMax=500\nSounds=0\nDeckBack=3\n"
-            "ToughHands=1\nShufflePointText=0 Cards Remaining\n");
+            "ToughHands=1\nShufflePointText=0 Cards Remaining\nTellPlayCost=0\n");
     f.g.ShufflePointText = "1/8 Cards Remaining";
     GameOptionsForm form = OpenGameOptions(f.g);
     EXPECT_EQ(f.g.NumDecks, 6);
@@ -84,6 +84,8 @@ TEST(GameOptions, FullFileOpensWithItsValues)
     EXPECT_FALSE(form.Sound);
     EXPECT_EQ(form.DeckBack, 3);
     EXPECT_EQ(f.t.cards.currentBack, 3);
+    EXPECT_EQ(f.g.TellPlayCost, 0);
+    EXPECT_FALSE(form.PlayCost);
 }
 
 TEST(GameOptions, StoredValuesNoEntryHoldsShowTheDefault)
@@ -149,7 +151,7 @@ TEST(GameOptions, ChecksOnOkInOrder)
     for (const auto& [lo, hi, message] : cases) EXPECT_EQ(CheckOptionsDialog(lo, hi), message) << lo << " / " << hi;
 }
 
-TEST(GameOptions, OkWritesTheNineKeysInOrderAndSetsThePauses)
+TEST(GameOptions, OkWritesTheTenKeysInOrderAndSetsThePauses)
 {
     OptionsFile f;
     f.Write("[Options]\nNumPlayers=2\nTrainingMode=True\n");
@@ -165,12 +167,14 @@ TEST(GameOptions, OkWritesTheNineKeysInOrderAndSetsThePauses)
     form.Sound = false;
     form.ToughHands = true;
     form.HandTotals = true;
+    form.PlayCost = false;
     EXPECT_EQ(ConfirmGameOptions(f.g, form), "");
     EXPECT_EQ(Lines(f.Read()), (std::vector<std::string>{
                                    "[Options]", "NumPlayers=2", "TrainingMode=True", "NumDecks=4", "DeckBack=3",
                                    "DealSpeed=Slow", "TableMin=10", "TableMax=250", "Sounds=0", "ToughHands=1",
-                                   "ShufflePointText=0 Cards Remaining", "ShowHandTotals=1"}));
+                                   "ShufflePointText=0 Cards Remaining", "ShowHandTotals=1", "TellPlayCost=0"}));
     EXPECT_EQ(f.g.ShowHandTotals, 1);
+    EXPECT_EQ(f.g.TellPlayCost, 0);
     EXPECT_EQ(f.g.NumDecks, 4);
     EXPECT_EQ(f.g.DealSpeed, "Slow");
     EXPECT_EQ(f.g.LongDelay, 2000);
@@ -188,7 +192,7 @@ TEST(GameOptions, OkWritesTheNineKeysInOrderAndSetsThePauses)
     EXPECT_EQ(Lines(e.Read()), (std::vector<std::string>{
                                    "[Options]", "NumDecks=1", "NumPlayers=1", "DeckBack=6", "DealSpeed=Normal",
                                    "TableMin=5", "TableMax=10000", "Sounds=1", "ToughHands=0",
-                                   "ShufflePointText=1/3 Cards Remaining", "ShowHandTotals=0"}));
+                                   "ShufflePointText=1/3 Cards Remaining", "ShowHandTotals=0", "TellPlayCost=1"}));
 }
 
 TEST(GameOptions, RefusedOkWritesNothingAndChangesNothing)

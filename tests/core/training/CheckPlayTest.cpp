@@ -37,6 +37,7 @@ struct Round : FakeTable {
         game.HandInPlay = true;
         game.TrainingMode = true;
         game.Surrender = 2;
+        game.TellPlayCost = 0;  // the advice alone; what a play costs is tested on its own
         agent.MoveTo(40, 300);
         log.Clear();
     }
@@ -297,6 +298,7 @@ TEST(CheckPlay, AtTheTableAWrongPlayIsRefusedAndARightOneGoesAhead)
     TableFixture t;
     t.table.CheckPlay = [&](const std::string& a) { return CheckPlay(t.game, a); };
     t.game.TrainingMode = true;
+    t.game.TellPlayCost = 0;
     t.game.HardStrategy[51] = "H";  // hard 12 v 2
     t.StartWithBet("10");
     t.Deal({"10", "2", "5", "2"});

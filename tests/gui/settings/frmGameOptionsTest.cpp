@@ -56,6 +56,10 @@ TEST(GameOptionsWindow, OpensFromItsMenuWithItsTextsAndTheFilesValues)
         EXPECT_EQ(d.chkSound->text(), "Sound ON:");
         EXPECT_EQ(d.chkToughHands->text(), "Practice Tough Hands:");
         EXPECT_EQ(d.chkHandTotals->text(), "Show hand totals:");
+        EXPECT_EQ(d.chkPlayCost->text(), "Tell me what a wrong play costs");
+        EXPECT_TRUE(d.chkPlayCost->isChecked());  // on unless the file says otherwise
+        EXPECT_LE(d.chkPlayCost->geometry().bottom(), d.height());
+        EXPECT_FALSE(d.chkPlayCost->geometry().intersects(d.cmdOK->geometry()));
         EXPECT_EQ(d.cmdOK->text(), "&OK");
         EXPECT_EQ(d.cmdCancel->text(), "&Cancel");
         // The six backs are drawn on the green area: not one colour at the places of the backs.
@@ -64,7 +68,7 @@ TEST(GameOptionsWindow, OpensFromItsMenuWithItsTextsAndTheFilesValues)
             EXPECT_NE(img.pixelColor(16 + 87 * i + 35, 16 + 48), QColor(0, 110, 45)) << i;
         // Tab order: the backs, the lists, the limits, the checks, the buttons.
         QWidget* expected[] = {d.cboDecks, d.cboSpeed, d.cboShufflePoint, d.txtTableMin, d.txtTableMax,
-                               d.chkSound, d.chkToughHands, d.chkHandTotals, d.cmdOK, d.cmdCancel};
+                               d.chkSound, d.chkToughHands, d.chkHandTotals, d.chkPlayCost, d.cmdOK, d.cmdCancel};
         // Tab leaves the back options by their checked one.
         auto tabStop = [](QWidget* w) {
             auto* radio = qobject_cast<QRadioButton*>(w);
@@ -103,9 +107,11 @@ TEST(GameOptionsWindow, TypedLimitsAreCheckedThenWritten)
         d.cboDecks->setCurrentIndex(5);
         d.cboSpeed->setCurrentIndex(2);
         QTest::mouseClick(d.optBack[2], Qt::LeftButton);
+        d.chkPlayCost->click();
         d.cmdOK->click();
         EXPECT_FALSE(d.isVisible());
     });
+    EXPECT_EQ(t.g.TellPlayCost, 0);
     EXPECT_TRUE(ran);
     EXPECT_EQ(t.g.TableMin, 25);
     EXPECT_EQ(t.g.TableMax, 250);
@@ -116,6 +122,7 @@ TEST(GameOptionsWindow, TypedLimitsAreCheckedThenWritten)
     const std::string file = t.dir.Read("TVL.DAT");
     EXPECT_NE(file.find("TableMin=25"), std::string::npos);
     EXPECT_NE(file.find("DeckBack=3"), std::string::npos);
+    EXPECT_NE(file.find("TellPlayCost=0"), std::string::npos);
 }
 
 TEST(GameOptionsWindow, CancelKeepsTheClickedBackButWritesNothing)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -95,6 +97,50 @@ TEST(HouseRulesWindow, OkWritesTheRulesAndSaysWhatWaitsDuringAHand)
     const std::string file = t.dir.Read("TVL.DAT");
     EXPECT_NE(file.find("NumSplits=2"), std::string::npos);
     EXPECT_NE(file.find("DealerNoHoleCard=1"), std::string::npos);
+}
+
+// Lets the window take the result of its computation in the background.
+bool WaitForEdge(frmHouseRules& d)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (d.EdgePending() && clock.elapsed() < 300000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return !d.EdgePending();
+}
+
+TEST(HouseRulesWindow, ShowsTheHouseEdgeOfTheRulesAsTickedBeforeOk)
+{
+    DialogWindow t;
+    t.g.NumDecks = 6;
+    // The rules of the published six-deck figures: four hands, peek under Ace and ten, double any two cards and
+    // after splitting, no surrender, blackjack paid at once.
+    t.dir.Write("TVL.DAT", "[House Rules]\nNumSplits=4\nDealerPeeks=2\nSurrender=1\nDoubleDownAfterSplit=1\n"
+                           "DoubleDownSoft=1\nPlayerBlackJackAutoWin=1\nHitSoft17=0\n");
+    const bool ran = WhileOpen<frmHouseRules>([&] { t.Menu("mnuHouseRules")->trigger(); }, [&](frmHouseRules& d) {
+        ASSERT_TRUE(WaitForEdge(d));
+        // The engine's tables edge for these rules: 0.4067 % standing on soft 17, 0.6189 % hitting it.
+        EXPECT_EQ(d.lblHouseEdge->text().toStdString(), "House edge with basic strategy: 0.41 %");
+        EXPECT_TRUE(d.lblHouseEdge->isVisible());
+        EXPECT_LT(d.cmdOK->geometry().bottom(), d.lblHouseEdge->y());
+
+        d.chkRule[3]->click();  // Dealer Hits Soft 17
+        EXPECT_EQ(d.lblHouseEdge->text().toStdString(), "House edge with basic strategy: \u2026");
+        ASSERT_TRUE(WaitForEdge(d));
+        EXPECT_EQ(d.lblHouseEdge->text().toStdString(), "House edge with basic strategy: 0.62 %");
+
+        // Quick changes: only the last one's figure is shown.
+        d.chkRule[3]->click();
+        d.chkRule[3]->click();
+        d.chkRule[3]->click();
+        ASSERT_TRUE(WaitForEdge(d));
+        EXPECT_EQ(d.lblHouseEdge->text().toStdString(), "House edge with basic strategy: 0.41 %");
+        d.cmdCancel->click();
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(t.g.HitSoft17, 0);  // nothing taken before OK
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include "../shell/GuiSupport.h"
 #include "core/settings/CIniManager.h"
+#include "core/table/TableRules.h"
+#include "core/training/exact/ExactEngine.h"
 #include "gui/shell/CardSurface.h"
 #include "gui/shell/QtAssistant.h"
 #include "gui/shell/QtCardLibrary.h"
@@ -85,6 +87,41 @@ TEST(BasicStrategyEditor, OpensOnTheHardView)
     EXPECT_EQ(e.ground(37), QColor(255, 0, 0));
     EXPECT_TRUE(e.hasText(37, kWhite));
     EXPECT_EQ(e.g.HardStrategy[37], "");
+}
+
+TEST(BasicStrategyEditor, GenerateFillsTheTablesForTheTablesHouseRules)
+{
+    // Six decks, dealer stands on soft 17, double after splitting, late surrender.
+    Editor e([](GameState& g) {
+        g.NumDecks = 6;
+        g.NumSplits = 4;
+        g.DealerPeeks = 2;
+        g.Surrender = 2;
+        g.DoubleDownAfterSplit = 1;
+        g.DoubleDownSoft = 1;
+    });
+    e.g.HardStrategy[19] = "S";
+    ASSERT_NE(e.button("cmdGenerate"), nullptr);
+    EXPECT_EQ(e.button("cmdGenerate")->text(), "&Generate");
+    QTest::mouseClick(e.button("cmdGenerate"), Qt::LeftButton);
+    EXPECT_EQ(e.w->NameLabel()->text(), "Name: Generated for the house rules");
+    // Hard 16 against a ten: surrender, else hit.
+    EXPECT_EQ(e.g.HardStrategy[19], "Rh");
+    EXPECT_EQ(e.w->Editor().CellText(19), "Rh");
+    const exact::ExactResult want = exact::ComputeExact(HouseRulesOf(e.g));
+    for (std::size_t cell = 1; cell <= 100; ++cell) {
+        EXPECT_EQ(e.g.HardStrategy[cell], want.Hard[cell - 1]) << "hard " << cell;
+        EXPECT_EQ(e.g.SoftStrategy[cell], want.Soft[cell - 1]) << "soft " << cell;
+        EXPECT_EQ(e.g.PairStrategy[cell], want.Pairs[cell - 1]) << "pairs " << cell;
+    }
+    // The generated tables edit like any other: a click changes the table in use at once.
+    e.click(19);
+    EXPECT_NE(e.g.HardStrategy[19], "Rh");
+
+    // Other rules, other tables: hitting soft 17 makes soft 18 against a 2 a double (else stand).
+    e.g.HitSoft17 = 1;
+    QTest::mouseClick(e.button("cmdGenerate"), Qt::LeftButton);
+    EXPECT_EQ(e.g.SoftStrategy[41], "Ds");
 }
 
 TEST(BasicStrategyEditor, ClicksCycleWithTheirColours)
@@ -257,9 +294,11 @@ TEST(BasicStrategyAtTheTable, AWrongHitIsRefusedWithSpokenAdvice)
     ASSERT_EQ(done.size(), 4u) << done.front().toStdString() << " / " << done.back().toStdString();
     EXPECT_EQ(done[0], "Show");
     EXPECT_TRUE(done[1].startsWith("GestureAt "));
-    EXPECT_EQ(done[2], "Speak " + advice);
+    // Then what hitting 18 costs.
+    EXPECT_TRUE(done[2].startsWith("Speak " + advice + "\r\nThat play costs you about ")) << done[2].toStdString();
+    EXPECT_TRUE(done[2].endsWith(" % of your bet.")) << done[2].toStdString();
     EXPECT_EQ(done[3], "Hide");
-    EXPECT_EQ(balloon, advice);
+    EXPECT_TRUE(balloon.startsWith(advice)) << balloon.toStdString();
 
     QTest::mouseClick(w.ActionLabel(2), Qt::LeftButton);  // Stand is right
     EXPECT_FALSE(g.HandInPlay);

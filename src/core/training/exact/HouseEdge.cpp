@@ -1,0 +1,38 @@
+#include "core/training/exact/HouseEdge.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/table/TableRules.h"
+#include "core/table/TableSettings.h"
+#include "core/training/exact/ExactEngine.h"
+
+namespace exact {
+
+HouseRules RulesOfForm(const GameState& game, const HouseRulesForm& form)
+{
+    HouseRuleSettings settings = HouseRuleSettingsOf(game);
+    ApplyHouseRulesForm(settings, form);
+    return HouseRulesOf(settings, HouseRulesOf(game).NumDecks);
+}
+
+double TablesEdge(const HouseRules& rules)
+{
+    // The face-up hole card changes only the edge of play that uses it, which costs the most to work out.
+    HouseRules r = rules;
+    r.HoleCardFaceUp = false;
+    return ComputeExact(r).EdgeTables;
+}
+
+std::string HouseEdgeText(std::optional<double> edgePercent)
+{
+    const std::string caption = "House edge with basic strategy: ";
+    if (!edgePercent) return caption + "\xE2\x80\xA6";
+    double shown = std::round(*edgePercent * 100.0) / 100.0;
+    if (shown == 0) shown = 0;  // no "-0.00"
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f %%", shown);
+    return caption + text;
+}
+
+}  // namespace exact

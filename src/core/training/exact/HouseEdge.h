@@ -1,0 +1,21 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "core/rules/HouseRules.h"
+#include "core/settings/HouseRuleSettings.h"
+
+struct GameState;
+
+namespace exact {
+
+// The rules as the House Rules dialog shows them, before OK, for the table's number of decks.
+HouseRules RulesOfForm(const GameState& game, const HouseRulesForm& form);
+
+// The house edge in percent of playing the generated tables under these rules.
+double TablesEdge(const HouseRules& rules);
+
+// "House edge with basic strategy: 0.40 %"; with no edge yet, the text shown while it is worked out.
+std::string HouseEdgeText(std::optional<double> edgePercent);
+
+}  // namespace exact

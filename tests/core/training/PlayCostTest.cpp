@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "core/table/TableRules.h"
+#include "core/training/CheckPlay.h"
+#include "core/training/PlayCost.h"
+#include "core/training/exact/ExactEngine.h"
+#include "support/Fakes.h"
+
+namespace {
+
+CardPtr card(int value)
+{
+    auto c = std::make_shared<cCard>();
+    c->Name(value == 1 ? "Ace" : value == 10 ? "10" : std::to_string(value));
+    c->Value(static_cast<std::int16_t>(value));
+    return c;
+}
+
+// Six decks, dealer stands on soft 17, double after splitting, late surrender; one hand of
+// the player's cards (a bet of 10, 100 on the table) against the dealer's hole and up cards.
+struct Hand : FakeTable {
+    Hand(const std::vector<std::vector<int>>& hands, int up, int hole = 10)
+    {
+        game.NumDecks = 6;
+        game.NumSplits = 4;
+        game.DealerPeeks = 2;
+        game.Surrender = 2;
+        game.DoubleDownAfterSplit = 1;
+        game.DoubleDownSoft = 1;
+        game.PlayerHands->Clear();
+        for (const auto& cards : hands) {
+            HandPtr h = game.PlayerHands->Add();
+            for (int v : cards) h->Add(card(v));
+            h->Bet(10_cur);
+        }
+        game.DealerHand->Reset();
+        game.DealerHand->Add(card(hole));
+        game.DealerHand->Add(card(up));
+        game.CurrentHand = 1;
+        game.TableBalance = 100_cur;
+        game.HandInPlay = true;
+        game.TrainingMode = true;
+    }
+    // The engine's values for these cards, as the cost is taken from them.
+    exact::HandValues Values(const std::vector<int>& cards, int up, bool afterSplit = false)
+    {
+        return exact::EvaluateHand(HouseRulesOf(game), cards, up, afterSplit);
+    }
+};
+
+TEST(PlayCost, TheSentenceHasOneDecimal)
+{
+    EXPECT_EQ(PlayCostText(4.3), "That play costs you about 4.3 % of your bet.");
+    EXPECT_EQ(PlayCostText(4.349), "That play costs you about 4.3 % of your bet.");
+    EXPECT_EQ(PlayCostText(0.05), "That play costs you about 0.1 % of your bet.");
+    EXPECT_EQ(PlayCostText(12.0), "That play costs you about 12.0 % of your bet.");
+}
+
+TEST(PlayCost, StandingOnHard12AgainstA2IsToldAfterTheAdvice)
+{
+    Hand h({{10, 2}}, 2);
+    h.game.HardStrategy[51] = "H";
+    const exact::HandValues v = h.Values({10, 2}, 2);
+    ASSERT_TRUE(v.Allowed[exact::Stand] && v.Allowed[exact::Hit]);
+    const double cost = 100.0 * (v.Ev[exact::Hit] - v.Ev[exact::Stand]);
+    // Hitting 12 against a 2 is worth a few percent more than standing.
+    EXPECT_GT(cost, 2.0);
+    EXPECT_LT(cost, 6.0);
+    EXPECT_NEAR(PlayCostPercent(h.game, "S"), cost, 1e-12);
+
+    PlayJudgement j = JudgePlay(h.game, "S");
+    EXPECT_FALSE(j.Right);
+    EXPECT_EQ(j.Advice, "You must hit on a Hard 12 with a 2 showing. ");
+    EXPECT_EQ(j.Cost, PlayCostText(cost));
+
+    EXPECT_FALSE(CheckPlay(h.game, "S"));
+    ASSERT_EQ(h.agent.spoken.size(), 1u);
+    EXPECT_EQ(h.agent.spoken[0], "You must hit on a Hard 12 with a 2 showing. \r\n" + PlayCostText(cost));
+}
+
+TEST(PlayCost, TheOptionOffTellsTheAdviceAlone)
+{
+    Hand h({{10, 2}}, 2);
+    h.game.HardStrategy[51] = "H";
+    h.game.TellPlayCost = 0;
+    EXPECT_EQ(JudgePlay(h.game, "S").Cost, "");
+    EXPECT_FALSE(CheckPlay(h.game, "S"));
+    EXPECT_EQ(h.agent.spoken, std::vector<std::string>{"You must hit on a Hard 12 with a 2 showing. "});
+}
+
+TEST(PlayCost, NothingIsToldForAFreePlayOrOneNotOpen)
+{
+    // The table says stand on 12 against a 4, but with a ten and a 2 a hit is the better play
+    // (by the cards, not the total): advice without a cost.
+    Hand four({{10, 2}}, 4);
+    four.game.HardStrategy[53] = "S";
+    const exact::HandValues v = four.Values({10, 2}, 4);
+    ASSERT_GT(v.Ev[exact::Hit], v.Ev[exact::Stand]);
+    PlayJudgement j = JudgePlay(four.game, "H");
+    EXPECT_FALSE(j.Right);
+    EXPECT_EQ(j.Cost, "");
+
+    // Surrender is no play on three cards; doubling is none without the money for it.
+    Hand three({{10, 4, 2}}, 10);
+    EXPECT_LT(PlayCostPercent(three.game, "R"), 0);
+    Hand poor({{6, 5}}, 6);
+    poor.game.TableBalance = 5_cur;
+    EXPECT_LT(PlayCostPercent(poor.game, "D"), 0);
+    // And then the best play open is a hit, so hitting costs nothing.
+    EXPECT_NEAR(PlayCostPercent(poor.game, "H"), 0, 1e-12);
+    EXPECT_EQ(PlayCostSentence(poor.game, "H"), "");
+}
+
+TEST(PlayCost, ASplitHandAndAHandOfMoreCardsUseTheirOwnValues)
+{
+    // Standing on 16 of three cards against a ten, after a split of 8s.
+    Hand h({{8, 3, 5}, {8}}, 10);
+    const exact::HandValues v = h.Values({8, 3, 5}, 10, true);
+    const double best = std::max(v.Ev[exact::Stand], v.Ev[exact::Hit]);
+    EXPECT_FALSE(v.Allowed[exact::Surrender]);
+    EXPECT_NEAR(PlayCostPercent(h.game, "S"), 100.0 * (best - v.Ev[exact::Stand]), 1e-12);
+}
+
+TEST(PlayCost, ValuesAreWorkedOutOncePerRules)
+{
+    Hand h({{10, 2}}, 2);
+    PlayCostPercent(h.game, "S");
+    PlayCostPercent(h.game, "H");
+    ASSERT_TRUE(h.game.PlayCosts);
+    const PlayCostCache* first = h.game.PlayCosts.get();
+    EXPECT_EQ(first->Values.size(), 1u);
+    // A new deal of the same cards takes the kept values.
+    h.game.ShuffleAt = 40;
+    PlayCostPercent(h.game, "S");
+    EXPECT_EQ(h.game.PlayCosts.get(), first);
+    EXPECT_EQ(first->Values.size(), 1u);
+
+    // Other rules, other values.
+    h.game.HitSoft17 = 1;
+    const double h17 = PlayCostPercent(h.game, "S");
+    EXPECT_NE(h.game.PlayCosts.get(), first);
+    EXPECT_EQ(h.game.PlayCosts->Values.size(), 1u);
+    const exact::HandValues v = h.Values({10, 2}, 2);
+    EXPECT_NEAR(h17, 100.0 * (v.Ev[exact::Hit] - v.Ev[exact::Stand]), 1e-12);
+}
+
+} // namespace
