@@ -26,17 +26,6 @@ rank() {
   echo -1
 }
 
-# Crossings that were there before the order was kept; each names the move
-# that would end it. A new crossing fails; so does one of these left over
-# after it is gone, so the list only ever shrinks.
-known=(
-  "src/core/chips/Gambler.cpp core/shell/theGame.h"              # file-name helpers belong lower
-  "src/core/chips/UpdateStatistics.cpp core/table/GameState.h"   # statistics writing belongs in table
-  "src/core/settings/Settings.cpp core/chips/Gambler.h"          # the load of the game state belongs in shell
-  "src/core/settings/Settings.cpp core/table/GameState.h"        # likewise
-  "src/core/settings/WriteFailureReporter.cpp core/table/Dialogs.h"  # the dialog port belongs lower
-)
-
 crossings=()
 while IFS= read -r line; do
   file=${line%%:*}
@@ -56,28 +45,11 @@ while IFS= read -r line; do
   fi
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"core/' src/core | cut -d: -f1,3-)
 
-new=()
-for c in ${crossings[@]+"${crossings[@]}"}; do
-  found=0
-  for k in "${known[@]}"; do [ "$c" = "$k" ] && found=1; done
-  [ $found = 1 ] || new+=("$c")
-done
-gone=()
-for k in "${known[@]}"; do
-  found=0
-  for c in ${crossings[@]+"${crossings[@]}"}; do [ "$c" = "$k" ] && found=1; done
-  [ $found = 1 ] || gone+=("$k")
-done
-
-if [ ${#new[@]} -gt 0 ]; then
+if [ ${#crossings[@]} -gt 0 ]; then
   echo "A core folder reaches a folder above it (order: ${order[*]}; shell apart):"
-  printf '  %s\n' "${new[@]}"
+  printf '  %s\n' "${crossings[@]}"
   status=1
+else
+  echo "Every core folder includes only the folders before it."
 fi
-if [ ${#gone[@]} -gt 0 ]; then
-  echo "These crossings are gone; take them off the list in scripts/check_layers.sh:"
-  printf '  %s\n' "${gone[@]}"
-  status=1
-fi
-[ ${#new[@]} -gt 0 ] || echo "Every core folder includes only the folders before it (${#known[@]} old crossings left)."
 exit $status

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "core/settings/Settings.h"
+#include "core/table/SettingsLoad.h"
 #include "core/table/NullPorts.h"
 #include "gui/chips/frmBank.h"
 #include "gui/chips/frmGambler.h"

@@ -4,9 +4,10 @@
 #include <fstream>
 #include <random>
 
-#include "core/chips/UpdateStatistics.h"
+#include "core/table/UpdateStatistics.h"
 #include "core/settings/CIniManager.h"
 #include "core/settings/Settings.h"
+#include "core/table/SettingsLoad.h"
 #include "core/table/GameState.h"
 
 namespace fs = std::filesystem;

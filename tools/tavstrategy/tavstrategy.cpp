@@ -6,7 +6,8 @@
 
 #include "core/settings/CIniManager.h"
 #include "core/settings/Settings.h"
-#include "core/table/Dialogs.h"
+#include "core/table/SettingsLoad.h"
+#include "core/shared/Dialogs.h"
 #include "core/table/GameState.h"
 #include "core/table/TableRules.h"
 #include "core/training/exact/ExactEngine.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/chips/GamblerKeys.h"
 #include "core/settings/ProfileText.h"
 #include "core/settings/Settings.h"
 
@@ -96,17 +97,39 @@ void BankDialog::Delete(int selected)
     }
 }
 
+namespace {
+constexpr const char* kStakesWhere = "frmBank.ChangeStakes";
+}
+
 std::optional<GamblerEntry> BankDialog::StakesEntry()
 {
+    stakesProblem_.clear();
     if (names_.empty()) return std::nullopt;
     if (!file_) Bind(names_.front());
     if (!file_) return std::nullopt;
+    if (auto problem = GamblerFileProblem(file_->Snapshot(), kStakesWhere, GamblerStakesUnchangedText)) {
+        stakesProblem_ = std::move(*problem);
+        return std::nullopt;
+    }
     return ReadGamblerEntry(*file_);
 }
 
-void BankDialog::SaveStakes(const GamblerEntry& entry)
+bool BankDialog::SaveStakes(const GamblerEntry& entry)
 {
-    if (!file_) return;
-    ChangeStakes(*file_, entry.Stake, entry.Balance);
+    stakesProblem_.clear();
+    if (!file_) return false;
+    // The file may have been edited while the gambler dialog was open: the
+    // check and the write see the same read of it.
+    std::optional<std::string> problem;
+    file_->SaveSettingsFrom(GamblerKeys::Section, [&](const ProfileSnapshot& now) -> std::optional<CIniManager::Entries> {
+        problem = GamblerFileProblem(now, kStakesWhere, GamblerStakesUnchangedText);
+        if (problem) return std::nullopt;
+        return ChangeStakesEntries(entry.Stake, entry.Balance);
+    });
+    if (problem) {
+        stakesProblem_ = std::move(*problem);
+        return false;
+    }
     seat_.StakesChanged(bound_, entry.Stake, entry.Balance);
+    return true;
 }

@@ -83,9 +83,14 @@ public:
     std::string DeleteRefusal(int selected) const;
     void Delete(int selected);
     // "&Stakes...": the gambler clicked last, else the first; nothing when
-    // there are no gamblers.
+    // there are no gamblers, or when the gambler's file can't be read or holds
+    // a figure that is no amount: StakesProblem then says so for the player,
+    // and the gambler dialog must not open (it would show such a figure as 0).
     std::optional<GamblerEntry> StakesEntry();
-    void SaveStakes(const GamblerEntry& entry);
+    const std::string& StakesProblem() const { return stakesProblem_; }
+    // Writes the stake and balance; refuses (false, StakesProblem set, the
+    // file untouched) when the file has become unreadable meanwhile.
+    bool SaveStakes(const GamblerEntry& entry);
 
 private:
     void Bind(const std::string& name);
@@ -98,6 +103,7 @@ private:
     std::function<std::string(Currency)> currencyText_;
     std::optional<CIniManager> file_;
     std::string bound_;
+    std::string stakesProblem_;
     std::vector<std::string> names_;
     std::vector<std::string> refused_;
     GamblerFigures figures_ = ClearedGamblerFigures();

@@ -8,7 +8,7 @@
 #include "core/settings/ProfileText.h"
 #include "core/settings/Settings.h"
 #include "core/settings/WriteFailureSink.h"
-#include "core/shell/theGame.h"
+#include "core/shared/TextFormat.h"
 
 namespace K = GamblerKeys;
 
@@ -318,9 +318,14 @@ void CreateGambler(CIniManager& settings, CIniManager& gamblerFile, const Gamble
     });
 }
 
+CIniManager::Entries ChangeStakesEntries(Currency stake, Currency balance)
+{
+    return {{K::CurrentStake, stake.ToString()}, {K::CurrentBalance, balance.ToString()}};
+}
+
 void ChangeStakes(CIniManager& gamblerFile, Currency stake, Currency balance)
 {
-    gamblerFile.SaveSettings(K::Section, {{K::CurrentStake, stake.ToString()}, {K::CurrentBalance, balance.ToString()}});
+    gamblerFile.SaveSettings(K::Section, ChangeStakesEntries(stake, balance));
 }
 
 void DeleteGambler(CIniManager& settings, const std::string& appFolder, const std::string& name, WriteFailureSink* failures)

@@ -90,6 +90,8 @@ FileAmount ReadFileAmount(std::string_view text);
 // "Error # " report of where).
 inline constexpr const char* GamblerHouseMoneyText =
     "The table plays on house money, and the file is left as it is until it is mended.";
+inline constexpr const char* GamblerStakesUnchangedText =
+    "The stakes are not changed, and the file is left as it is until it is mended.";
 inline constexpr const char* GamblerNotSavedText =
     "The gambler's figures are no longer saved to the file until it is mended and a new game is started.";
 struct GamblerMoney {
@@ -115,6 +117,7 @@ GamblerEntry ReadGamblerEntry(const CIniManager& gamblerFile);
 void CreateGambler(CIniManager& settings, CIniManager& gamblerFile, const GamblerEntry& entry);
 
 // A change of stakes: CurrentStake, then CurrentBalance.
+CIniManager::Entries ChangeStakesEntries(Currency stake, Currency balance);
 void ChangeStakes(CIniManager& gamblerFile, Currency stake, Currency balance);
 
 // Removes the [Gamblers] entry and the gambler file when there is one. The

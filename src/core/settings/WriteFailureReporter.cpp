@@ -1,7 +1,7 @@
 #include "core/settings/WriteFailureReporter.h"
 
 #include "core/settings/ProfileText.h"
-#include "core/table/Dialogs.h"
+#include "core/shared/Dialogs.h"
 
 void WriteFailureReporter::WriteFailed(const std::string& path, const std::string& reason)
 {

@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <string_view>
+
+bool FileExists(const std::string& path)
+{
+    if (path.find_first_not_of(" \t") == std::string::npos) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && !ec;
+}
 
 std::string FileNameFromPath(const std::string& path)
 {

@@ -1,8 +1,12 @@
 #pragma once
 #include <string>
 
-// Texts of file names and numbers as the windows show them; pure functions
-// that every core folder may use.
+// Texts of file names and numbers as the windows show them, and whether a
+// file is there; functions that every core folder may use.
+
+// True only for a regular file; a blank path (spaces and tabs) or any error
+// gives false.
+bool FileExists(const std::string& path);
 
 // The text after the last "\" or "/" (one in the first position does not
 // count), after trailing spaces and one trailing NUL are removed.

@@ -7,13 +7,6 @@
 
 #include "core/settings/ProfileText.h"
 
-bool FileExists(const std::string& path)
-{
-    if (ProfileText::Trim(path).empty()) return false;
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec) && !ec;
-}
-
 int NumericKeyFilter(int keyCode, const std::string& text, int selStart, int selLength,
                      bool decimalsAllowed, std::optional<int> maxDecimals)
 {

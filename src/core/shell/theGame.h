@@ -8,9 +8,6 @@
 // Shared procedures of the table that need no window: file names, number
 // text and the key filters of the text boxes, as pure functions.
 
-// True only for a regular file; a blank path or any error gives false.
-bool FileExists(const std::string& path);
-
 // Key codes as the text boxes deliver them: a character's code point, 8 for
 // backspace, 22 for Ctrl+V. The result replaces the key; 0 drops it.
 inline constexpr int KeyBackspace = 8;

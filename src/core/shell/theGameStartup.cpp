@@ -1,6 +1,7 @@
 #include "core/shell/theGameStartup.h"
 
 #include "core/settings/Settings.h"
+#include "core/table/SettingsLoad.h"
 #include "core/shell/theGameShared.h"
 #include "core/table/cTable.h"
 #include "core/training/CountingSystem.h"

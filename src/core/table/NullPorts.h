@@ -1,7 +1,7 @@
 #pragma once
 #include "core/cards/CardLibrary.h"
 #include "core/table/Assistant.h"
-#include "core/table/Dialogs.h"
+#include "core/shared/Dialogs.h"
 #include "core/table/Pauses.h"
 #include "core/table/Sounds.h"
 #include "core/table/TableView.h"

@@ -2,6 +2,7 @@
 
 #include "core/chips/Gambler.h"
 #include "core/settings/Settings.h"
+#include "core/table/SettingsLoad.h"
 #include "core/table/GameState.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The table's own helpers: labels, speech, refusals, settled hands and money moves.
 #include "core/table/cTable.h"
 
-#include "core/chips/UpdateStatistics.h"
+#include "core/table/UpdateStatistics.h"
 #include "core/table/FeltLayout.h"
 #include "core/table/cTableParts.h"
 

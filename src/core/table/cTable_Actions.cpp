@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/chips/UpdateStatistics.h"
+#include "core/table/UpdateStatistics.h"
 #include "core/rules/Rules.h"
 #include "core/table/FeltLayout.h"
 #include "core/table/TableRules.h"

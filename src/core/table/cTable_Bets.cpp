@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/chips/ChipBreakdown.h"
-#include "core/chips/UpdateStatistics.h"
+#include "core/table/UpdateStatistics.h"
 #include "core/table/FeltLayout.h"
 #include "core/table/TableChips.h"
 #include "core/table/cTableParts.h"

@@ -1,7 +1,7 @@
 // The dealer: the checks after the deal, insurance, the dealer's play and the settlement.
 #include "core/table/cTable.h"
 
-#include "core/chips/UpdateStatistics.h"
+#include "core/table/UpdateStatistics.h"
 #include "core/rules/Rules.h"
 #include "core/table/FeltLayout.h"
 #include "core/table/TableRules.h"

@@ -2,7 +2,7 @@
 #include "core/table/cTable.h"
 
 #include "core/chips/Gambler.h"
-#include "core/chips/UpdateStatistics.h"
+#include "core/table/UpdateStatistics.h"
 #include "core/rules/Rules.h"
 #include "core/table/FeltLayout.h"
 #include "core/table/RoundResult.h"

@@ -1,12 +1,14 @@
 #include "core/training/StrategyFiles.h"
 
 #include <filesystem>
+#include <new>
 #include <utility>
 #include <vector>
 
 #include "core/settings/AtomicFile.h"
 #include "core/settings/CIniManager.h"
 #include "core/settings/Settings.h"
+#include "core/table/SettingsLoad.h"
 #include "core/table/GameState.h"
 #include "core/training/StrategyCodes.h"
 
@@ -77,8 +79,11 @@ std::optional<std::string> SaveStrategy(GameState& game, const std::string& path
             file.SaveSettings(s.Name, entries);
             if (!failures.reason.empty()) break;
         }
-    } catch (const std::exception& e) {
-        failures.reason = e.what();
+    } catch (const std::bad_alloc&) {
+        // A library's own text means nothing to a player: say what failed.
+        failures.reason = "There was not enough memory to write the strategy's tables.";
+    } catch (const std::exception&) {
+        failures.reason = "The strategy's tables could not be written to the file.";
     }
     if (!failures.reason.empty())
         return "The basic strategy could not be saved to\n" + path + "\n\n" + failures.reason;

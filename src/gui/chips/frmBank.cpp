@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/settings/Settings.h"
+#include "core/table/SettingsLoad.h"
 #include "core/table/GameState.h"
 #include "gui/chips/frmGambler.h"
 
@@ -135,10 +136,14 @@ void frmBank::DeleteGambler()
 void frmBank::ChangeStakes()
 {
     const auto entry = bank_->StakesEntry();
-    if (!entry) return;
+    if (!entry) {
+        if (!bank_->StakesProblem().empty()) game_.ports.Dialog->Inform(bank_->StakesProblem(), "Attention");
+        return;
+    }
     frmGambler gambler(game_, GamblerEditMode::ChangeStakes, entry->Name, entry->Balance, entry->Stake, this);
     if (BeforeGamblerDialog) BeforeGamblerDialog(gambler);
     gambler.exec();
     if (!gambler.OKClicked) return;
-    bank_->SaveStakes({gambler.GamblersName, gambler.Balance, gambler.Stake});
+    if (!bank_->SaveStakes({gambler.GamblersName, gambler.Balance, gambler.Stake}))
+        if (!bank_->StakesProblem().empty()) game_.ports.Dialog->Inform(bank_->StakesProblem(), "Attention");
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/shared/Currency.h"
-#include "core/table/Dialogs.h"
+#include "core/shared/Dialogs.h"
 
 // The message boxes of the table, modal to one window.
 class QtDialogs : public Dialogs {

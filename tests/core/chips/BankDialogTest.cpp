@@ -3,8 +3,9 @@
 #include <filesystem>
 
 #include "core/chips/BankDialog.h"
-#include "core/chips/UpdateStatistics.h"
+#include "core/table/UpdateStatistics.h"
 #include "core/settings/Settings.h"
+#include "core/table/SettingsLoad.h"
 #include "core/table/TableGamblerSeat.h"
 #include "support/TableFixture.h"
 #include "support/TempFolder.h"
@@ -150,6 +151,57 @@ TEST(BankDialog, StakesChangeWritesStakeThenBalance)
     EXPECT_EQ(fresh.Balance, "1000");
     EXPECT_EQ(fresh.Stake, "100");
     EXPECT_TRUE(fresh.NameEnabled && fresh.BalanceEnabled);
+}
+
+// A figure the file can't give is never shown as 0 nor written over: the
+// stakes step refuses with the file, the key and the value.
+TEST(BankDialog, StakesOfAnUnreadableFileAreRefusedAndTheFileKept)
+{
+    struct Case {
+        const char* body;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"CurrentBalance=abc\nCurrentStake=10\n", "the value \"abc\" of CurrentBalance in [Gambler]"},
+        {"CurrentBalance=0\nCurrentStake=1..5\n", "the value \"1..5\" of CurrentStake in [Gambler]"},
+        {"CurrentBalance=0\nBalanceLow=zero\n", "the value \"zero\" of BalanceLow in [Gambler]"},
+        {"CurrentBalance=0\nHands=many\n", "the value \"many\" of Hands in [Gambler]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        Bank b;
+        b.dir.Write("TVL.DAT", "[Gamblers]\nAnn=Ann\n");
+        b.Gambler("Ann", c.body);
+        const std::string before = b.dir.Read("Ann.GAM");
+        b.bank->Open();
+        EXPECT_FALSE(b.bank->StakesEntry().has_value());
+        const std::string& why = b.bank->StakesProblem();
+        EXPECT_EQ(why.rfind("Error # 13\n\nType mismatch: ", 0), 0u) << why;
+        EXPECT_NE(why.find(c.says), std::string::npos) << why;
+        EXPECT_NE(why.find(b.dir.File("Ann.GAM")), std::string::npos) << why;
+        EXPECT_NE(why.find("The stakes are not changed, and the file is left as it is until it is mended."),
+                  std::string::npos) << why;
+        EXPECT_NE(why.find("This error occurred in frmBank.ChangeStakes."), std::string::npos) << why;
+        // Even a deposit typed anyway writes nothing.
+        EXPECT_FALSE(b.bank->SaveStakes({"Ann", C("500"), C("50")}));
+        EXPECT_EQ(b.bank->StakesProblem(), why);
+        EXPECT_EQ(b.dir.Read("Ann.GAM"), before);
+    }
+}
+
+TEST(BankDialog, StakesAreNotWrittenOverAFileSpoiledWhileTheDialogWasOpen)
+{
+    Bank b;
+    b.dir.Write("TVL.DAT", "[Gamblers]\nAnn=Ann\n");
+    b.Gambler("Ann", "CurrentBalance=0\nCurrentStake=0\n");
+    b.bank->Open();
+    ASSERT_TRUE(b.bank->StakesEntry().has_value());
+    EXPECT_EQ(b.bank->StakesProblem(), "");
+    b.Gambler("Ann", "CurrentBalance=12O0\nCurrentStake=0\n");
+    const std::string before = b.dir.Read("Ann.GAM");
+    EXPECT_FALSE(b.bank->SaveStakes({"Ann", C("500"), C("50")}));
+    EXPECT_NE(b.bank->StakesProblem().find("\"12O0\" of CurrentBalance"), std::string::npos);
+    EXPECT_EQ(b.dir.Read("Ann.GAM"), before);
 }
 
 TEST(BankDialog, StakesOfThePlayingGamblerAreNotUndoneByTheTable)

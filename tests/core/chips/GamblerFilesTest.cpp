@@ -4,6 +4,7 @@
 
 #include "core/chips/Gambler.h"
 #include "core/settings/Settings.h"
+#include "core/table/SettingsLoad.h"
 #include "support/TableFixture.h"
 #include "support/TempFolder.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/chips/Gambler.h"
-#include "core/chips/UpdateStatistics.h"
+#include "core/table/UpdateStatistics.h"
 #include "core/settings/Settings.h"
 #include "support/Fakes.h"
 #include "support/TempFolder.h"

@@ -10,6 +10,7 @@
 #include "core/settings/AtomicFile.h"
 #include "core/settings/CIniManager.h"
 #include "core/settings/Settings.h"
+#include "core/table/SettingsLoad.h"
 #include "core/settings/WriteFailureReporter.h"
 #include "core/shell/theGameShared.h"
 #include "support/Fakes.h"

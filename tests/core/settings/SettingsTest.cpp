@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/settings/Settings.h"
+#include "core/table/SettingsLoad.h"
 #include "support/Fakes.h"
 #include "support/TempFolder.h"
 

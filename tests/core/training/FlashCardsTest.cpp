@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/Settings.h"
+#include "core/table/SettingsLoad.h"
 #include "core/training/CountingSystem.h"
 #include "core/training/FlashCards.h"
 #include "support/TableFixture.h"

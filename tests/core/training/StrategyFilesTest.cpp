@@ -4,6 +4,7 @@
 
 #include "core/settings/CIniManager.h"
 #include "core/settings/Settings.h"
+#include "core/table/SettingsLoad.h"
 #include "core/training/StrategyCodes.h"
 #include "core/training/StrategyFiles.h"
 #include "core/training/cStrategyEditor.h"

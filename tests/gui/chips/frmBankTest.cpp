@@ -149,6 +149,23 @@ TEST(BankWindow, StakesAndDeleteThroughTheButtons)
     EXPECT_EQ(CIniManager(t.dir.File("TVL.DAT")).GetSetting("CurrentGambler", "CurrentGambler", "None"), "None");
 }
 
+TEST(BankWindow, StakesOfAnUnreadableFileAreRefusedWithoutTheGamblerDialog)
+{
+    DialogWindow t;
+    t.dir.Write("TVL.DAT", "[Gamblers]\nAnn=Ann\n");
+    t.dir.Write("Ann.GAM", "[Gambler]\nName=Ann\nCurrentBalance=abc\nCurrentStake=10\n");
+    const std::string before = t.dir.Read("Ann.GAM");
+    WhileOpen<frmBank>([&] { t.Menu("mnuBank")->trigger(); }, [&](frmBank& bank) {
+        EXPECT_FALSE(WhileOpen<frmGambler>([&] { bank.cmdStakes->click(); }, [](frmGambler&) {}));
+        bank.cmdClose->click();
+    });
+    ASSERT_EQ(t.fakes.dialogs.informed.size(), 1u);
+    EXPECT_NE(t.fakes.dialogs.informed[0].find("the value \"abc\" of CurrentBalance in [Gambler]"), std::string::npos);
+    EXPECT_EQ(t.fakes.dialogs.informed[0].rfind("Error # 13\n\n", 0), 0u);
+    EXPECT_TRUE(t.fakes.log.Contains("inform Attention: " + t.fakes.dialogs.informed[0]));
+    EXPECT_EQ(t.dir.Read("Ann.GAM"), before);
+}
+
 TEST(BankWindow, PastedTextThatIsNoAmountIsRefusedAndNothingWritten)
 {
     DialogWindow t;

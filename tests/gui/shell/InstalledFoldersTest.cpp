@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/settings/Settings.h"
+#include "core/table/SettingsLoad.h"
 #include "core/shell/AppFolders.h"
 #include "gui/shell/CardSurface.h"
 #include "gui/shell/QtCardLibrary.h"

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "core/settings/Settings.h"
+#include "core/table/SettingsLoad.h"
 #include "core/training/CountingSystem.h"
 #include "gui/shell/CardSurface.h"
 #include "gui/shell/QtCardLibrary.h"

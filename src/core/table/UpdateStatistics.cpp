@@ -1,4 +1,4 @@
-#include "core/chips/UpdateStatistics.h"
+#include "core/table/UpdateStatistics.h"
 
 #include <algorithm>
 #include <limits>

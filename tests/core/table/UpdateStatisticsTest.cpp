@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/chips/UpdateStatistics.h"
+#include "core/table/UpdateStatistics.h"
 #include "core/settings/WriteFailureReporter.h"
 #include "support/Fakes.h"
 #include "support/TempFolder.h"
