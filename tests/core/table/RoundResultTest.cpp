@@ -68,7 +68,7 @@ TEST(RoundResultOnTheFelt, ShownAtTheEndAndClearedByTheNextDeal)
         if (!t.game.BetPlaced && t.game.FeltBet <= Currency())
             t.ClickBox();
         EXPECT_EQ(t.view.roundResult, c.text) << c.name;  // a new bet leaves it
-        t.Deal({"10", "10", "10", "8"});
+        t.Deal({"J", "Q", "K", "8"});  // one deck: the tens may be spent
         EXPECT_TRUE(t.game.HandInPlay) << c.name;
         EXPECT_EQ(t.view.roundResult, "") << c.name;
     }
