@@ -1,4 +1,5 @@
 #include "DialogShots.h"
+#include "ShotSupport.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -24,13 +25,8 @@ namespace {
 bool Save(QWidget& w, const QDir& dir, const char* file)
 {
     w.show();
-    QEventLoop loop;
-    QTimer::singleShot(30, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QString path = dir.filePath(QString::fromLatin1(file));
-    const bool ok = w.grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
+    RunFor(30);
+    return SaveShot(w.grab().toImage(), dir, QString::fromLatin1(file));
 }
 
 void Write(const QTemporaryDir& folder, const char* name, const char* text)

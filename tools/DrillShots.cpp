@@ -1,4 +1,5 @@
 #include "DrillShots.h"
+#include "ShotSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,19 +21,9 @@
 
 namespace {
 
-void RunFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 bool Save(const QImage& img, const QDir& dir, const char* file)
 {
-    const QString path = dir.filePath(QString::fromLatin1(file));
-    const bool ok = img.save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
+    return SaveShot(img, dir, QString::fromLatin1(file));
 }
 
 // A table state with the ready six-deck strategy and a silent assistant.

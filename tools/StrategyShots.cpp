@@ -1,4 +1,5 @@
 #include "StrategyShots.h"
+#include "ShotSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,20 +22,7 @@ namespace {
 
 const char* const kReady = "4-8 decks, dealer stands on soft 17, double after split, late surrender.TVR";
 
-void RunFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool SaveImage(const QImage& img, const QDir& dir, const QString& file)
-{
-    const QString path = dir.filePath(file);
-    const bool ok = img.save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
+bool SaveImage(const QImage& img, const QDir& dir, const QString& file) { return SaveShot(img, dir, file); }
 
 std::string ReadyFile()
 {

@@ -27,6 +27,7 @@
 #include "CountingShots.h"
 #include "DialogShots.h"
 #include "DrillShots.h"
+#include "ShotSupport.h"
 #include "StrategyShots.h"
 #include "TableShots.h"
 
@@ -39,13 +40,7 @@ struct Shot {
     bool byDefault = true; // else only when named
 };
 
-bool Save(const QImage& image, const QDir& dir, const QString& file)
-{
-    const QString path = dir.filePath(file);
-    const bool ok = image.save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
+bool Save(const QImage& image, const QDir& dir, const QString& file) { return SaveShot(image, dir, file); }
 
 bool Save(const QPixmap& pixmap, const QDir& dir, const QString& file) { return Save(pixmap.toImage(), dir, file); }
 
@@ -212,13 +207,6 @@ QImage Desktop(QtAssistant& genie, const QRect& area)
         if (w && w->isVisible())
             p.drawPixmap(w->geometry().topLeft() - area.topLeft(), w->grab());
     return img;
-}
-
-void RunFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 // Each animation at its most telling moment, with a balloon.
