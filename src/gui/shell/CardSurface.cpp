@@ -111,6 +111,19 @@ void CardSurface::Draw(const std::function<void(QPainter&)>& paint, const QRect&
     Touched(dirty);
 }
 
+void CardSurface::SetOverlay(const QPixmap& picture, const QRectF& area)
+{
+    const QRectF old = overlayArea_;
+    overlay_ = picture;
+    overlayArea_ = picture.isNull() ? QRectF() : area;
+    // A stretched picture's smoothed edge may reach a pixel further.
+    const QRectF both = old.isEmpty() ? overlayArea_ : overlayArea_.isEmpty() ? old : old.united(overlayArea_);
+    if (owner_ && !both.isEmpty())
+        owner_->update(ToView(both.toAlignedRect().adjusted(-1, -1, 1, 1)));
+}
+
+void CardSurface::ClearOverlay() { SetOverlay(QPixmap(), QRectF()); }
+
 void CardSurface::Touched(const QRect& area)
 {
     if (owner_ && !held_)
@@ -146,4 +159,12 @@ void CardSurfaceWidget::paintEvent(QPaintEvent* event)
     // scale being already in the pixmap's resolution.
     const qreal s = surface_.DevicePixelRatio() / surface_.ViewScale();
     p.drawPixmap(r, surface_.Pixmap(), QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
+
+    const QRectF area = surface_.OverlayArea();
+    if (area.isEmpty())
+        return;
+    const QPixmap& picture = surface_.OverlayPicture();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(surface_.ViewScale(), surface_.ViewScale());
+    p.drawPixmap(area, picture, QRectF(QPointF(0, 0), QSizeF(picture.size())));
 }

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -52,6 +53,21 @@ public:
     // While set, drawing does not ask the owner to repaint (the owner is
     // painting now and shows the result anyway).
     void SetRepaintRequestsHeld(bool held) { held_ = held; }
+    bool RepaintRequestsHeld() const { return held_; }
+
+    // Where dealt cards come from, in logical units (may lie outside the
+    // surface). Unset: dealt cards appear in place at once.
+    void SetDealOrigin(std::optional<QPoint> origin) { origin_ = origin; }
+    std::optional<QPoint> DealOrigin() const { return origin_; }
+
+    // A picture shown on top of the surface without being drawn into it (a
+    // card in motion), stretched to a logical area; the owner paints it.
+    // Only the old and the new area are repainted.
+    void SetOverlay(const QPixmap& picture, const QRectF& area);
+    void ClearOverlay();
+    const QPixmap& OverlayPicture() const { return overlay_; }
+    // Empty while there is no overlay.
+    QRectF OverlayArea() const { return overlayArea_; }
 
 private:
     void Reallocate();
@@ -67,6 +83,9 @@ private:
     QPixmap picture_;
     BackgroundPainter painter_;
     bool held_ = false;
+    std::optional<QPoint> origin_;
+    QPixmap overlay_;
+    QRectF overlayArea_;
 };
 
 // A widget that owns a card surface and shows it; the felt, the drills felt,

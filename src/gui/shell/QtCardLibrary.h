@@ -1,7 +1,10 @@
 #pragma once
 #include <QPixmap>
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "core/cards/CardLibrary.h"
 #include "gui/shell/CardArt.h"
@@ -9,7 +12,10 @@
 class CardSurface;
 
 // The card-drawing component on Qt: draws faces and backs into registered
-// surfaces at once.
+// surfaces. On a surface with a deal origin and a shown owner, a dealt card
+// travels there from the origin and a face-down card drawn face up where it
+// lies turns over; both wait, holding user input like a pause, until the card
+// lies drawn in the surface.
 class QtCardLibrary final : public CardLibrary {
 public:
     QtCardLibrary();
@@ -25,6 +31,10 @@ public:
     int CurrentBack() const { return back_; }
     int CardStatus(int card) const;
 
+    // Milliseconds one card's motion takes, asked at each card; unset or 0:
+    // cards appear at once.
+    void SetMotionTime(std::function<int()> milliseconds) { motionTime_ = std::move(milliseconds); }
+
     // Extra pictures the felt needs (the turn arrow), drawn like a card.
     void DrawPixmap(SurfaceId surface, const QPixmap& pixmap, int x, int y);
 
@@ -37,10 +47,35 @@ public:
 
 private:
     CardSurface* Find(SurfaceId surface, const char* routine) const;
+    QPixmap Picture(const CardSurface& s, int card, bool faceDown);
+    // The motion time for this surface now; 0 when the card must appear at once.
+    int MotionTime(const CardSurface& s) const;
+    // Notes which card was drawn at a place and how; true when the same card
+    // lay there face down and is now face up.
+    bool Turned(SurfaceId surface, int card, QPoint at, bool faceDown);
+    // Runs frame(surface, t) for t from 0 to 1 over ms, then draws the card
+    // into the surface where it lies.
+    void Move(SurfaceId surface, int card, QPoint at, bool faceDown, int ms,
+              const std::function<void(CardSurface&, double)>& frame);
 
     CardArt art_;
     std::map<SurfaceId, CardSurface*> surfaces_;
     SurfaceId next_ = 1;
     int back_ = 1;
     std::array<int, 53> status_{}; // by card number; index 0 unused
+    std::function<int()> motionTime_;
+    struct Placed {
+        int card;
+        bool faceDown;
+    };
+    // The card last drawn at each place, by surface, x and y; kept only for
+    // surfaces with a deal origin. Kept by place, not by card number: a
+    // shoe of several decks holds the same card more than once.
+    std::map<std::pair<SurfaceId, std::pair<int, int>>, Placed> placed_;
+    struct Moving {
+        SurfaceId surface;
+        int card;
+        QPoint at;
+    };
+    std::optional<Moving> moving_;
 };

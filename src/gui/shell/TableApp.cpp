@@ -5,10 +5,18 @@
 #include <QScreen>
 
 #include "gui/shell/BrandArt.h"
+#include "gui/shell/CardSurface.h"
+#include "gui/shell/DealMotion.h"
 #include "gui/shell/HelpWindow.h"
 #include "gui/shell/frmAbout.h"
 #include "gui/shell/frmMain.h"
 #include "core/shell/theGameStartup.h"
+
+namespace {
+// The shoe the felt's cards come from: just above the felt's top edge, left
+// of the status panel, so a card slides in from there.
+constexpr QPoint kShoe(340, -80);
+} // namespace
 
 TableApp::TableApp(const QString& appFolder, const QString& readyFolder)
     : sounds_(readyFolder.isEmpty() ? appFolder : readyFolder)
@@ -25,6 +33,8 @@ TableApp::TableApp(const QString& appFolder, const QString& readyFolder)
 
     window_ = std::make_unique<frmMain>(game_, cards_);
     window_->setWindowIcon(BrandArt::ProgramIcon());
+    cards_.SetMotionTime([this] { return DealMotion::MillisecondsFor(game_.DealSpeed); });
+    window_->Felt()->Surface().SetDealOrigin(kShoe);
     dialogs_.SetParent(window_.get());
     assistant_.ScreenArea = [this] {
         QScreen* s = window_ ? window_->screen() : nullptr;
