@@ -10,6 +10,8 @@
 #include <cstdio>
 
 #include "core/cards/cDeck.h"
+#include "gui/shell/CardSurface.h"
+#include "gui/shell/DealMotion.h"
 #include "gui/shell/HelpWindow.h"
 #include "gui/shell/AssistantWindow.h"
 #include "gui/shell/QtAssistant.h"
@@ -261,6 +263,60 @@ bool ShotGenieAtEdge(const QDir& dir)
     return ok;
 }
 
+// Cards caught in motion: the player's first card and the hole card on their
+// way, the hole card turning over early and late. The motion is slowed so the
+// frames fall where asked.
+bool ShotDealMotion(const QDir& dir, qreal scale, const char* file)
+{
+    Scene s;
+    CardSurfaceWidget& felt = *s.w->Felt();
+    if (scale != 1.0)
+        felt.SetScale(scale);
+    felt.Surface().SetDealOrigin(DealMotion::FeltShoe);
+    constexpr int kMs = 800;
+    s.cards.SetMotionTime([] { return kMs; });
+    s.w->Table().NewGame();
+    s.w->Table().AdjustBet(1, 5);
+    s.w->Table().FeltMouseUp(cTable::LeftButton, 230, 230);
+    s.Stack({"9", "7", "King", "6", "Queen"});
+    // By motion: 1 and 2 the player's cards, 3 the hole card, 4 the up card, 5 the turn.
+    const std::vector<std::pair<int, double>> wanted = {{1, 0.3}, {3, 0.35}, {5, 0.2}, {5, 0.75}};
+    std::vector<QImage> frames;
+    int motion = 0;
+    QElapsedTimer since;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (s.cards.MotionsStarted() != motion) {
+            motion = s.cards.MotionsStarted();
+            since.start();
+        }
+        if (!s.cards.Moving() || frames.size() >= wanted.size())
+            return;
+        const auto [which, at] = wanted[frames.size()];
+        if (which == motion && since.elapsed() >= at * kMs)
+            frames.push_back((scale != 1.0 ? felt.grab() : s.w->grab()).toImage());
+    });
+    poll.start(2);
+    s.w->Table().NewHand();
+    s.w->Table().Stand();
+    poll.stop();
+    if (frames.size() != wanted.size()) {
+        std::printf("FAILED %s: %zu of %zu frames caught\n", file, frames.size(), wanted.size());
+        return false;
+    }
+    const QSize one = frames[0].size();
+    QImage sheet(one.width() * 2, one.height() * 2, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::black);
+    QPainter p(&sheet);
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        p.drawImage(QPoint(static_cast<int>(i % 2) * one.width(), static_cast<int>(i / 2) * one.height()), frames[i]);
+    p.end();
+    const QString path = dir.filePath(QString::fromLatin1(file));
+    const bool ok = sheet.save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
 bool ShotSplash(const QDir& dir)
 {
     frmSplash splash;
@@ -299,6 +355,10 @@ std::vector<TableShot> TableShots()
         {"table-hand-totals", "the hand totals shown, soft ones as soft", ShotHandTotals},
         {"table-print-chips", "the felt's print with chips on the betting box", ShotPrintWithChips},
         {"table-round-result", "the line of a settled round's result after the table is cleared", ShotRoundResult},
+        {"table-deal-motion", "cards caught in motion: two on their way, the hole card turning over",
+         [](const QDir& d) { return ShotDealMotion(d, 1.0, "table-deal-motion.png"); }},
+        {"table-deal-motion-2x", "the same with the felt shown at 200 %",
+         [](const QDir& d) { return ShotDealMotion(d, 2.0, "table-deal-motion-2x.png"); }},
         {"genie-at-left-edge", "the table at the screen's left edge and the genie kept on the screen", ShotGenieAtEdge},
     };
 }

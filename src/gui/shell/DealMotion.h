@@ -1,4 +1,5 @@
 #pragma once
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -6,6 +7,10 @@
 
 // The geometry of a card in motion, by progress t from 0 (start) to 1 (end).
 namespace DealMotion {
+
+// The shoe the main felt's cards come from, in felt units: just above the
+// felt's top edge, left of the status panel, so a card slides in from there.
+inline constexpr QPoint FeltShoe{340, -80};
 
 // Milliseconds one card's motion takes at a play speed ("Slow", "Normal",
 // "Fast"); an unknown speed moves nothing.

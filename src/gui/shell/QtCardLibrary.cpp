@@ -105,7 +105,8 @@ bool QtCardLibrary::Turned(SurfaceId surface, int card, QPoint at, bool faceDown
 void QtCardLibrary::Move(SurfaceId surface, int card, QPoint at, bool faceDown, int ms,
                          const std::function<void(CardSurface&, double)>& frame)
 {
-    moving_ = Moving{surface, card, at};
+    moving_ = InMotion{surface, card, at};
+    ++motions_;
     QElapsedTimer clock;
     clock.start();
     InputHoldingLoop loop;

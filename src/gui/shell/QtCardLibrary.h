@@ -34,6 +34,9 @@ public:
     // Milliseconds one card's motion takes, asked at each card; unset or 0:
     // cards appear at once.
     void SetMotionTime(std::function<int()> milliseconds) { motionTime_ = std::move(milliseconds); }
+    // True while a card travels or turns over; how many motions have started.
+    bool Moving() const { return moving_.has_value(); }
+    int MotionsStarted() const { return motions_; }
 
     // Extra pictures the felt needs (the turn arrow), drawn like a card.
     void DrawPixmap(SurfaceId surface, const QPixmap& pixmap, int x, int y);
@@ -72,10 +75,11 @@ private:
     // surfaces with a deal origin. Kept by place, not by card number: a
     // shoe of several decks holds the same card more than once.
     std::map<std::pair<SurfaceId, std::pair<int, int>>, Placed> placed_;
-    struct Moving {
+    struct InMotion {
         SurfaceId surface;
         int card;
         QPoint at;
     };
-    std::optional<Moving> moving_;
+    std::optional<InMotion> moving_;
+    int motions_ = 0;
 };

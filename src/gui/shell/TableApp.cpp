@@ -12,12 +12,6 @@
 #include "gui/shell/frmMain.h"
 #include "core/shell/theGameStartup.h"
 
-namespace {
-// The shoe the felt's cards come from: just above the felt's top edge, left
-// of the status panel, so a card slides in from there.
-constexpr QPoint kShoe(340, -80);
-} // namespace
-
 TableApp::TableApp(const QString& appFolder, const QString& readyFolder)
     : sounds_(readyFolder.isEmpty() ? appFolder : readyFolder)
 {
@@ -34,7 +28,7 @@ TableApp::TableApp(const QString& appFolder, const QString& readyFolder)
     window_ = std::make_unique<frmMain>(game_, cards_);
     window_->setWindowIcon(BrandArt::ProgramIcon());
     cards_.SetMotionTime([this] { return DealMotion::MillisecondsFor(game_.DealSpeed); });
-    window_->Felt()->Surface().SetDealOrigin(kShoe);
+    window_->Felt()->Surface().SetDealOrigin(DealMotion::FeltShoe);
     dialogs_.SetParent(window_.get());
     assistant_.ScreenArea = [this] {
         QScreen* s = window_ ? window_->screen() : nullptr;

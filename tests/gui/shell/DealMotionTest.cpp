@@ -10,6 +10,9 @@
 #include "gui/shell/CardSurface.h"
 #include "gui/shell/DealMotion.h"
 #include "gui/shell/QtCardLibrary.h"
+#include "gui/shell/TableApp.h"
+#include "gui/shell/frmMain.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -297,4 +300,26 @@ TEST(DealMotionTest, ASurfaceGoneDuringTheFlightIsLeftAlone)
     EXPECT_FALSE(f.widget);
     // The next deal on it is ignored, as on any unknown surface.
     f.lib.DealCard(f.id, 4, 40, 150);
+}
+
+// The program's own table: its felt deals from the shoe, as fast as the play speed says.
+TEST(DealMotionTest, TheProgramsFeltMovesItsCardsByThePlaySpeed)
+{
+    TempFolder dir;
+    TableApp app(QString::fromStdString(dir.Str()));
+    CardSurfaceWidget& felt = *app.Window().Felt();
+    ASSERT_TRUE(felt.Surface().DealOrigin().has_value());
+    EXPECT_EQ(*felt.Surface().DealOrigin(), DealMotion::FeltShoe);
+    app.Window().show();
+    Drain();
+    const SurfaceId id = app.Window().Table().Felt();
+    const struct { const char* speed; bool moves; } cases[] = {{"Fast", false}, {"Normal", true}, {"Slow", true}};
+    for (const auto& c : cases) {
+        app.Game().DealSpeed = c.speed;
+        const int before = app.Cards().MotionsStarted();
+        app.Cards().SetCardStatus(20, 1);
+        EXPECT_EQ(LoopRan([&] { app.Cards().DealCard(id, 20, 20, 170); }), c.moves) << c.speed;
+        EXPECT_EQ(app.Cards().MotionsStarted() - before, c.moves ? 1 : 0) << c.speed;
+    }
+    app.Window().hide();
 }
