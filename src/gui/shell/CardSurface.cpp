@@ -15,7 +15,7 @@ qreal InitialRatio(QWidget* owner)
 } // namespace
 
 CardSurface::CardSurface(QWidget* owner, QSize size)
-    : owner_(owner), size_(size), dpr_(InitialRatio(owner))
+    : owner_(owner), size_(size), dpr_(InitialRatio(owner)), screenDpr_(dpr_)
 {
     Reallocate();
 }
@@ -47,10 +47,28 @@ void CardSurface::Resize(QSize size)
 
 void CardSurface::SetDevicePixelRatio(qreal dpr)
 {
-    if (dpr <= 0 || qFuzzyCompare(dpr, dpr_))
+    if (dpr <= 0 || qFuzzyCompare(dpr * scale_, dpr_))
         return;
-    dpr_ = dpr;
+    screenDpr_ = dpr;
+    dpr_ = dpr * scale_;
     Reallocate();
+}
+
+void CardSurface::SetViewScale(qreal scale)
+{
+    if (scale <= 0 || qFuzzyCompare(scale, scale_))
+        return;
+    scale_ = scale;
+    dpr_ = screenDpr_ * scale_;
+    Reallocate();
+}
+
+QRect CardSurface::ToView(const QRect& logical) const
+{
+    if (qFuzzyCompare(scale_, 1.0))
+        return logical;
+    const QRectF r(logical.x() * scale_, logical.y() * scale_, logical.width() * scale_, logical.height() * scale_);
+    return r.toAlignedRect();
 }
 
 void CardSurface::Reallocate()
@@ -96,7 +114,7 @@ void CardSurface::Draw(const std::function<void(QPainter&)>& paint, const QRect&
 void CardSurface::Touched(const QRect& area)
 {
     if (owner_ && !held_)
-        owner_->update(area);
+        owner_->update(ToView(area));
 }
 
 CardSurfaceWidget::CardSurfaceWidget(QSize size, QWidget* parent)
@@ -106,19 +124,26 @@ CardSurfaceWidget::CardSurfaceWidget(QSize size, QWidget* parent)
     setFixedSize(size);
 }
 
+void CardSurfaceWidget::SetScale(qreal scale)
+{
+    surface_.SetViewScale(scale);
+    setFixedSize(surface_.ToView(QRect(QPoint(0, 0), surface_.Size())).size());
+    update();
+}
+
 void CardSurfaceWidget::paintEvent(QPaintEvent* event)
 {
     surface_.SetRepaintRequestsHeld(true);
     // Moving to a screen of another pixel ratio: redraw at the new ratio.
-    const qreal dpr = devicePixelRatioF();
-    if (!qFuzzyCompare(dpr, surface_.DevicePixelRatio()))
-        surface_.SetDevicePixelRatio(dpr);
+    surface_.SetDevicePixelRatio(devicePixelRatioF());
     if (hook_)
         hook_();
     surface_.SetRepaintRequestsHeld(false);
 
     QPainter p(this);
     const QRect r = event->rect();
-    const qreal s = surface_.DevicePixelRatio();
+    // Widget pixels to pixmap pixels: the screen's ratio alone, the view
+    // scale being already in the pixmap's resolution.
+    const qreal s = surface_.DevicePixelRatio() / surface_.ViewScale();
     p.drawPixmap(r, surface_.Pixmap(), QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
 }

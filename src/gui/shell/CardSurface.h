@@ -22,7 +22,10 @@ public:
 
     QWidget* Owner() const { return owner_; }
     QSize Size() const { return size_; }
+    // Pixels of the pixmap per logical unit: the screen's ratio times the view scale.
     qreal DevicePixelRatio() const { return dpr_; }
+    // Widget pixels per logical unit; drawing stays in logical units.
+    qreal ViewScale() const { return scale_; }
 
     // The background Clear() restores: a colour, a picture tiled from the
     // top-left corner, or a painter called with the whole surface rectangle.
@@ -33,6 +36,11 @@ public:
     // Both reallocate the pixmap and clear it to the background.
     void Resize(QSize size);
     void SetDevicePixelRatio(qreal dpr);
+    // The owner shows the surface this many times larger; the pixmap is
+    // reallocated at the finer resolution so nothing is blown up.
+    void SetViewScale(qreal scale);
+    // A logical area in the owner's pixels, rounded outwards.
+    QRect ToView(const QRect& logical) const;
 
     void Clear();
     void DrawPixmap(const QPixmap& pixmap, QPoint at);
@@ -52,6 +60,8 @@ private:
     QPointer<QWidget> owner_;
     QSize size_;
     qreal dpr_ = 1.0;
+    qreal screenDpr_ = 1.0;
+    qreal scale_ = 1.0;
     QPixmap pixmap_;
     QColor colour_ = QColor(0, 110, 45);
     QPixmap picture_;
@@ -73,7 +83,12 @@ public:
     // place to redraw the table from its state when the window system asks.
     void SetPaintHook(std::function<void()> hook) { hook_ = std::move(hook); }
 
-    QSize sizeHint() const override { return surface_.Size(); }
+    // Shows the surface this many times larger; mouse positions map back
+    // with ToLogical.
+    void SetScale(qreal scale);
+    QPointF ToLogical(QPointF widgetPos) const { return widgetPos / surface_.ViewScale(); }
+
+    QSize sizeHint() const override { return size(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
