@@ -194,8 +194,9 @@ bool ShotSplitBets(const QDir& dir)
     s.Stack({"8", "8", "5", "9", "3", "4", "10"});
     s.w->Table().NewHand();
     s.g.NumSplits = 2;
+    s.g.DoubleDownAfterSplit = 1;
     s.w->Table().Split();
-    s.w->Table().Stand();  // the arrow over the second hand, under the dealer's up card
+    s.w->Table().DoubleDown();  // hand 1 bets 50, hand 2 25; the arrow over the second hand
     return s.Save(dir, "table-split-bets.png");
 }
 
