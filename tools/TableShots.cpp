@@ -80,9 +80,8 @@ bool ShotStart(const QDir& dir)
     return s.Save(dir, "table-start.png");
 }
 
-bool ShotMidRound(const QDir& dir)
+void MidRound(Scene& s)
 {
-    Scene s;
     s.g.TableMax = 100000;
     s.w->Table().NewGame();
     s.g.TableBalance = Currency::FromUnits(9887);  // tall piles
@@ -97,7 +96,36 @@ bool ShotMidRound(const QDir& dir)
     s.w->Table().Split();
     s.g.InsuranceBet = Currency::Parse("67.5");
     s.w->Table().DrawInsuranceChips();
+}
+
+bool ShotMidRound(const QDir& dir)
+{
+    Scene s;
+    MidRound(s);
     return s.Save(dir, "table-midround.png");
+}
+
+// The same round with the table twice as large, scaled after the round was dealt.
+bool ShotMidRound200(const QDir& dir)
+{
+    Scene s;
+    MidRound(s);
+    s.w->SetTableScale(2.0);
+    return s.Save(dir, "table-200.png");
+}
+
+// The table at 150 % from the start.
+bool ShotStart150(const QDir& dir)
+{
+    Scene s;
+    s.w->SetTableScale(1.5);
+    s.w->Table().NewGame();
+    s.w->Table().AdjustBet(1, 25);
+    s.w->Table().FeltMouseUp(cTable::LeftButton, 230, 230);
+    s.Stack({"10", "6", "9", "King", "5"});
+    s.w->Table().NewHand();
+    s.w->Table().Action(1);  // hit
+    return s.Save(dir, "table-150.png");
 }
 
 bool ShotSettlement(const QDir& dir)
@@ -168,8 +196,9 @@ bool ShotSplitBets(const QDir& dir)
     s.Stack({"8", "8", "5", "9", "3", "4", "10"});
     s.w->Table().NewHand();
     s.g.NumSplits = 2;
+    s.g.DoubleDownAfterSplit = 1;
     s.w->Table().Split();
-    s.w->Table().Stand();  // the arrow over the second hand, under the dealer's up card
+    s.w->Table().DoubleDown();  // hand 1 bets 50, hand 2 25; the arrow over the second hand
     return s.Save(dir, "table-split-bets.png");
 }
 
@@ -348,6 +377,8 @@ std::vector<TableShot> TableShots()
         {"help", "the help at its contents", ShotHelp},
         {"table-start", "the main window before a game", ShotStart},
         {"table-midround", "a round in play: split hands, the arrow, bet and insurance chips, tall piles", ShotMidRound},
+        {"table-200", "the round in play at 200 %", ShotMidRound200},
+        {"table-150", "a hit hand at 150 %", ShotStart150},
         {"table-settlement", "the settlement of a blackjack", ShotSettlement},
         {"table-splits", "four split hands and the arrow", ShotFourSplits},
         {"table-six-cards", "a hand of six cards over the action panel", ShotSixCards},

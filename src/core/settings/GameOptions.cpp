@@ -27,6 +27,21 @@ std::int64_t readNumber(const CIniManager& ini, const char* key, std::int64_t de
 
 } // namespace
 
+bool IsTableSize(std::int64_t value)
+{
+    for (std::int16_t v : GameOptionsText::TableSizeValues)
+        if (v == value) return true;
+    return false;
+}
+
+double TableScale(int tableSize, double largestThatFits)
+{
+    const double fit = largestThatFits < 1.0 ? 1.0 : largestThatFits;
+    if (tableSize == 0) return fit;
+    const double chosen = IsTableSize(tableSize) ? tableSize / 100.0 : 1.0;
+    return chosen < fit ? chosen : fit;
+}
+
 GameOptionsForm LoadOptionsDialog(const CIniManager& settings, GameOptions& options)
 {
     namespace T = GameOptionsText;
@@ -47,6 +62,8 @@ GameOptionsForm LoadOptionsDialog(const CIniManager& settings, GameOptions& opti
     options.Sounds = static_cast<std::int16_t>(readNumber(settings, "Sounds", def.Sounds, 0, 1));
     options.DeckBack = static_cast<std::int16_t>(readNumber(settings, "DeckBack", def.DeckBack, 1, 6));
     options.TellPlayCost = static_cast<std::int16_t>(readNumber(settings, "TellPlayCost", def.TellPlayCost, 0, 1));
+    options.TableSize = static_cast<std::int16_t>(readNumber(settings, "TableSize", def.TableSize, 0, 200));
+    if (!IsTableSize(options.TableSize)) options.TableSize = def.TableSize;
 
     GameOptionsForm form;
     form.DeckBack = options.DeckBack;
@@ -61,6 +78,8 @@ GameOptionsForm LoadOptionsDialog(const CIniManager& settings, GameOptions& opti
     form.ToughHands = options.ToughHands == 1;
     form.HandTotals = options.ShowHandTotals == 1;
     form.PlayCost = options.TellPlayCost == 1;
+    for (std::size_t i = 0; i < T::TableSizeValues.size(); ++i)
+        if (T::TableSizeValues[i] == options.TableSize) form.TableSizeIndex = static_cast<int>(i);
     return form;
 }
 
@@ -106,6 +125,9 @@ void SaveOptionsDialog(CIniManager& settings, GameOptions& options, const GameOp
     options.ToughHands = form.ToughHands ? 1 : 0;
     options.ShowHandTotals = form.HandTotals ? 1 : 0;
     options.TellPlayCost = form.PlayCost ? 1 : 0;
+    options.TableSize = form.TableSizeIndex >= 0 && form.TableSizeIndex < static_cast<int>(T::TableSizeValues.size())
+                            ? T::TableSizeValues[static_cast<std::size_t>(form.TableSizeIndex)]
+                            : def.TableSize;
     options.ShufflePointText =
         form.ShufflePointIndex >= 0 && form.ShufflePointIndex < static_cast<int>(T::ShufflePointEntries.size())
             ? T::ShufflePointEntries[static_cast<std::size_t>(form.ShufflePointIndex)]
@@ -122,5 +144,6 @@ void SaveOptionsDialog(CIniManager& settings, GameOptions& options, const GameOp
         {"ShufflePointText", options.ShufflePointText},
         {"ShowHandTotals", std::to_string(options.ShowHandTotals)},
         {"TellPlayCost", std::to_string(options.TellPlayCost)},
+        {"TableSize", std::to_string(options.TableSize)},
     });
 }

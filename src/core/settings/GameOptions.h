@@ -18,6 +18,7 @@ struct GameOptions {
     std::string ShufflePointText = "1/3 Cards Remaining";
     std::int16_t ShowHandTotals = 0;
     std::int16_t TellPlayCost = 1;  // the play check says what a wrong play costs
+    std::int16_t TableSize = 100;   // percent; 0 is the largest that fits the screen
 };
 
 // The texts of the game options dialog and its lists, in list order.
@@ -33,6 +34,10 @@ inline constexpr const char* Sound = "Sound ON:";
 inline constexpr const char* ToughHands = "Practice Tough Hands:";
 inline constexpr const char* HandTotals = "Show hand totals:";
 inline constexpr const char* PlayCost = "Tell me what a wrong play costs";
+inline constexpr const char* TableSize = "Table Size:";
+inline constexpr std::array<const char*, 4> TableSizeEntries = {"100 %", "150 %", "200 %", "Largest that fits"};
+// The file's value of each size entry.
+inline constexpr std::array<std::int16_t, 4> TableSizeValues = {100, 150, 200, 0};
 inline constexpr std::array<const char*, 8> DeckEntries = {"1", "2", "3", "4", "5", "6", "7", "8"};
 inline constexpr std::array<const char*, 3> SpeedEntries = {"Slow", "Normal", "Fast"};
 inline constexpr std::array<const char*, 7> ShufflePointEntries = {
@@ -54,14 +59,23 @@ struct GameOptionsForm {
     bool ToughHands = false;
     bool HandTotals = false;
     bool PlayCost = true;
+    int TableSizeIndex = 0;
 };
+
+// A TableSize the file may hold: a value of TableSizeValues.
+bool IsTableSize(std::int64_t value);
+
+// How many times the table is drawn larger: the chosen size, but never more
+// than the largest that fits (a window past the screen's edge can't be
+// played) and never less than 100 %.
+double TableScale(int tableSize, double largestThatFits);
 
 // The card backs of the preview: back i at (BackLeft(i), BackTop).
 inline constexpr int BackTop = 16;
 inline constexpr int BackLeft(int back) { return 16 + 87 * (back - 1); }
 
-// The load step: NumDecks, NumPlayers, DealSpeed, TableMin, TableMax, Sounds
-// DeckBack and TellPlayCost from the file into options (a missing key or a value the
+// The load step: NumDecks, NumPlayers, DealSpeed, TableMin, TableMax, Sounds,
+// DeckBack, TellPlayCost and TableSize from the file into options (a missing key or a value the
 // dialog can't show gives that key's default); ShufflePointText, ToughHands
 // and ShowHandTotals are taken as they are. Returns what the dialog shows.
 GameOptionsForm LoadOptionsDialog(const CIniManager& settings, GameOptions& options);
@@ -76,5 +90,5 @@ std::string CheckOptionsDialog(const std::string& tableMinText, const std::strin
 
 // The save step after the checks passed: the form into options, then the nine
 // keys in one write: NumDecks, NumPlayers, DeckBack, DealSpeed, TableMin,
-// TableMax, Sounds, ToughHands, ShufflePointText; then ShowHandTotals and TellPlayCost.
+// TableMax, Sounds, ToughHands, ShufflePointText; then ShowHandTotals, TellPlayCost and TableSize.
 void SaveOptionsDialog(CIniManager& settings, GameOptions& options, const GameOptionsForm& form);

@@ -66,4 +66,13 @@ inline constexpr int FamilyStep = 3;
 // More images than this in one family would only pile up off the felt.
 inline constexpr std::int64_t MaxImagesPerFamily = 40;
 
+// With more than one hand in play each hand's bet stands in a column of its
+// own, so the bets of split hands neither merge at the box nor lie over a
+// hand's cards: the bottom image sits just right of the hand's first card,
+// where its next card (down and right) and the next hand's slot leave room.
+inline constexpr int HandBetDX = CardWidth + 1, HandBetDY = 2;
+// A column rises no higher than the dealer's card row allows.
+inline constexpr std::int64_t MaxImagesPerHandBet =
+    (SplitHandY + HandBetDY - (DealerUpCard.y + CardHeight)) / FamilyStep + 1;
+
 } // namespace FeltLayout

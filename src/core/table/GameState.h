@@ -117,6 +117,7 @@ struct GameState final : ShoeHost, HandHost {
     // The totals of the player's hands and of the dealer's face-up cards on the felt.
     std::int16_t ShowHandTotals = 0;
     std::int16_t TellPlayCost = 1;
+    std::int16_t TableSize = 100;  // percent; 0 the largest that fits
 
     // House rules
     std::int16_t SplitBase = 1;

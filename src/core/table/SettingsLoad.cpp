@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/chips/Gambler.h"
+#include "core/settings/GameOptions.h"
 #include "core/settings/ProfileText.h"
 #include "core/table/GameState.h"
 
@@ -120,6 +121,17 @@ public:
         }
     }
 
+    // The table's size in percent: one of the sizes the options offer.
+    void TableSize()
+    {
+        const char* O = SettingsKeys::Options;
+        Number(O, "TableSize", &GameState::TableSize, 0, 200);
+        if (IsTableSize(game_.TableSize)) return;
+        bad(kInvalidValue, O, "TableSize", ini_.GetSetting(O, "TableSize"),
+            "is not one of 100, 150, 200 or 0 (the largest that fits)", std::to_string(defaults_.TableSize));
+        game_.TableSize = defaults_.TableSize;
+    }
+
     void report(int number, const std::string& message)
     {
         game_.ports.Dialog->Inform(LoadErrorText(number, message), "Attention");
@@ -175,6 +187,7 @@ void LoadSettings(GameState& game, const SettingsLoadHooks& hooks)
     load.Text(O, "CountingSystem", &GameState::CountingSystem);
     load.Choice(O, "ShufflePointText", &GameState::ShufflePointText, kShufflePoints);
     load.Switch(O, "ShowHandTotals", &GameState::ShowHandTotals);
+    load.TableSize();
 
     load.Number(H, "SplitBase", &GameState::SplitBase, 1, 2);
     load.Number(H, "NumSplits", &GameState::NumSplits, 1, 4);

@@ -28,6 +28,7 @@ GameOptions GameOptionsOf(const GameState& g)
     o.ToughHands = g.ToughHands;
     o.ShowHandTotals = g.ShowHandTotals;
     o.TellPlayCost = g.TellPlayCost;
+    o.TableSize = g.TableSize;
     o.ShufflePointText = g.ShufflePointText;
     return o;
 }
@@ -44,6 +45,7 @@ void TakeGameOptions(GameState& g, const GameOptions& o)
     g.ToughHands = o.ToughHands;
     g.ShowHandTotals = o.ShowHandTotals;
     g.TellPlayCost = o.TellPlayCost;
+    g.TableSize = o.TableSize;
     g.ShufflePointText = o.ShufflePointText;
 }
 

@@ -24,6 +24,11 @@ struct ChipImage {
 
 enum class ChipFamily { Bet, Insurance };
 
+struct ScreenPoint {
+    int x;
+    int y;
+};
+
 // What the table shows; the window implements it and holds no rule of its own.
 class TableView {
 public:
@@ -51,4 +56,7 @@ public:
     virtual int WindowTop() const = 0;
     virtual int WindowWidth() const = 0;
     virtual int WindowHeight() const = 0;
+    // A point given from the window's top left as the table is laid out, on
+    // the screen: the window may show the table larger.
+    virtual ScreenPoint ToScreen(int windowX, int windowY) const { return {WindowLeft() + windowX, WindowTop() + windowY}; }
 };

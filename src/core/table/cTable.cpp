@@ -59,7 +59,8 @@ void cTable::Speech(const std::string& text, bool wait, const char* play, bool p
     a.Show();
     if (pointAtBox) {
         TableView& v = *g_.ports.View;
-        a.GestureAt(v.WindowLeft() + FeltLayout::BoxGesture.x, v.WindowTop() + FeltLayout::BoxGesture.y);
+        const ScreenPoint at = v.ToScreen(FeltLayout::BoxGesture.x, FeltLayout::BoxGesture.y);
+        a.GestureAt(at.x, at.y);
     }
     if (play)
         a.Play(play);

@@ -118,6 +118,9 @@ private:
     void PlaceBet();
     void MoveFeltBet(Currency toFelt);
     void ShowFamily(ChipFamily family, const cChips* pile);
+    bool BetsByHand() const;
+    void AppendHandColumns();
+    void ShowBetAtBox();
 
     GameState& g_;
     SurfaceId felt_;
@@ -130,4 +133,5 @@ private:
     bool roundNoHoleCard_ = false;
     bool roundPeeksUnderTen_ = false;
     std::vector<ChipImage> scratch_;
+    bool betImagesByHand_ = false;
 };

@@ -211,7 +211,6 @@ void cTable::Split()
         ++NextHandSlot;
         HandPtr N = g_.PlayerHands->Add();
         N->Bet(H.Bet());
-        DrawBettedChips();
         MoveMoney(-N->Bet());
         UpdateStatistics(g_, 5, false);
         ShowBalance();
@@ -223,6 +222,8 @@ void cTable::Split()
         C->CurX(x);
         C->CurY(FeltLayout::SplitHandY);
         N->Add(std::move(C));
+        // Drawn once the new hand holds its card: each bet stands beside its hand.
+        DrawBettedChips();
         Repaint();
         ShowArrow();
         Pause(g_.ShortDelay);

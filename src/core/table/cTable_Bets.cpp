@@ -187,12 +187,44 @@ void cTable::DrawPlayerschips()
     g_.ChipsDrawing = false;
 }
 
+bool cTable::BetsByHand() const
+{
+    return g_.HandInPlay && g_.PlayerHands && g_.PlayerHands->Count() > 1;
+}
+
+void cTable::AppendHandColumns()
+{
+    cChips pile;
+    for (const auto& h : *g_.PlayerHands) {
+        if (h->Count() == 0)
+            continue;
+        pile.Clear();
+        AppendBreakdown(pile, h->Bet());
+        const cCard& first = *h->Item(1);
+        const int x = first.CurX() + FeltLayout::HandBetDX;
+        int y = first.CurY() + FeltLayout::HandBetDY;
+        std::int64_t room = FeltLayout::MaxImagesPerHandBet;
+        // Largest chips at the bottom: what a short column leaves out is small change.
+        for (const FeltLayout::FamilyPlace& f : FeltLayout::Families) {
+            const std::int64_t n = std::min(pile.CountOf(static_cast<std::int16_t>(f.denomination)), room);
+            for (std::int64_t i = 0; i < n; ++i) {
+                scratch_.push_back({f.denomination, x, y});
+                y -= FeltLayout::FamilyStep;
+            }
+            room -= n;
+        }
+    }
+}
+
 void cTable::ShowFamily(ChipFamily family, const cChips* pile)
 {
     if (!g_.ViewDraws())
         return;
     scratch_.clear();
-    if (pile) {
+    const bool byHand = family == ChipFamily::Bet && BetsByHand();
+    if (byHand) {
+        AppendHandColumns();
+    } else if (pile) {
         for (const FeltLayout::FamilyPlace& f : FeltLayout::Families) {
             const std::int64_t n = std::min(pile->CountOf(static_cast<std::int16_t>(f.denomination)), FeltLayout::MaxImagesPerFamily);
             const int x = family == ChipFamily::Bet ? f.betX : f.insX;
@@ -203,7 +235,16 @@ void cTable::ShowFamily(ChipFamily family, const cChips* pile)
             }
         }
     }
+    if (family == ChipFamily::Bet)
+        betImagesByHand_ = byHand;
     g_.ports.View->ShowChipImages(family, scratch_);
+}
+
+void cTable::ShowBetAtBox()
+{
+    // The hands' columns go with their cards; what the round left stands at the box.
+    if (betImagesByHand_ && !BetsByHand())
+        ShowFamily(ChipFamily::Bet, g_.BetChips.get());
 }
 
 void cTable::DrawBettedChips(bool reset)

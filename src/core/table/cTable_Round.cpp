@@ -40,6 +40,7 @@ void cTable::ClearTable()
     if (g_.DealerHand.use_count() == 1) g_.DealerHand->Reset(); else g_.DealerHand = std::make_shared<cHand>();
     settled_.clear();
     ArrowShown = false;
+    ShowBetAtBox();
     g_.ports.View->ClearFelt();
     g_.ports.View->RefreshFelt();
 }

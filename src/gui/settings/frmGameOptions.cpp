@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kBacksWidth = BackLeft(6) + CardArt::Width + 16;
 constexpr int kBacksHeight = BackTop + CardArt::Height + 30;
+constexpr int kHeight = 379;
 
 template <std::size_t N>
 void fill(QComboBox* box, const std::array<const char*, N>& entries)
@@ -28,7 +29,7 @@ void fill(QComboBox* box, const std::array<const char*, N>& entries)
 } // namespace
 
 frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* parent)
-    : SettingsDialog(QString::fromLatin1(GameOptionsText::Caption), QSize(574, 347), parent), game_(game), cards_(cards)
+    : SettingsDialog(QString::fromLatin1(GameOptionsText::Caption), QSize(574, kHeight), parent), game_(game), cards_(cards)
 {
     namespace T = GameOptionsText;
     setObjectName(QStringLiteral("frmGameOptions"));
@@ -73,6 +74,11 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     cboShufflePoint->setObjectName(QStringLiteral("cboShufflePoint"));
     cboShufflePoint->setGeometry(130, top + 64, 170, 24);
     fill(cboShufflePoint, T::ShufflePointEntries);
+    label(T::TableSize, 18, top + 96, 110);
+    cboTableSize = new QComboBox(this);
+    cboTableSize->setObjectName(QStringLiteral("cboTableSize"));
+    cboTableSize->setGeometry(130, top + 96, 170, 24);
+    fill(cboTableSize, T::TableSizeEntries);
 
     label(T::TableMin, 330, top, 80);
     txtTableMin = new QLineEdit(this);
@@ -97,24 +103,24 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     chkHandTotals = new QCheckBox(QString::fromLatin1(T::HandTotals), this);
     chkHandTotals->setObjectName(QStringLiteral("chkHandTotals"));
     chkHandTotals->setLayoutDirection(Qt::RightToLeft);
-    chkHandTotals->setGeometry(18, top + 98, 175, 22);
+    chkHandTotals->setGeometry(18, top + 130, 175, 22);
 
     chkPlayCost = new QCheckBox(QString::fromLatin1(T::PlayCost), this);
     chkPlayCost->setObjectName(QStringLiteral("chkPlayCost"));
-    chkPlayCost->setGeometry(18, top + 120, 290, 22);
+    chkPlayCost->setGeometry(18, top + 152, 290, 22);
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(574 - 2 * 92 - 12, 347 - 36, 88, 28);
+    cmdOK->setGeometry(574 - 2 * 92 - 12, kHeight - 36, 88, 28);
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(574 - 92 - 12, 347 - 36, 88, 28);
+    cmdCancel->setGeometry(574 - 92 - 12, kHeight - 36, 88, 28);
     cmdCancel->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &frmGameOptions::OK);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    QWidget* order[] = {optBack[0], optBack[1], optBack[2], optBack[3], optBack[4], optBack[5], cboDecks, cboSpeed, cboShufflePoint, txtTableMin, txtTableMax,
+    QWidget* order[] = {optBack[0], optBack[1], optBack[2], optBack[3], optBack[4], optBack[5], cboDecks, cboSpeed, cboShufflePoint, cboTableSize, txtTableMin, txtTableMax,
                         chkSound,   chkToughHands, chkHandTotals, chkPlayCost, cmdOK, cmdCancel};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
@@ -123,6 +129,7 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     cboDecks->setCurrentIndex(form.DeckIndex);
     cboSpeed->setCurrentIndex(form.SpeedIndex);
     cboShufflePoint->setCurrentIndex(form.ShufflePointIndex);
+    cboTableSize->setCurrentIndex(form.TableSizeIndex);
     txtTableMin->setText(QString::fromStdString(form.TableMinText));
     txtTableMax->setText(QString::fromStdString(form.TableMaxText));
     chkSound->setChecked(form.Sound);
@@ -150,6 +157,7 @@ void frmGameOptions::OK()
     form.DeckIndex = cboDecks->currentIndex();
     form.SpeedIndex = cboSpeed->currentIndex();
     form.ShufflePointIndex = cboShufflePoint->currentIndex();
+    form.TableSizeIndex = cboTableSize->currentIndex();
     form.TableMinText = txtTableMin->text().toStdString();
     form.TableMaxText = txtTableMax->text().toStdString();
     form.Sound = chkSound->isChecked();

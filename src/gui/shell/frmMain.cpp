@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "gui/table/ActionControls.h"
@@ -29,6 +30,7 @@
 #include "gui/settings/frmHouseRules.h"
 #include "gui/training/frmBasicStrategy.h"
 #include "core/rules/HandTotals.h"
+#include "core/settings/GameOptions.h"
 #include "core/table/FeltLayout.h"
 #include "core/training/CheckPlay.h"
 #include "gui/training/frmCountingSystems.h"
@@ -37,6 +39,8 @@
 namespace {
 
 constexpr int kFeltWidth = 634, kFeltHeight = 436;
+constexpr int kTableWidth = 644, kTableHeight = 443;
+const QPoint kFeltAt(5, 3);
 const char* const kActionCaptions[5] = {"Hit / Deal", "Stand", "Double Down", "Split", "Surrender"};
 const int kLabelY[5] = {14, 34, 53, 73, 92};
 const int kButtonY[5] = {12, 34, 56, 78, 100};
@@ -57,10 +61,9 @@ void setTextColour(QWidget* w, const QColor& c)
     w->setPalette(pal);
 }
 
-QLabel* textLabel(QWidget* parent, const QString& text, const QRect& geometry, int pixels, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+QLabel* textLabel(QWidget* parent, const QString& text, int pixels, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* l = new QLabel(text, parent);
-    l->setGeometry(geometry);
     l->setFont(arial(pixels));
     l->setAlignment(align);
     setTextColour(l, Qt::white);
@@ -95,18 +98,15 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     auto* central = new QWidget(this);
-    central->setFixedSize(644, 443);
+    central->setFixedSize(kTableWidth, kTableHeight);
     central->setAutoFillBackground(true);
     QPalette pal = central->palette();
     pal.setColor(QPalette::Window, QColor(28, 20, 14));
     central->setPalette(pal);
     setCentralWidget(central);
 
-    const qreal dpr = devicePixelRatioF();
     handCursor_ = TableArt::HandCursor();
-    buttonUp_ = TableArt::ButtonFace(false, dpr);
-    buttonDown_ = TableArt::ButtonFace(true, dpr);
-    arrow_ = TableArt::Arrow(dpr);
+    RepaintPictures();
 
     BuildFelt();
     game_.ports.View = this;
@@ -143,10 +143,128 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
     centralWidget()->setFocusPolicy(Qt::StrongFocus);
     qApp->installEventFilter(this);
 
+    ApplyTableSize();
     if (QScreen* s = screen()) {
         const QRect avail = s->availableGeometry();
-        move(avail.center() - QPoint(322, 240));
+        move(avail.center() - QPoint(qRound(kTableWidth * scale_ / 2), qRound((kTableHeight + 37) * scale_ / 2)));
     }
+}
+
+QRect frmMain::Scaled(const QRect& r) const
+{
+    // Edges are scaled, not sizes, so neighbours stay flush.
+    const int l = qRound(r.left() * scale_), t = qRound(r.top() * scale_);
+    return QRect(l, t, qRound((r.left() + r.width()) * scale_) - l, qRound((r.top() + r.height()) * scale_) - t);
+}
+
+void frmMain::Place(QWidget* w, const QRect& logical, int fontPixels, int indent)
+{
+    placed_.push_back({w, logical, fontPixels, indent});
+    w->setGeometry(Scaled(logical));
+    if (fontPixels > 0) {
+        QFont f = w->font();
+        f.setPixelSize(qMax(1, qRound(fontPixels * scale_)));
+        w->setFont(f);
+    }
+    if (auto* l = qobject_cast<QLabel*>(w); l && indent > 0)
+        l->setIndent(qRound(indent * scale_));
+}
+
+QPixmap frmMain::ForLabel(const std::function<QPixmap(qreal)>& paint) const
+{
+    const qreal dpr = devicePixelRatioF();
+    QPixmap pm = paint(dpr * scale_);
+    pm.setDevicePixelRatio(dpr);
+    return pm;
+}
+
+void frmMain::RepaintPictures()
+{
+    buttonUp_ = ForLabel([](qreal r) { return TableArt::ButtonFace(false, r); });
+    buttonDown_ = ForLabel([](qreal r) { return TableArt::ButtonFace(true, r); });
+    // Drawn into the felt's surface, which works in table pixels.
+    arrow_ = TableArt::Arrow(devicePixelRatioF() * scale_);
+    smallChips_.clear();
+}
+
+qreal frmMain::LargestScaleThatFits() const
+{
+    const QScreen* s = screen();
+    if (!s)
+        return 1.0;
+    const QRect avail = s->availableGeometry();
+    // The frame and menu bar keep their size at every scale.
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isEmpty())
+        frame = QSize(8, 36);  // not shown yet: a typical title bar and border
+    const int menu = menuBar()->sizeHint().height();
+    const qreal fit = std::min((avail.width() - frame.width()) / qreal(kTableWidth),
+                               (avail.height() - frame.height() - menu) / qreal(kTableHeight));
+    return std::floor(fit * 20) / 20;  // in steps of 5 %
+}
+
+void frmMain::ApplyTableSize() { SetTableScale(::TableScale(game_.TableSize, LargestScaleThatFits())); }
+
+void frmMain::SetTableScale(qreal scale)
+{
+    if (scale <= 0 || qFuzzyCompare(scale, scale_))
+        return;
+    scale_ = scale;
+    RepaintPictures();
+    centralWidget()->setFixedSize(qRound(kTableWidth * scale_), qRound(kTableHeight * scale_));
+    felt_->move(Scaled(QRect(kFeltAt, QSize(1, 1))).topLeft());
+    felt_->SetScale(scale_);
+    felt_->Surface().SetBackground(TableArt::Felt(QSize(kFeltWidth, kFeltHeight), devicePixelRatioF() * scale_));
+    felt_->Surface().Clear();
+    chipArea_->SetScale(scale_);
+    deckStatus_->SetScale(scale_);
+    for (const Placed& p : placed_) {
+        if (!p.widget)
+            continue;
+        p.widget->setGeometry(Scaled(p.logical));
+        if (p.fontPixels > 0) {
+            QFont f = p.widget->font();
+            f.setPixelSize(qMax(1, qRound(p.fontPixels * scale_)));
+            p.widget->setFont(f);
+        }
+        if (auto* l = qobject_cast<QLabel*>(p.widget.data()); l && p.indent > 0)
+            l->setIndent(qRound(p.indent * scale_));
+    }
+    actionPanel_->setPixmap(ForLabel([](qreal r) { return TableArt::ActionPanel(QSize(247, 125), r); }));
+    statusPanel_->setPixmap(ForLabel([](qreal r) { return TableArt::StatusPanel(QSize(203, 147), r); }));
+    for (std::size_t i = 0; i < actionButtons_.size(); ++i)
+        actionButtons_[i]->setPixmap(buttonUp_);
+    for (auto* family : {&betImages_, &insuranceImages_})
+        for (QLabel* img : *family) {
+            img->setGeometry(Scaled(img->property("logical").toRect()));
+            img->setPixmap(SmallChipPicture(img->property("denomination").toInt()));
+        }
+    // The felt's surface was cleared: the table draws itself again.
+    ClearFelt();
+    Guard("frmMain.Resize", [&] {
+        if (table_->FeltPaint() && game_.ShowHandTotals)
+            DrawHandTotals();
+    });
+    UncoverCards();
+    KeepOnScreen();
+}
+
+void frmMain::KeepOnScreen()
+{
+    adjustSize();
+    const QScreen* s = screen();
+    if (!s || !isVisible())
+        return;
+    // Moved by the least amount that brings the whole frame onto the screen.
+    const QRect avail = s->availableGeometry();
+    const QRect f = frameGeometry();
+    int dx = 0, dy = 0;
+    if (f.right() > avail.right()) dx = avail.right() - f.right();
+    if (f.left() + dx < avail.left()) dx = avail.left() - f.left();
+    if (f.bottom() > avail.bottom()) dy = avail.bottom() - f.bottom();
+    if (f.top() + dy < avail.top()) dy = avail.top() - f.top();
+    if (dx || dy)
+        move(pos() + QPoint(dx, dy));
 }
 
 frmMain::~frmMain()
@@ -160,7 +278,7 @@ void frmMain::BuildFelt()
 {
     felt_ = new CardSurfaceWidget(QSize(kFeltWidth, kFeltHeight), centralWidget());
     felt_->setObjectName(QStringLiteral("picFelt"));
-    felt_->move(5, 3);
+    felt_->move(kFeltAt);
     felt_->Surface().SetDevicePixelRatio(devicePixelRatioF());
     felt_->Surface().SetBackground(TableArt::Felt(QSize(kFeltWidth, kFeltHeight), devicePixelRatioF()));
     felt_->Surface().Clear();
@@ -169,7 +287,7 @@ void frmMain::BuildFelt()
 
     chipArea_ = new ChipAreaWidget(felt_);
     chipArea_->setObjectName(QStringLiteral("picChipArea"));
-    chipArea_->move(354, 314);
+    Place(chipArea_, QRect(354, 314, 283, 244));
     chipArea_->OnMouseUp = [this](int button, int x, int y) {
         Guard("frmMain.picChipArea_MouseUp", [&] { table_->ChipAreaMouseUp(button, x, y); });
     };
@@ -181,21 +299,21 @@ void frmMain::BuildActionPanel()
     auto* panel = new QLabel(felt_);
     actionPanel_ = panel;
     panel->setObjectName(QStringLiteral("picActions"));
-    panel->setGeometry(0, 309, 247, 125);
-    panel->setPixmap(TableArt::ActionPanel(panel->size(), devicePixelRatioF()));
+    Place(panel, QRect(0, 309, 247, 125));
+    panel->setPixmap(ForLabel([](qreal r) { return TableArt::ActionPanel(QSize(247, 125), r); }));
     const QCursor& hand = handCursor_;
     for (int i = 1; i <= 5; ++i) {
         auto* label = new ActionControl(i, panel);
         label->setObjectName(QStringLiteral("lblAction%1").arg(i));
         label->setText(QString::fromLatin1(kActionCaptions[i - 1]));
-        label->setGeometry(39, kLabelY[i - 1], 149, 23);
         label->setFont(arial(19));
+        Place(label, QRect(39, kLabelY[i - 1], 149, 23), 19);
         setTextColour(label, Qt::white);
         label->setCursor(hand);
 
         auto* button = new ActionControl(i, panel);
         button->setObjectName(QStringLiteral("imgActionButton%1").arg(i));
-        button->setGeometry(211, kButtonY[i - 1], 21, 22);
+        Place(button, QRect(211, kButtonY[i - 1], 21, 22));
         button->setPixmap(buttonUp_);
         button->setCursor(hand);
 
@@ -222,7 +340,7 @@ void frmMain::UncoverCards()
     if (game_.PlayerHand && game_.PlayerHand->Count() > 0)
         for (const auto& h : *game_.PlayerHands)
             for (const CardPtr& c : *h)
-                cards += QRect(c->CurX(), c->CurY(), FeltLayout::CardWidth, FeltLayout::CardHeight);
+                cards += Scaled(QRect(c->CurX(), c->CurY(), FeltLayout::CardWidth, FeltLayout::CardHeight));
     const QRect panel = actionPanel_->geometry();
     const QRegion over = cards.intersected(panel).translated(-panel.topLeft());
     const QRegion shape = over.isEmpty() ? QRegion() : QRegion(actionPanel_->rect()) - over;
@@ -271,11 +389,13 @@ void frmMain::Hover(std::array<ActionControl*, 5>& group, int& remembered, int i
 void frmMain::BuildStatusPanel()
 {
     auto* panel = new QLabel(felt_);
+    statusPanel_ = panel;
     panel->setObjectName(QStringLiteral("picStatus"));
-    panel->setGeometry(420, 1, 203, 147);
-    panel->setPixmap(TableArt::StatusPanel(panel->size(), devicePixelRatioF()));
+    Place(panel, QRect(420, 1, 203, 147));
+    panel->setPixmap(ForLabel([](qreal r) { return TableArt::StatusPanel(QSize(203, 147), r); }));
 
-    auto* status = textLabel(panel, QStringLiteral("Label1"), QRect(16, 14, 169, 23), 19, Qt::AlignCenter);
+    auto* status = textLabel(panel, QStringLiteral("Label1"), 19, Qt::AlignCenter);
+    Place(status, QRect(16, 14, 169, 23), 19);
     status->setObjectName(QStringLiteral("lblCurrentStatus"));
     labels_[TableLabel::CurrentStatus] = status;
 
@@ -288,21 +408,22 @@ void frmMain::BuildStatusPanel()
         {"Gambler:", 22, 89, TableLabel::Gambler, "lblGambler", "None"},
     };
     for (const Row& r : rows) {
-        auto* caption = textLabel(panel, QString::fromLatin1(r.caption), QRect(r.x, r.y, 98 - r.x, 13), 11);
-        auto* value = textLabel(panel, QString::fromLatin1(r.start), QRect(98, r.y, 96, 13), 11);
+        auto* caption = textLabel(panel, QString::fromLatin1(r.caption), 11);
+        auto* value = textLabel(panel, QString::fromLatin1(r.start), 11);
         // The value keeps a gap after the widest caption instead of touching it.
-        const int captionEnd = r.x + caption->fontMetrics().horizontalAdvance(caption->text());
-        caption->resize(std::max(98 - r.x, captionEnd - r.x + 1), 13);
-        value->setIndent(std::max(3, captionEnd + 4 - 98));
+        const int captionEnd = r.x + QFontMetrics(arial(11)).horizontalAdvance(caption->text());
+        Place(caption, QRect(r.x, r.y, std::max(98 - r.x, captionEnd - r.x + 1), 13), 11);
+        Place(value, QRect(98, r.y, 96, 13), 11, std::max(3, captionEnd + 4 - 98));
         value->setObjectName(QString::fromLatin1(r.name));
         labels_[r.label] = value;
     }
-    auto* decks = textLabel(panel, QStringLiteral("Deck(s)"), QRect(22, 109, 44, 13), 11);
+    auto* decks = textLabel(panel, QStringLiteral("Deck(s)"), 11);
+    Place(decks, QRect(22, 109, 44, 13), 11);
     decks->setObjectName(QStringLiteral("lblDecks"));
     labels_[TableLabel::Decks] = decks;
     deckStatus_ = new DeckStatusWidget(panel);
     deckStatus_->setObjectName(QStringLiteral("PicDeckStatus"));
-    deckStatus_->move(66, 107);
+    Place(deckStatus_, QRect(66, 107, 119, 17));
 }
 
 void frmMain::BuildMenus()
@@ -337,6 +458,7 @@ void frmMain::BuildMenus()
     item(options, "&House Rules", "mnuHouseRules", [this] { frmHouseRules(game_, this).exec(); });
     item(options, "&Game Options", "mnuGameOptions", [this] {
         frmGameOptions(game_, cards_, this).exec();
+        ApplyTableSize();
         felt_->update();  // the hand totals may have been turned on or off
     });
 
@@ -448,7 +570,9 @@ void frmMain::ShowChipImages(ChipFamily family, std::span<const ChipImage> image
         const ChipImage& c = images[i];
         const QPixmap& pm = SmallChipPicture(c.denomination);
         img->setPixmap(pm);
-        img->setGeometry(c.x, c.y, 16, c.denomination == 1 ? 15 : 16);
+        const QRect logical(c.x, c.y, 16, c.denomination == 1 ? 15 : 16);
+        img->setGeometry(Scaled(logical));
+        img->setProperty("logical", logical);
         img->setProperty("denomination", c.denomination);
         img->show();
         img->raise();
@@ -465,6 +589,16 @@ int frmMain::WindowLeft() const { return frameGeometry().left(); }
 int frmMain::WindowTop() const { return frameGeometry().top(); }
 int frmMain::WindowWidth() const { return frameGeometry().width(); }
 int frmMain::WindowHeight() const { return frameGeometry().height(); }
+
+ScreenPoint frmMain::ToScreen(int windowX, int windowY) const
+{
+    // The frame and menu bar are not scaled; the table under them is.
+    const QPoint frameTopLeft = frameGeometry().topLeft();
+    const QPoint table = centralWidget()->mapToGlobal(QPoint(0, 0)) - frameTopLeft;
+    const QPoint onTable(qRound((windowX - table.x()) * scale_), qRound((windowY - table.y()) * scale_));
+    const QPoint p = frameTopLeft + table + onTable;
+    return {p.x(), p.y()};
+}
 
 // ---------------------------------------------------------------- events
 
@@ -533,8 +667,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e)
         auto* me = static_cast<QMouseEvent*>(e);
         if (watched == felt_) {
             Guard("frmMain.picFelt_MouseUp", [&] {
-                table_->FeltMouseUp(buttonCode(me->button()), static_cast<int>(me->position().x()),
-                                    static_cast<int>(me->position().y()));
+                const QPointF at = felt_->ToLogical(me->position());
+                table_->FeltMouseUp(buttonCode(me->button()), static_cast<int>(at.x()), static_cast<int>(at.y()));
             });
             return true;
         }
@@ -580,8 +714,9 @@ const QPixmap& frmMain::SmallChipPicture(int denomination)
         QPixmap pm;
         if (std::find(std::begin(kChipDenominations), std::end(kChipDenominations), denomination) !=
             std::end(kChipDenominations))
-            pm = TableArt::SmallChip(denomination, denomination == 1 ? QSize(16, 15) : QSize(16, 16),
-                                     devicePixelRatioF());
+            pm = ForLabel([&](qreal r) {
+                return TableArt::SmallChip(denomination, denomination == 1 ? QSize(16, 15) : QSize(16, 16), r);
+            });
         it = smallChips_.emplace(denomination, pm).first;
     }
     return it->second;

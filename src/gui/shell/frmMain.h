@@ -2,6 +2,8 @@
 #include <QMainWindow>
 #include <QCursor>
 #include <QPixmap>
+#include <QPointer>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <map>
@@ -41,6 +43,15 @@ public:
     // The bet or insurance chip images now on the felt.
     std::vector<QLabel*> ChipImages(ChipFamily family) const;
 
+    // The table drawn this many times larger than its own 644 x 443; every
+    // place and hit area stays in the table's own pixels.
+    void SetTableScale(qreal scale);
+    qreal TableScale() const { return scale_; }
+    // The largest scale at which the window still fits its screen's free area.
+    qreal LargestScaleThatFits() const;
+    // The scale the game's TableSize option asks for, kept within the screen.
+    void ApplyTableSize();
+
     // What the menus and keys ask for beyond the table.
     std::function<void()> OnHelp;
     std::function<void()> OnAbout;
@@ -60,6 +71,7 @@ public:
     int WindowTop() const override;
     int WindowWidth() const override;
     int WindowHeight() const override;
+    ScreenPoint ToScreen(int windowX, int windowY) const override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -84,6 +96,22 @@ private:
     void DrawRoundResult();
     QString roundResult_;
     const QPixmap& SmallChipPicture(int denomination);
+    // Remembers where a widget goes in table pixels (and its font's pixel
+    // size) and puts it there at the current scale.
+    void Place(QWidget* w, const QRect& logical, int fontPixels = 0, int indent = 0);
+    QRect Scaled(const QRect& logical) const;
+    // A picture painted at the scale for a label: its own size grows with it.
+    QPixmap ForLabel(const std::function<QPixmap(qreal)>& paint) const;
+    void RepaintPictures();
+    void KeepOnScreen();
+    struct Placed {
+        QPointer<QWidget> widget;
+        QRect logical;
+        int fontPixels;
+        int indent;
+    };
+    std::vector<Placed> placed_;
+    qreal scale_ = 1.0;
 
     GameState& game_;
     QtCardLibrary& cards_;
@@ -96,7 +124,8 @@ private:
     std::array<ActionControl*, 5> actionLabels_{};
     std::array<ActionControl*, 5> actionButtons_{};
     bool inFeltPaint_ = false;
-    QWidget* actionPanel_ = nullptr;
+    QLabel* actionPanel_ = nullptr;
+    QLabel* statusPanel_ = nullptr;
     int hoverLabel_ = 0;
     int hoverButton_ = 0;
     QPixmap buttonUp_, buttonDown_, arrow_;

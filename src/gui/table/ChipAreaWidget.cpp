@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include "gui/table/TableArt.h"
 
@@ -21,22 +22,32 @@ int pictureIndex(int denomination)
 
 int buttonCode(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : 4; }
 
+constexpr int kWidth = 283, kHeight = 244;
+const QRect kBetLabel(193, 91, 67, 20);
+constexpr int kBetFontPixels = 21;
+const int kValues[6] = {1000, 100, 25, 5, 1, 0};
+
+QRect scaled(const QRect& r, qreal s)
+{
+    const int l = qRound(r.left() * s), t = qRound(r.top() * s);
+    return QRect(l, t, qRound((r.left() + r.width()) * s) - l, qRound((r.top() + r.height()) * s) - t);
+}
+
 } // namespace
 
 ChipAreaWidget::ChipAreaWidget(QWidget* parent) : QWidget(parent)
 {
-    setFixedSize(283, 244);
+    setFixedSize(kWidth, kHeight);
     const qreal dpr = devicePixelRatioF();
-    const int values[6] = {1000, 100, 25, 5, 1, 0};
     for (int i = 0; i < 6; ++i)
-        pictures_[i] = TableArt::PileChip(values[i], dpr);
+        pictures_[i] = TableArt::PileChip(kValues[i], dpr);
 
     bet_ = new QLabel(QStringLiteral("0"), this);
     bet_->setObjectName(QStringLiteral("lblCurrentBet"));
-    bet_->setGeometry(193, 91, 67, 20);
+    bet_->setGeometry(kBetLabel);
     bet_->setAlignment(Qt::AlignCenter);
     QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(21);
+    f.setPixelSize(kBetFontPixels);
     f.setBold(true);
     bet_->setFont(f);
     QPalette pal = bet_->palette();
@@ -46,6 +57,24 @@ ChipAreaWidget::ChipAreaWidget(QWidget* parent) : QWidget(parent)
     // Clicks on the label belong to the area under it.
     bet_->setAttribute(Qt::WA_TransparentForMouseEvents);
     setToolTip(QStringLiteral("Left / Right click stack to adjust bet"));
+}
+
+void ChipAreaWidget::SetScale(qreal scale)
+{
+    if (scale <= 0 || qFuzzyCompare(scale, scale_))
+        return;
+    scale_ = scale;
+    setFixedSize(qRound(kWidth * scale), qRound(kHeight * scale));
+    // Pictures at the finer resolution, painted through the scaled painter.
+    const qreal dpr = devicePixelRatioF() * scale;
+    for (int i = 0; i < 6; ++i)
+        pictures_[i] = TableArt::PileChip(kValues[i], dpr);
+    tray_ = QPixmap();
+    bet_->setGeometry(scaled(kBetLabel, scale));
+    QFont f = bet_->font();
+    f.setPixelSize(qRound(kBetFontPixels * scale));
+    bet_->setFont(f);
+    update();
 }
 
 void ChipAreaWidget::PaintChips(std::span<const ChipImage> chips)
@@ -58,12 +87,13 @@ void ChipAreaWidget::paintEvent(QPaintEvent*)
 {
     // The area reaches past the felt's right and bottom edges: the tray is
     // drawn for the part that shows, so its frame is seen whole.
-    QSize shown = size();
+    QSize shown(kWidth, kHeight);
     if (QWidget* felt = parentWidget())
-        shown = shown.boundedTo(felt->size() - QSize(x(), y()) - QSize(2, 2));
+        shown = shown.boundedTo(QSize(qFloor((felt->width() - x()) / scale_), qFloor((felt->height() - y()) / scale_)) - QSize(2, 2));
     if (tray_.isNull() || tray_.deviceIndependentSize().toSize() != shown)
-        tray_ = TableArt::ChipTray(shown, devicePixelRatioF());
+        tray_ = TableArt::ChipTray(shown, devicePixelRatioF() * scale_);
     QPainter p(this);
+    p.scale(scale_, scale_);
     p.drawPixmap(0, 0, tray_);
     for (const ChipImage& c : chips_)
         p.drawPixmap(c.x, c.y, pictures_[pictureIndex(c.denomination)]);
@@ -72,5 +102,6 @@ void ChipAreaWidget::paintEvent(QPaintEvent*)
 void ChipAreaWidget::mouseReleaseEvent(QMouseEvent* e)
 {
     if (OnMouseUp)
-        OnMouseUp(buttonCode(e->button()), static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+        OnMouseUp(buttonCode(e->button()), static_cast<int>(e->position().x() / scale_),
+                  static_cast<int>(e->position().y() / scale_));
 }

@@ -18,6 +18,9 @@ public:
     QLabel* BetLabel() const { return bet_; }
     std::function<void(int button, int x, int y)> OnMouseUp;
     int PaintedChips() const { return static_cast<int>(chips_.size()); }
+    // Shown this many times larger; chips and clicks stay in chip-area pixels.
+    void SetScale(qreal scale);
+    qreal Scale() const { return scale_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -28,4 +31,5 @@ private:
     QPixmap pictures_[6];
     std::vector<ChipImage> chips_;
     QLabel* bet_;
+    qreal scale_ = 1.0;
 };

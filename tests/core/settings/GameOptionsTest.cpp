@@ -168,11 +168,13 @@ TEST(GameOptions, OkWritesTheTenKeysInOrderAndSetsThePauses)
     form.ToughHands = true;
     form.HandTotals = true;
     form.PlayCost = false;
+    form.TableSizeIndex = 3;  // the largest that fits
     EXPECT_EQ(ConfirmGameOptions(f.g, form), "");
     EXPECT_EQ(Lines(f.Read()), (std::vector<std::string>{
                                    "[Options]", "NumPlayers=2", "TrainingMode=True", "NumDecks=4", "DeckBack=3",
                                    "DealSpeed=Slow", "TableMin=10", "TableMax=250", "Sounds=0", "ToughHands=1",
-                                   "ShufflePointText=0 Cards Remaining", "ShowHandTotals=1", "TellPlayCost=0"}));
+                                   "ShufflePointText=0 Cards Remaining", "ShowHandTotals=1", "TellPlayCost=0", "TableSize=0"}));
+    EXPECT_EQ(f.g.TableSize, 0);
     EXPECT_EQ(f.g.ShowHandTotals, 1);
     EXPECT_EQ(f.g.TellPlayCost, 0);
     EXPECT_EQ(f.g.NumDecks, 4);
@@ -192,7 +194,32 @@ TEST(GameOptions, OkWritesTheTenKeysInOrderAndSetsThePauses)
     EXPECT_EQ(Lines(e.Read()), (std::vector<std::string>{
                                    "[Options]", "NumDecks=1", "NumPlayers=1", "DeckBack=6", "DealSpeed=Normal",
                                    "TableMin=5", "TableMax=10000", "Sounds=1", "ToughHands=0",
-                                   "ShufflePointText=1/3 Cards Remaining", "ShowHandTotals=0", "TellPlayCost=1"}));
+                                   "ShufflePointText=1/3 Cards Remaining", "ShowHandTotals=0", "TellPlayCost=1",
+                                   "TableSize=100"}));
+}
+
+TEST(GameOptions, TableSizeFromTheFileSelectsItsEntry)
+{
+    // file value -> list entry; values the list doesn't offer show 100 %.
+    const std::pair<const char*, int> cases[] = {{"100", 0}, {"150", 1}, {"200", 2}, {"0", 3}, {"125", 0}, {"big", 0}, {"-150", 0}};
+    for (auto [value, index] : cases) {
+        OptionsFile f;
+        f.Write(std::string("[Options]\nTableSize=") + value + "\n");
+        EXPECT_EQ(OpenGameOptions(f.g).TableSizeIndex, index) << value;
+    }
+}
+
+TEST(GameOptions, TableScaleKeepsTheChosenSizeWithinTheScreen)
+{
+    struct Case { int size; double fit; double scale; };
+    const Case cases[] = {
+        {100, 2.6, 1.0}, {150, 2.6, 1.5}, {200, 2.6, 2.0}, {0, 2.6, 2.6},
+        {200, 1.7, 1.7},  // too large for the screen: as large as fits
+        {150, 0.8, 1.0}, {0, 0.8, 1.0},  // a screen smaller than the table: 100 % still
+        {125, 2.6, 1.0},  // no size of the list
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(TableScale(c.size, c.fit), c.scale) << c.size << " " << c.fit;
 }
 
 TEST(GameOptions, RefusedOkWritesNothingAndChangesNothing)

@@ -154,6 +154,7 @@ TEST(Settings, BadValuesAreReportedAndTheirDefaultsTaken)
         {"Options", "TrainingMode", "maybe", 13, [](const GameState& g) { return !g.TrainingMode; }},
         {"Options", "ShufflePointText", "1/5 Cards Remaining", 380, [](const GameState& g) { return g.ShufflePointText == "1/3 Cards Remaining"; }},
         {"Options", "ShowHandTotals", "yes", 13, [](const GameState& g) { return g.ShowHandTotals == 0; }},
+        {"Options", "TableSize", "125", 380, [](const GameState& g) { return g.TableSize == 100; }},
         {"House Rules", "SplitBase", "3", 380, [](const GameState& g) { return g.SplitBase == 1; }},
         {"House Rules", "NumSplits", "99", 380, [](const GameState& g) { return g.NumSplits == 1; }},
         {"House Rules", "DoubleDown", "0", 380, [](const GameState& g) { return g.DoubleDown == 1; }},

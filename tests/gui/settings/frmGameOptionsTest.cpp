@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QScreen>
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -29,15 +32,17 @@ TEST(GameOptionsWindow, OpensFromItsMenuWithItsTextsAndTheFilesValues)
     const bool ran = WhileOpen<frmGameOptions>([&] { t.Menu("mnuGameOptions")->trigger(); }, [&](frmGameOptions& d) {
         EXPECT_TRUE(d.isModal());
         EXPECT_EQ(d.windowTitle(), "Game Options");
-        EXPECT_EQ(d.size(), QSize(574, 347));
+        EXPECT_EQ(d.size(), QSize(574, 379));
         EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(d.findChild<QLabel*>("lblHeading")->text(), "Please enter Game Options below...");
         QStringList labels;
         for (QLabel* l : d.findChildren<QLabel*>()) labels << l->text();
-        for (const char* text : {"Number of Decks:", "Play Speed:", "Shuffle Point:", "Table Min:", "Table Max:"})
+        for (const char* text : {"Number of Decks:", "Play Speed:", "Shuffle Point:", "Table Size:", "Table Min:", "Table Max:"})
             EXPECT_TRUE(labels.contains(text)) << text;
         EXPECT_EQ(Entries(d.cboDecks), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
         EXPECT_EQ(Entries(d.cboSpeed), (QStringList{"Slow", "Normal", "Fast"}));
+        EXPECT_EQ(Entries(d.cboTableSize), (QStringList{"100 %", "150 %", "200 %", "Largest that fits"}));
+        EXPECT_EQ(d.cboTableSize->currentText(), "100 %");
         EXPECT_EQ(Entries(d.cboShufflePoint),
                   (QStringList{"After Every Round", "1/2 Cards Remaining", "1/3 Cards Remaining", "1/4 Cards Remaining",
                                "1/6 Cards Remaining", "1/8 Cards Remaining", "0 Cards Remaining"}));
@@ -67,7 +72,7 @@ TEST(GameOptionsWindow, OpensFromItsMenuWithItsTextsAndTheFilesValues)
         for (int i = 0; i < 6; ++i)
             EXPECT_NE(img.pixelColor(16 + 87 * i + 35, 16 + 48), QColor(0, 110, 45)) << i;
         // Tab order: the backs, the lists, the limits, the checks, the buttons.
-        QWidget* expected[] = {d.cboDecks, d.cboSpeed, d.cboShufflePoint, d.txtTableMin, d.txtTableMax,
+        QWidget* expected[] = {d.cboDecks, d.cboSpeed, d.cboShufflePoint, d.cboTableSize, d.txtTableMin, d.txtTableMax,
                                d.chkSound, d.chkToughHands, d.chkHandTotals, d.chkPlayCost, d.cmdOK, d.cmdCancel};
         // Tab leaves the back options by their checked one.
         auto tabStop = [](QWidget* w) {
@@ -123,6 +128,42 @@ TEST(GameOptionsWindow, TypedLimitsAreCheckedThenWritten)
     EXPECT_NE(file.find("TableMin=25"), std::string::npos);
     EXPECT_NE(file.find("DeckBack=3"), std::string::npos);
     EXPECT_NE(file.find("TellPlayCost=0"), std::string::npos);
+}
+
+// The size takes hold when the dialog closes, as large as asked where the
+// screen has room; it is kept in the settings file.
+TEST(GameOptionsWindow, TableSizeResizesTheTableAtOnce)
+{
+    DialogWindow t;
+    const QSize at100 = t.w->centralWidget()->size();
+    const qreal fit = t.w->LargestScaleThatFits();
+    const bool ran = WhileOpen<frmGameOptions>([&] { t.Menu("mnuGameOptions")->trigger(); }, [&](frmGameOptions& d) {
+        d.cboTableSize->setCurrentIndex(1);
+        d.cmdOK->click();
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(t.g.TableSize, 150);
+    EXPECT_NE(t.dir.Read("TVL.DAT").find("TableSize=150"), std::string::npos);
+    const qreal expected = std::max(1.0, std::min(1.5, fit));
+    EXPECT_DOUBLE_EQ(t.w->TableScale(), expected);
+    EXPECT_EQ(t.w->centralWidget()->size(), QSize(qRound(644 * expected), qRound(443 * expected)));
+
+    // The largest that fits: the window stays within the screen's free area.
+    WhileOpen<frmGameOptions>([&] { t.Menu("mnuGameOptions")->trigger(); }, [&](frmGameOptions& d) {
+        EXPECT_EQ(d.cboTableSize->currentText(), "150 %");
+        d.cboTableSize->setCurrentIndex(3);
+        d.cmdOK->click();
+    });
+    EXPECT_EQ(t.g.TableSize, 0);
+    EXPECT_DOUBLE_EQ(t.w->TableScale(), std::max(1.0, fit));
+    if (fit >= 1.0)
+        EXPECT_TRUE(t.w->screen()->availableGeometry().contains(t.w->frameGeometry()));
+
+    WhileOpen<frmGameOptions>([&] { t.Menu("mnuGameOptions")->trigger(); }, [&](frmGameOptions& d) {
+        d.cboTableSize->setCurrentIndex(0);
+        d.cmdOK->click();
+    });
+    EXPECT_EQ(t.w->centralWidget()->size(), at100);
 }
 
 TEST(GameOptionsWindow, CancelKeepsTheClickedBackButWritesNothing)

@@ -246,6 +246,74 @@ TEST(MainWindow, FifthAndSixthCardsLieOverTheActionPanel)
     EXPECT_TRUE(panel->mask().contains(QPoint(20, 100))) << "the rest of the panel stays";
 }
 
+// At every table size the window grows as a whole, and clicks land on the
+// same places of the table: the chip piles, the betting box, the action
+// labels and the chip images.
+TEST(MainWindow, HitAreasHoldAtEveryTableSize)
+{
+    QPoint gestureAt100;
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        Window t;
+        t.w->SetTableScale(scale);
+        EXPECT_EQ(t.w->TableScale(), scale);
+        auto at = [&](int x, int y) { return QPoint(qRound(x * scale), qRound(y * scale)); };
+        EXPECT_EQ(t.w->centralWidget()->size(), QSize(qRound(644 * scale), qRound(443 * scale)));
+        EXPECT_EQ(t.w->Felt()->geometry(), QRect(at(5, 3), QSize(qRound(634 * scale), qRound(436 * scale))));
+        EXPECT_EQ(t.w->ChipArea()->geometry(), QRect(at(354, 314), QSize(qRound(283 * scale), qRound(244 * scale))));
+        t.w->MenuItem("mnuNewGame")->trigger();
+
+        // Pile of 5 at (89, 77) in the chip area: a click ten pixels in adds a chip.
+        QTest::mouseClick(t.w->ChipArea(), Qt::LeftButton, {}, at(99, 87));
+        EXPECT_EQ(t.label(TableLabel::CurrentBet), "10");
+
+        // Just left of the box (216..248 x 214..246) is not the box: no bet yet,
+        // and the assistant points at the box where it lies at this size.
+        t.fakes.log.Clear();
+        t.clickFelt(at(212, 230).x(), at(212, 230).y());
+        EXPECT_FALSE(t.g.BetPlaced);
+        const auto gestures = t.fakes.log.With("agent gesture ");
+        ASSERT_EQ(gestures.size(), 1u);
+        int gx = 0, gy = 0;
+        std::sscanf(gestures[0].c_str(), "agent gesture %d %d", &gx, &gy);
+        const QPointF onFelt = QPointF(t.w->Felt()->mapFromGlobal(QPoint(gx, gy))) / scale;
+        if (scale == 1.0)
+            gestureAt100 = onFelt.toPoint();
+        EXPECT_NEAR(onFelt.x(), gestureAt100.x(), 1.0);
+        EXPECT_NEAR(onFelt.y(), gestureAt100.y(), 1.0);
+
+        // Its top-left corner is.
+        t.clickFelt(at(217, 215).x(), at(217, 215).y());
+        EXPECT_TRUE(t.g.BetPlaced);
+        EXPECT_EQ(t.label(TableLabel::CurrentBalance), "490");
+        for (QLabel* chip : t.w->ChipImages(ChipFamily::Bet))
+            EXPECT_EQ(chip->size(), QSize(qRound(16 * scale), qRound(16 * scale)));
+
+        // The stand label, hit at its scaled middle, plays the action.
+        StackShoe(*t.g.Deck, {"10", "Queen", "9", "8"});
+        t.clickFelt(at(400, 250).x(), at(400, 250).y());
+        ASSERT_TRUE(t.g.HandInPlay);
+        ActionControl* stand = t.w->ActionLabel(2);
+        EXPECT_EQ(stand->geometry(), QRect(at(39, 34), at(39 + 149, 34 + 23) - QPoint(1, 1)));
+        QTest::mouseClick(stand, Qt::LeftButton, {}, stand->rect().center());
+        EXPECT_EQ(t.label(TableLabel::CurrentStatus), "Player Wins");
+
+        // A right click on a bet chip image takes the bet back.
+        QTest::mouseClick(t.w->ChipImages(ChipFamily::Bet).front(), Qt::RightButton);
+        EXPECT_EQ(t.label(TableLabel::CurrentBalance), "510");
+    }
+}
+
+TEST(MainWindow, ScaledFeltDrawsCardsAtTheFinerResolution)
+{
+    Window t;
+    t.w->SetTableScale(2.0);
+    const CardSurface& s = t.w->Felt()->Surface();
+    EXPECT_EQ(s.Size(), QSize(634, 436));  // places stay in table pixels
+    EXPECT_DOUBLE_EQ(s.DevicePixelRatio(), 2.0 * t.w->devicePixelRatioF());
+    EXPECT_EQ(s.Pixmap().size(), QSize(634, 436) * s.DevicePixelRatio());
+}
+
 } // namespace
 
 namespace {
