@@ -299,8 +299,7 @@ bool ShotDealMotion(const QDir& dir, qreal scale, const char* file)
 {
     Scene s;
     CardSurfaceWidget& felt = *s.w->Felt();
-    if (scale != 1.0)
-        felt.SetScale(scale);
+    s.w->SetTableScale(scale);
     felt.Surface().SetDealOrigin(DealMotion::FeltShoe);
     constexpr int kMs = 800;
     s.cards.SetMotionTime([] { return kMs; });
@@ -323,7 +322,7 @@ bool ShotDealMotion(const QDir& dir, qreal scale, const char* file)
             return;
         const auto [which, at] = wanted[frames.size()];
         if (which == motion && since.elapsed() >= at * kMs)
-            frames.push_back((scale != 1.0 ? felt.grab() : s.w->grab()).toImage());
+            frames.push_back(s.w->grab().toImage());
     });
     poll.start(2);
     s.w->Table().NewHand();
@@ -388,7 +387,7 @@ std::vector<TableShot> TableShots()
         {"table-round-result", "the line of a settled round's result after the table is cleared", ShotRoundResult},
         {"table-deal-motion", "cards caught in motion: two on their way, the hole card turning over",
          [](const QDir& d) { return ShotDealMotion(d, 1.0, "table-deal-motion.png"); }},
-        {"table-deal-motion-2x", "the same with the felt shown at 200 %",
+        {"table-deal-motion-2x", "the same with the table at 200 %",
          [](const QDir& d) { return ShotDealMotion(d, 2.0, "table-deal-motion-2x.png"); }},
         {"genie-at-left-edge", "the table at the screen's left edge and the genie kept on the screen", ShotGenieAtEdge},
     };
