@@ -72,8 +72,9 @@ protected:
 void PostInput(Target& t)
 {
     QCoreApplication::postEvent(&t, new QKeyEvent(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, QStringLiteral("h")));
-    QCoreApplication::postEvent(&t, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), t.mapToGlobal(QPointF(5, 5)),
-                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    const QPointF at(5, 5);
+    QCoreApplication::postEvent(&t, new QMouseEvent(QEvent::MouseButtonPress, at, t.mapToGlobal(at), Qt::LeftButton,
+                                                    Qt::LeftButton, Qt::NoModifier));
 }
 
 // A shown felt whose cards come from a shoe at its top right.
@@ -117,7 +118,8 @@ TEST(DealMotionTest, ADealtCardLeavesFastAndSettlesOnItsPlace)
     // Eased out by the cube: covered = 1 - (1 - t)^3 of the way.
     const QPointF from(300, -80), to(20, 170);
     const struct { double t; QPointF at; } cases[] = {
-        {-1.0, {300, -80}}, {0.0, {300, -80}}, {0.5, {55, 138.75}}, {0.9, {20.28, 169.75}}, {1.0, {20, 170}}, {2.0, {20, 170}},
+        {-1.0, {300, -80}}, {0.0, {300, -80}},     {0.5, {55, 138.75}},
+        {0.9, {20.28, 169.75}}, {1.0, {20, 170}}, {2.0, {20, 170}},
     };
     for (const auto& c : cases) {
         const QPointF p = DealMotion::FlightPosition(from, to, c.t);
@@ -282,8 +284,8 @@ TEST(DealMotionTest, OnlyTheSameCardFaceDownAtTheSamePlaceTurnsOver)
         EXPECT_EQ(LoopRan([&] { f.lib.DrawCard(f.id, c.last.card, c.last.x, 60); }), c.turns) << c.name;
         f.Surface().Clear();
         f.lib.DrawCard(f.id, c.last.card, c.last.x, 60);
-        EXPECT_TRUE(Area(f.Surface(), QPoint(c.last.x, 60)) == Expected({c.last.status ? f.Face(c.last.card) : f.Back()}))
-            << c.name;
+        const QPixmap side = c.last.status ? f.Face(c.last.card) : f.Back();
+        EXPECT_TRUE(Area(f.Surface(), QPoint(c.last.x, 60)) == Expected({side})) << c.name;
     }
 }
 
