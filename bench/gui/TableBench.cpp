@@ -45,7 +45,8 @@ BENCHMARK(BM_HitToCardPainted)->Unit(benchmark::kMicrosecond);
 
 // The table window's felt painted again from the hands, as the window system
 // asks for it: 20 cards (four split hands of four and a dealer's four), the
-// action panel left out where cards lie. Run under QT_SCALE_FACTOR=2 for 200 %.
+// action panel left out where cards lie; the argument is the table size in
+// percent, as the player chooses it in the game options.
 static void BM_TableFeltRepaintTwentyCards(benchmark::State& state)
 {
     GameState g;
@@ -54,6 +55,7 @@ static void BM_TableFeltRepaintTwentyCards(benchmark::State& state)
     frmMain w(g, cards);
     cards.InitializeDeck(w.Table().Felt());
     w.show();
+    w.SetTableScale(state.range(0) / 100.0);
     g.PlayerHands = std::make_unique<cHands>();
     g.DealerHand = std::make_shared<cHand>();
     int n = 0;
@@ -82,6 +84,6 @@ static void BM_TableFeltRepaintTwentyCards(benchmark::State& state)
     w.Felt()->repaint();
     for (auto _ : state)
         w.Felt()->repaint();
-    state.SetLabel("pixel ratio " + std::to_string(w.devicePixelRatioF()));
+    state.SetLabel("screen pixel ratio " + std::to_string(w.devicePixelRatioF()));
 }
-BENCHMARK(BM_TableFeltRepaintTwentyCards)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableFeltRepaintTwentyCards)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);

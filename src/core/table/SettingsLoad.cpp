@@ -157,6 +157,13 @@ void BindSettings(GameState& game)
     game.SettingsIni.emplace(AppFilePath(game.AppFolder, SettingsKeys::FileName), game.WriteFailures);
 }
 
+std::int16_t StoredTableSize(const std::string& appFolder)
+{
+    const CIniManager ini(AppFilePath(appFolder, SettingsKeys::FileName));
+    const auto n = ProfileText::ParseWholeNumber(ini.GetSetting(SettingsKeys::Options, "TableSize"), 0, 200);
+    return n.Ok() && IsTableSize(n.value) ? static_cast<std::int16_t>(n.value) : GameOptions{}.TableSize;
+}
+
 void LoadSettings(GameState& game, const SettingsLoadHooks& hooks)
 {
     if (!game.SettingsIni) BindSettings(game);

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/settings/Settings.h"
 
@@ -7,6 +9,11 @@ struct GameState;
 
 // Binds game.SettingsIni to "TVL.DAT" in game.AppFolder.
 void BindSettings(GameState& game);
+
+// The table size the settings file in appFolder holds, read before the
+// window first shows so it opens at its size; anything but a size of the
+// options gives 100 (the full load reports it).
+std::int16_t StoredTableSize(const std::string& appFolder);
 
 // The loading steps that belong to the training tools. Either may be empty;
 // an empty step loads nothing.

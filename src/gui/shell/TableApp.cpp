@@ -11,6 +11,7 @@
 #include "gui/shell/frmAbout.h"
 #include "gui/shell/frmMain.h"
 #include "core/shell/theGameStartup.h"
+#include "core/table/SettingsLoad.h"
 
 TableApp::TableApp(const QString& appFolder, const QString& readyFolder)
     : sounds_(readyFolder.isEmpty() ? appFolder : readyFolder)
@@ -49,6 +50,9 @@ TableApp::~TableApp()
 bool TableApp::Start(QWidget* splash)
 {
     QPointer<QWidget> splashWindow(splash);
+    // The window opens at the table size the player chose.
+    game_.TableSize = StoredTableSize(game_.AppFolder);
+    window_->ApplyTableSize();
     window_->show();
     LoadStepHooks hooks;
     hooks.LoadAssistant = [this] {

@@ -253,8 +253,14 @@ void frmMain::KeepOnScreen()
 {
     adjustSize();
     const QScreen* s = screen();
-    if (!s || !isVisible())
+    if (!s)
         return;
+    if (!isVisible()) {
+        // Not shown yet: it opens in the middle of the screen's free area.
+        const QRect avail = s->availableGeometry();
+        move(avail.center() - QPoint(width() / 2, height() / 2 + 18));
+        return;
+    }
     // Moved by the least amount that brings the whole frame onto the screen.
     const QRect avail = s->availableGeometry();
     const QRect f = frameGeometry();

@@ -257,3 +257,16 @@ TEST(Settings, LoadErrorTextAndPaths)
 }
 
 } // namespace
+
+TEST(Settings, TableSizeIsReadBeforeTheWindowShowsWithoutAWord)
+{
+    const std::pair<const char*, int> cases[] = {{"150", 150}, {"200", 200}, {"0", 0}, {"100", 100}, {"175", 100}, {"x", 100}, {"", 100}};
+    for (auto [value, size] : cases) {
+        SettingsTable s;
+        s.WriteSettings(std::string("[Options]\nTableSize=") + value + "\n");
+        EXPECT_EQ(StoredTableSize(s.dir.Str()), size) << value;
+        EXPECT_TRUE(s.t.dialogs.informed.empty());
+    }
+    SettingsTable none;
+    EXPECT_EQ(StoredTableSize(none.dir.Str()), 100);  // no file at all
+}
