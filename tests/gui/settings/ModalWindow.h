@@ -9,6 +9,7 @@
 #include "gui/shell/QtCardLibrary.h"
 #include "support/Fakes.h"
 #include "support/TempFolder.h"
+#include "../shell/TableWindow.h"
 
 // Runs body on the first shown top-level window of type D once it is up, while
 // whatever opened it runs its modal loop; the body closes it. True when it ran.
@@ -36,24 +37,4 @@ bool WhileOpen(const std::function<void()>& open, const std::function<void(D&)>&
 
 // The real main window on a fresh application folder, with recording fakes
 // for the assistant, the boxes, the sounds and the pauses.
-struct DialogWindow {
-    TempFolder dir;
-    FakeTable fakes;
-    GameState& g = fakes.game;
-    QtCardLibrary cards;
-    std::unique_ptr<frmMain> w;
-
-    DialogWindow()
-    {
-        g.AppFolder = dir.Str();
-        g.ShufflePointText = "0 Cards Remaining";
-        g.DealSpeed = "Fast";
-        g.ApplyDealSpeed();
-        g.AgentLoaded = true;
-        g.ports.Cards = &cards;
-        w = std::make_unique<frmMain>(g, cards);
-        cards.InitializeDeck(w->Table().Felt());
-        w->show();
-    }
-    QAction* Menu(const char* name) { return w->MenuItem(QString::fromLatin1(name)); }
-};
+using DialogWindow = TableWindow;

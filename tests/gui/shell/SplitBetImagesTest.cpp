@@ -6,27 +6,11 @@
 #include "gui/shell/QtCardLibrary.h"
 #include "gui/shell/frmMain.h"
 #include "support/TableFixture.h"
+#include "TableWindow.h"
 
 namespace {
 
-struct SplitWindow {
-    FakeTable fakes;
-    GameState& g = fakes.game;
-    QtCardLibrary cards;
-    std::unique_ptr<frmMain> w;
-
-    SplitWindow()
-    {
-        g.ShufflePointText = "0 Cards Remaining";
-        g.DealSpeed = "Fast";
-        g.ApplyDealSpeed();
-        g.AgentLoaded = true;
-        g.ports.Cards = &cards;
-        w = std::make_unique<frmMain>(g, cards);
-        cards.InitializeDeck(w->Table().Felt());
-        w->show();
-    }
-};
+using SplitWindow = TableWindow;
 
 } // namespace
 

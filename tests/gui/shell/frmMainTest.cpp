@@ -13,29 +13,13 @@
 #include "gui/shell/QtCardLibrary.h"
 #include "gui/shell/frmMain.h"
 #include "support/TableFixture.h"
+#include "TableWindow.h"
 
 namespace {
 
 // The real window with the real card drawing; the assistant, the boxes, the
 // sounds and the pauses are the recording fakes.
-struct Window {
-    FakeTable fakes;
-    GameState& g = fakes.game;
-    QtCardLibrary cards;
-    std::unique_ptr<frmMain> w;
-
-    Window()
-    {
-        g.ShufflePointText = "0 Cards Remaining";
-        g.DealSpeed = "Fast";
-        g.ApplyDealSpeed();
-        g.AgentLoaded = true;
-        g.ports.Cards = &cards;
-        w = std::make_unique<frmMain>(g, cards);
-        cards.InitializeDeck(w->Table().Felt());
-        w->show();
-    }
-    cTable& table() { return w->Table(); }
+struct Window : TableWindow {
     QString label(TableLabel l) { return w->Label(l)->text(); }
     void clickFelt(int x, int y, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(w->Felt(), b, {}, QPoint(x, y)); }
     QRgb feltPixel(int x, int y) { return w->Felt()->Surface().Pixmap().toImage().pixel(QPoint(x, y) * w->Felt()->Surface().DevicePixelRatio()); }

@@ -23,27 +23,13 @@
 #include "support/TableFixture.h"
 #include "support/TempFolder.h"
 #include "../shell/GuiSupport.h"
+#include "../shell/TableWindow.h"
 
 namespace {
 
-struct CountingWindow {
-    TempFolder folder;
-    FakeTable fakes;
-    GameState& g = fakes.game;
-    QtCardLibrary cards;
-    std::unique_ptr<frmMain> w;
-
-    CountingWindow()
-    {
-        g.ShufflePointText = "0 Cards Remaining";
-        g.AgentLoaded = true;
-        g.ports.Cards = &cards;
-        g.AppFolder = folder.Str();
-        BindSettings(g);
-        w = std::make_unique<frmMain>(g, cards);
-        cards.InitializeDeck(w->Table().Felt());
-        w->show();
-    }
+struct CountingWindow : TableWindow {
+    TempFolder& folder = dir;
+    CountingWindow() : TableWindow(true) {}
     std::string HiLo()
     {
         CountingValues v;
