@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "ShotSupport.h"
 #include "core/table/NullPorts.h"
 #include "core/training/CountingSystem.h"
 #include "gui/shell/QtCardLibrary.h"
@@ -19,49 +20,17 @@
 
 namespace {
 
-bool SaveWidget(QWidget& w, const QDir& dir, const char* file)
-{
-    QEventLoop loop;
-    QTimer::singleShot(30, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QString path = dir.filePath(QString::fromLatin1(file));
-    const bool ok = w.grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
-
 std::string ReadySystem(const char* file)
 {
     return (QCoreApplication::applicationDirPath() + QStringLiteral("/counting/") + QString::fromLatin1(file)).toStdString();
 }
 
 // A table counting with Hi-Lo, quiet outside effects.
-struct CountingScene {
-    GameState g;
-    QtCardLibrary cards;
-    NullDialogs dialogs;
-    NullAssistant agent;
-    std::unique_ptr<frmMain> w;
-
-    CountingScene()
+struct CountingScene : TableScene {
+    CountingScene() : TableScene(false)
     {
-        g.ports.Cards = &cards;
-        g.ports.Dialog = &dialogs;
-        g.ports.Agent = &agent;
-        g.ShufflePointText = "0 Cards Remaining";
-        g.AgentLoaded = true;
-        w = std::make_unique<frmMain>(g, cards);
-        cards.InitializeDeck(w->Table().Felt());
-        cards.SetCurrentBack(g.DeckBack);
         g.CountingSystem = ReadySystem("Hi-Lo.TVK");
         UseCountingSystem(g, ReadCountingFile(g.CountingSystem).Values);
-    }
-    void Stack(const std::vector<std::string>& names)
-    {
-        int target = 1;
-        for (const auto& n : names)
-            for (int p = target; p <= g.Deck->CardsRemaining(); ++p)
-                if (g.Deck->Item(p)->Name() == n) { g.Deck->Move(p, target++); break; }
     }
 };
 

@@ -1,5 +1,7 @@
 #include "TableShots.h"
 
+#include "ShotSupport.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -24,54 +26,7 @@
 
 namespace {
 
-class YesDialogs final : public Dialogs {
-public:
-    bool AskYesNo(const std::string&, const std::string&) override { return yes; }
-    void Inform(const std::string&, const std::string&) override {}
-    void Critical(const std::string&, const std::string&) override {}
-    bool yes = false;
-};
-
-bool SaveWidget(QWidget& w, const QDir& dir, const char* file)
-{
-    QEventLoop loop;
-    QTimer::singleShot(30, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QString path = dir.filePath(QString::fromLatin1(file));
-    const bool ok = w.grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
-
-// A table with real drawing and quiet outside effects.
-struct Scene {
-    GameState g;
-    QtCardLibrary cards;
-    YesDialogs dialogs;
-    NullAssistant agent;
-    std::unique_ptr<frmMain> w;
-
-    Scene()
-    {
-        g.ports.Cards = &cards;
-        g.ports.Dialog = &dialogs;
-        g.ports.Agent = &agent;
-        g.ShufflePointText = "0 Cards Remaining";
-        g.AgentLoaded = true;
-        w = std::make_unique<frmMain>(g, cards);
-        cards.InitializeDeck(w->Table().Felt());
-        cards.SetCurrentBack(g.DeckBack);
-        w->show();
-    }
-    void Stack(const std::vector<std::string>& names)
-    {
-        int target = 1;
-        for (const auto& n : names)
-            for (int p = target; p <= g.Deck->CardsRemaining(); ++p)
-                if (g.Deck->Item(p)->Name() == n) { g.Deck->Move(p, target++); break; }
-    }
-    bool Save(const QDir& dir, const char* file) { return SaveWidget(*w, dir, file); }
-};
+using Scene = TableScene;
 
 bool ShotStart(const QDir& dir)
 {

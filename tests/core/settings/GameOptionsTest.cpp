@@ -6,30 +6,13 @@
 #include "core/settings/CIniManager.h"
 #include "core/table/TableSettings.h"
 #include "support/Fakes.h"
+#include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-// The "key=value" lines of a file, in file order.
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) out.push_back(line);
-    }
-    return out;
-}
-
-struct OptionsFile {
-    TempFolder dir;
-    FakeTable t;
-    GameState& g = t.game;
-    OptionsFile() { g.AppFolder = dir.Str(); }
-    void Write(const std::string& text) { dir.Write("TVL.DAT", text); }
-    std::string Read() { return dir.Read("TVL.DAT"); }
-};
+using OptionsFile = SettingsFolder;
+constexpr auto Lines = NonBlankLines;
 
 TEST(GameOptions, EmptyFileOpensWithEveryDefaultAndWritesNothing)
 {

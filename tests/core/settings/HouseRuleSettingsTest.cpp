@@ -5,29 +5,13 @@
 #include "core/settings/HouseRuleSettings.h"
 #include "core/table/TableSettings.h"
 #include "support/TableFixture.h"
+#include "support/SettingsFolder.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) out.push_back(line);
-    }
-    return out;
-}
-
-struct RulesFile {
-    TempFolder dir;
-    FakeTable t;
-    GameState& g = t.game;
-    RulesFile() { g.AppFolder = dir.Str(); }
-    void Write(const std::string& text) { dir.Write("TVL.DAT", text); }
-    std::string Read() { return dir.Read("TVL.DAT"); }
-};
+using RulesFile = SettingsFolder;
+constexpr auto Lines = NonBlankLines;
 
 TEST(HouseRuleSettings, EmptySectionOpensWithTheFirstOptionsAndNoChecksThenWritesThem)
 {
