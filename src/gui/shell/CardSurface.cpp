@@ -118,8 +118,13 @@ void CardSurface::SetOverlay(const QPixmap& picture, const QRectF& area)
     overlayArea_ = picture.isNull() ? QRectF() : area;
     // A stretched picture's smoothed edge may reach a pixel further.
     const QRectF both = old.isEmpty() ? overlayArea_ : overlayArea_.isEmpty() ? old : old.united(overlayArea_);
-    if (owner_ && !both.isEmpty())
-        owner_->update(ToView(both.toAlignedRect().adjusted(-1, -1, 1, 1)));
+    QWidget* view = overlayView_ ? overlayView_.data() : owner_.data();
+    if (!view || both.isEmpty())
+        return;
+    // A card in the air passes over the panels and chips on the felt.
+    if (overlayView_ && old.isEmpty())
+        overlayView_->raise();
+    view->update(ToView(both.toAlignedRect().adjusted(-1, -1, 1, 1)));
 }
 
 void CardSurface::ClearOverlay() { SetOverlay(QPixmap(), QRectF()); }
@@ -130,11 +135,49 @@ void CardSurface::Touched(const QRect& area)
         owner_->update(ToView(area));
 }
 
+namespace {
+// Paints the surface's overlay above the widget's children.
+class OverlayLayer final : public QWidget {
+public:
+    OverlayLayer(const CardSurface& surface, QWidget* parent) : QWidget(parent), surface_(surface)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QRectF area = surface_.OverlayArea();
+        if (area.isEmpty())
+            return;
+        const QPixmap& picture = surface_.OverlayPicture();
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(surface_.ViewScale(), surface_.ViewScale());
+        p.drawPixmap(area, picture, QRectF(QPointF(0, 0), QSizeF(picture.size())));
+    }
+
+private:
+    const CardSurface& surface_;
+};
+} // namespace
+
 CardSurfaceWidget::CardSurfaceWidget(QSize size, QWidget* parent)
     : QWidget(parent), surface_(this, size)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(size);
+    overlay_ = new OverlayLayer(surface_, this);
+    overlay_->setGeometry(rect());
+    surface_.SetOverlayView(overlay_);
+}
+
+void CardSurfaceWidget::resizeEvent(QResizeEvent* event)
+{
+    overlay_->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 void CardSurfaceWidget::SetScale(qreal scale)
@@ -159,12 +202,4 @@ void CardSurfaceWidget::paintEvent(QPaintEvent* event)
     // scale being already in the pixmap's resolution.
     const qreal s = surface_.DevicePixelRatio() / surface_.ViewScale();
     p.drawPixmap(r, surface_.Pixmap(), QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
-
-    const QRectF area = surface_.OverlayArea();
-    if (area.isEmpty())
-        return;
-    const QPixmap& picture = surface_.OverlayPicture();
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.scale(surface_.ViewScale(), surface_.ViewScale());
-    p.drawPixmap(area, picture, QRectF(QPointF(0, 0), QSizeF(picture.size())));
 }

@@ -65,6 +65,9 @@ public:
     // Only the old and the new area are repainted.
     void SetOverlay(const QPixmap& picture, const QRectF& area);
     void ClearOverlay();
+    // The widget that paints the overlay, above the owner's own children;
+    // unset: the owner paints it over the surface.
+    void SetOverlayView(QWidget* view) { overlayView_ = view; }
     const QPixmap& OverlayPicture() const { return overlay_; }
     // Empty while there is no overlay.
     QRectF OverlayArea() const { return overlayArea_; }
@@ -86,6 +89,7 @@ private:
     std::optional<QPoint> origin_;
     QPixmap overlay_;
     QRectF overlayArea_;
+    QPointer<QWidget> overlayView_;
 };
 
 // A widget that owns a card surface and shows it; the felt, the drills felt,
@@ -111,8 +115,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     CardSurface surface_;
     std::function<void()> hook_;
+    QWidget* overlay_ = nullptr;
 };

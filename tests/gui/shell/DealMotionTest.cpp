@@ -219,6 +219,34 @@ TEST(DealMotionTest, ADealtCardFliesOverTheFeltAndLandsBeforeDealCardReturns)
     }
 }
 
+// A card in the air passes over what lies on the felt (the action panel,
+// the chips), not under it.
+TEST(DealMotionTest, ACardInTheAirPassesOverThePanelsOnTheFelt)
+{
+    Felt f(150);
+    auto* panel = new QWidget(f.widget.get());
+    panel->setGeometry(0, 0, 420, 300);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, Qt::magenta);
+    panel->setPalette(pal);
+    panel->show();
+    Drain();
+    int covered = -1;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        const QRect area = f.Surface().OverlayArea().toRect().adjusted(6, 6, -6, -6);
+        const QImage shown = f.widget->grab(area).toImage();
+        covered = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                covered += shown.pixelColor(x, y) == QColor(Qt::magenta);
+    });
+    f.lib.SetCardStatus(7, 0);
+    f.lib.DealCard(f.id, 7, 40, 150);
+    EXPECT_EQ(covered, 0) << "the panel hides part of the flying card";
+}
+
 TEST(DealMotionTest, TheHoleCardTurnsOverBareFeltAndEndsFaceUp)
 {
     Felt f(150);
