@@ -160,14 +160,27 @@ QRect frmMain::Scaled(const QRect& r) const
 void frmMain::Place(QWidget* w, const QRect& logical, int fontPixels, int indent)
 {
     placed_.push_back({w, logical, fontPixels, indent});
-    w->setGeometry(Scaled(logical));
-    if (fontPixels > 0) {
-        QFont f = w->font();
-        f.setPixelSize(qMax(1, qRound(fontPixels * scale_)));
-        w->setFont(f);
+    PutInPlace(placed_.back());
+}
+
+void frmMain::PutInPlace(const Placed& p)
+{
+    if (!p.widget)
+        return;
+    p.widget->setGeometry(Scaled(p.logical));
+    if (p.fontPixels > 0) {
+        QFont f = p.widget->font();
+        f.setPixelSize(qMax(1, qRound(p.fontPixels * scale_)));
+        p.widget->setFont(f);
     }
-    if (auto* l = qobject_cast<QLabel*>(w); l && indent > 0)
-        l->setIndent(qRound(indent * scale_));
+    if (auto* l = qobject_cast<QLabel*>(p.widget.data()); l && p.indent > 0)
+        l->setIndent(qRound(p.indent * scale_));
+}
+
+void frmMain::PaintPanels()
+{
+    actionPanel_->setPixmap(ForLabel([](qreal r) { return TableArt::ActionPanel(QSize(247, 125), r); }));
+    statusPanel_->setPixmap(ForLabel([](qreal r) { return TableArt::StatusPanel(QSize(203, 147), r); }));
 }
 
 QPixmap frmMain::ForLabel(const std::function<QPixmap(qreal)>& paint) const
@@ -218,22 +231,11 @@ void frmMain::SetTableScale(qreal scale)
     felt_->Surface().Clear();
     chipArea_->SetScale(scale_);
     deckStatus_->SetScale(scale_);
-    for (const Placed& p : placed_) {
-        if (!p.widget)
-            continue;
-        p.widget->setGeometry(Scaled(p.logical));
-        if (p.fontPixels > 0) {
-            QFont f = p.widget->font();
-            f.setPixelSize(qMax(1, qRound(p.fontPixels * scale_)));
-            p.widget->setFont(f);
-        }
-        if (auto* l = qobject_cast<QLabel*>(p.widget.data()); l && p.indent > 0)
-            l->setIndent(qRound(p.indent * scale_));
-    }
-    actionPanel_->setPixmap(ForLabel([](qreal r) { return TableArt::ActionPanel(QSize(247, 125), r); }));
-    statusPanel_->setPixmap(ForLabel([](qreal r) { return TableArt::StatusPanel(QSize(203, 147), r); }));
-    for (std::size_t i = 0; i < actionButtons_.size(); ++i)
-        actionButtons_[i]->setPixmap(buttonUp_);
+    for (const Placed& p : placed_)
+        PutInPlace(p);
+    PaintPanels();
+    for (ActionControl* button : actionButtons_)
+        button->setPixmap(buttonUp_);
     for (auto* family : {&betImages_, &insuranceImages_})
         for (QLabel* img : *family) {
             img->setGeometry(Scaled(img->property("logical").toRect()));
@@ -306,7 +308,6 @@ void frmMain::BuildActionPanel()
     actionPanel_ = panel;
     panel->setObjectName(QStringLiteral("picActions"));
     Place(panel, QRect(0, 309, 247, 125));
-    panel->setPixmap(ForLabel([](qreal r) { return TableArt::ActionPanel(QSize(247, 125), r); }));
     const QCursor& hand = handCursor_;
     for (int i = 1; i <= 5; ++i) {
         auto* label = new ActionControl(i, panel);
@@ -398,7 +399,7 @@ void frmMain::BuildStatusPanel()
     statusPanel_ = panel;
     panel->setObjectName(QStringLiteral("picStatus"));
     Place(panel, QRect(420, 1, 203, 147));
-    panel->setPixmap(ForLabel([](qreal r) { return TableArt::StatusPanel(QSize(203, 147), r); }));
+    PaintPanels();
 
     auto* status = textLabel(panel, QStringLiteral("Label1"), 19, Qt::AlignCenter);
     Place(status, QRect(16, 14, 169, 23), 19);

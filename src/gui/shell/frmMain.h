@@ -99,6 +99,9 @@ private:
     // Remembers where a widget goes in table pixels (and its font's pixel
     // size) and puts it there at the current scale.
     void Place(QWidget* w, const QRect& logical, int fontPixels = 0, int indent = 0);
+    struct Placed;
+    void PutInPlace(const Placed& p);
+    void PaintPanels();
     QRect Scaled(const QRect& logical) const;
     // A picture painted at the scale for a label: its own size grows with it.
     QPixmap ForLabel(const std::function<QPixmap(qreal)>& paint) const;
