@@ -79,6 +79,20 @@ void TableApp::ShutDown()
     QCoreApplication::quit();
 }
 
+void TableApp::ShowWindow()
+{
+    if (ended_ || !window_)
+        return;
+    window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window_.get()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
 void TableApp::ShowHelp()
 {
     if (!help_) {

@@ -32,6 +32,9 @@ public:
     bool Start(QWidget* splash);
     // Releases everything and ends the program; nothing is saved here.
     void ShutDown();
+    // Brings the table to the front: out of the task bar when minimised,
+    // raised, with a modal dialog that is open raised over it.
+    void ShowWindow();
 
     frmMain& Window() { return *window_; }
     GameState& Game() { return game_; }
