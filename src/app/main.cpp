@@ -70,6 +70,7 @@ int main(int argc, char* argv[])
     // it is about to show anyway.
     TableApp* running = nullptr;
     instance.Listen([&running] { if (running) running->ShowWindow(); });
+    TableApp::PrepareArt();
 
     const AppFolders folders = ChooseProgramFolders();
     if (!folders.Problem.empty())

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QScreen>
+#include <QTimer>
+#include <functional>
 
 #include "gui/common/BrandArt.h"
 #include "gui/cards/CardSurface.h"
@@ -13,8 +16,48 @@
 #include "core/shell/theGameStartup.h"
 #include "core/table/SettingsLoad.h"
 
+namespace {
+
+CardArt::Options DeckReadAfterFirstPaint()
+{
+    CardArt::Options o;
+    o.readLater = true;
+    return o;
+}
+
+// Calls back once, from the event loop, after the watched widget's first paint.
+class FirstPaintHook final : public QObject {
+public:
+    FirstPaintHook(QWidget* watched, std::function<void()> then) : then_(std::move(then))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && then_) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                if (auto then = std::exchange(then_, nullptr))
+                    then();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+} // namespace
+
+void TableApp::PrepareArt()
+{
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        frmMain::PrepareArt(s->devicePixelRatio());
+}
+
 TableApp::TableApp(const QString& appFolder, const QString& readyFolder)
-    : sounds_(readyFolder.isEmpty() ? appFolder : readyFolder)
+    : cards_(DeckReadAfterFirstPaint()), sounds_(readyFolder.isEmpty() ? appFolder : readyFolder)
 {
     game_.ports.Cards = &cards_;
     game_.ports.Sound = &sounds_;
@@ -44,6 +87,7 @@ TableApp::~TableApp()
 {
     // The window goes first: it still points at the ports below.
     help_.reset();
+    firstPaint_.reset();
     window_.reset();
 }
 
@@ -53,6 +97,7 @@ bool TableApp::Start(QWidget* splash)
     // The window opens at the table size the player chose.
     game_.Options.TableSize = StoredTableSize(game_.Files.AppFolder);
     window_->ApplyTableSize();
+    firstPaint_ = std::make_unique<FirstPaintHook>(window_->Felt(), [this] { AfterFirstPaint(); });
     window_->show();
     LoadStepHooks hooks;
     hooks.LoadAssistant = [this] {
@@ -65,6 +110,8 @@ bool TableApp::Start(QWidget* splash)
     hooks.ShutDown = [this] { ShutDown(); };
     return RunLoadStep(game_, window_->Table(), hooks) && !ended_;
 }
+
+void TableApp::AfterFirstPaint() { cards_.Art().ReadDeck(); }
 
 void TableApp::ShutDown()
 {

@@ -27,8 +27,13 @@ public:
     TableApp(const TableApp&) = delete;
     TableApp& operator=(const TableApp&) = delete;
 
+    // Starts drawing, on worker threads, the pictures the table shows first;
+    // called as early as the application exists.
+    static void PrepareArt();
+
     // Shows the main window and runs its load step; false when the program
-    // has to end (the message has been shown).
+    // has to end (the message has been shown). What the table does not need
+    // for its first paint (reading the card deck) starts after it.
     bool Start(QWidget* splash);
     // Releases everything and ends the program; nothing is saved here.
     void ShutDown();
@@ -42,6 +47,7 @@ public:
     QtAssistant& Agent() { return assistant_; }
 
 private:
+    void AfterFirstPaint();
     void ShowHelp();
     void ShowAbout();
 
@@ -54,5 +60,6 @@ private:
     WriteFailureReporter writeFailures_{dialogs_};
     std::unique_ptr<frmMain> window_;
     std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<QObject> firstPaint_;
     bool ended_ = false;
 };
