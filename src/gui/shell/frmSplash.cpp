@@ -7,6 +7,7 @@
 #include <QtConcurrent/qtconcurrenttask.h>
 
 #include "Version.h"
+#include "gui/common/ArtThreads.h"
 #include "gui/common/BrandArt.h"
 #include "gui/common/TextBoxes.h"
 
@@ -27,7 +28,7 @@ frmSplash::frmSplash(QWidget* parent)
         QPainter p(&picture);
         BrandArt::PaintSplash(p, QSize(WidthPixels, HeightPixels), QStringLiteral("Version " TAVLORA_VERSION_TEXT));
         return picture;
-    }).withPriority(1).spawn();
+    }).onThreadPool(ArtThreads()).withPriority(1).spawn();
 }
 
 void frmSplash::showEvent(QShowEvent* event)

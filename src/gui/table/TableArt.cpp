@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtMath>
+#include "gui/common/ArtThreads.h"
 #include <map>
 #include <mutex>
 #include <optional>
@@ -179,9 +180,9 @@ void Prepare(QSize feltSize, qreal dpr)
     std::lock_guard<std::mutex> hold(preparedLock);
     auto& prepared = Prepared();
     prepared[{kFeltPicture, 0, feltSize.width(), feltSize.height(), dpr}] =
-        QtConcurrent::run([feltSize, dpr] { return FeltImage(feltSize, dpr); });
+        QtConcurrent::run(&ArtThreads(), [feltSize, dpr] { return FeltImage(feltSize, dpr); });
     for (int d : {0, 1, 5, 25, 100, 1000})
-        prepared[{kPilePicture, d, 0, 0, dpr}] = QtConcurrent::run([d, dpr] { return PileChipImage(d, dpr); });
+        prepared[{kPilePicture, d, 0, 0, dpr}] = QtConcurrent::run(&ArtThreads(), [d, dpr] { return PileChipImage(d, dpr); });
 }
 
 QPixmap Felt(QSize size, qreal dpr)
