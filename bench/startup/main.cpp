@@ -58,7 +58,6 @@ int RunTable(int argc, char** argv, std::vector<long long>& stamps)
         return 4;
     TableApp* running = nullptr;
     instance.Listen([&running] { if (running) running->ShowWindow(); });
-    TableApp::PrepareArt();
     stamps.push_back(NowNs());
 
     auto* splash = new frmSplash;

@@ -70,15 +70,17 @@ int main(int argc, char* argv[])
     // it is about to show anyway.
     TableApp* running = nullptr;
     instance.Listen([&running] { if (running) running->ShowWindow(); });
-    TableApp::PrepareArt();
+
+    // The splash's picture is painted on a worker thread while the folders
+    // are chosen and its window made.
+    auto* splash = new frmSplash;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
 
     const AppFolders folders = ChooseProgramFolders();
     if (!folders.Problem.empty())
         QMessageBox::information(nullptr, QStringLiteral("Attention"),
                                  QString::fromStdString(folders.Problem + "\nSettings and gamblers cannot be saved."));
 
-    auto* splash = new frmSplash;
-    splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
     QApplication::processEvents();
 

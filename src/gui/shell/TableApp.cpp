@@ -50,12 +50,6 @@ private:
 
 } // namespace
 
-void TableApp::PrepareArt()
-{
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        frmMain::PrepareArt(s->devicePixelRatio());
-}
-
 TableApp::TableApp(const QString& appFolder, const QString& readyFolder)
     : cards_(DeckReadAfterFirstPaint()), sounds_(readyFolder.isEmpty() ? appFolder : readyFolder)
 {

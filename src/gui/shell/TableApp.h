@@ -27,10 +27,6 @@ public:
     TableApp(const TableApp&) = delete;
     TableApp& operator=(const TableApp&) = delete;
 
-    // Starts drawing, on worker threads, the pictures the table shows first;
-    // called as early as the application exists.
-    static void PrepareArt();
-
     // Shows the main window and runs its load step; false when the program
     // has to end (the message has been shown). What the table does not need
     // for its first paint (reading the card deck) starts after it.

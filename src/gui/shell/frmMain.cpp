@@ -90,8 +90,6 @@ void frmMain::Guard(const char* where, F&& body)
     }
 }
 
-void frmMain::PrepareArt(qreal dpr) { TableArt::Prepare(QSize(kFeltWidth, kFeltHeight), dpr); }
-
 frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
     : QMainWindow(parent), game_(game), cards_(cards)
 {

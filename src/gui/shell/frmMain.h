@@ -28,9 +28,6 @@ class QtCardLibrary;
 class frmMain : public QMainWindow, public TableView {
     Q_OBJECT
 public:
-    // Starts drawing the table's first pictures at this pixel ratio on
-    // worker threads, before the window is made.
-    static void PrepareArt(qreal dpr);
     frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent = nullptr);
     ~frmMain() override;
 

@@ -1,18 +1,11 @@
 #include "gui/table/TableArt.h"
 
-#include <QFuture>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QtMath>
-#include "gui/common/ArtThreads.h"
-#include <map>
-#include <mutex>
-#include <optional>
 #include <random>
-#include <tuple>
 
 namespace {
 
@@ -24,46 +17,13 @@ QPixmap blank(QSize size, qreal dpr)
     return pm;
 }
 
-// Pictures painted off the window thread are images: pixmaps belong to it.
-QImage blankImage(QSize size, qreal dpr)
-{
-    QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(dpr);
-    img.fill(Qt::transparent);
-    return img;
-}
-
 const QColor kGold(214, 178, 90);
 
-// Prepared pictures by (what, number, size, ratio); each is taken once.
-using PreparedKey = std::tuple<int, int, int, int, qreal>;
-enum PreparedKind { kFeltPicture, kPilePicture };
-std::mutex preparedLock;
-std::map<PreparedKey, QFuture<QImage>>& Prepared()
-{
-    static std::map<PreparedKey, QFuture<QImage>> prepared;
-    return prepared;
-}
-
-std::optional<QPixmap> TakePrepared(const PreparedKey& key)
-{
-    QFuture<QImage> job;
-    {
-        std::lock_guard<std::mutex> hold(preparedLock);
-        auto it = Prepared().find(key);
-        if (it == Prepared().end())
-            return std::nullopt;
-        job = it->second;
-        Prepared().erase(it);
-    }
-    return QPixmap::fromImage(job.result());
-}
-
 // A square of cloth fibres that repeats without a visible seam at this faintness.
-QImage weaveTile(qreal dpr)
+QPixmap weaveTile(qreal dpr)
 {
     constexpr int side = 160;
-    QImage tile = blankImage(QSize(side, side), dpr);
+    QPixmap tile = blank(QSize(side, side), dpr);
     QPainter p(&tile);
     p.setRenderHint(QPainter::Antialiasing);
     std::mt19937 rng(1931);
@@ -112,9 +72,13 @@ ChipColours chipColours(int d)
 
 QString chipText(int d) { return d == 0 ? QStringLiteral("½") : d == 1000 ? QStringLiteral("1K") : QString::number(d); }
 
-QImage FeltImage(QSize size, qreal dpr)
+} // namespace
+
+namespace TableArt {
+
+QPixmap Felt(QSize size, qreal dpr)
 {
-    QImage pm = blankImage(size, dpr);
+    QPixmap pm = blank(size, dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(QPointF(0, 0), size);
@@ -165,36 +129,7 @@ QImage FeltImage(QSize size, qreal dpr)
     edge.setColorAt(0.94, QColor(0, 0, 0, 0));
     edge.setColorAt(1, QColor(0, 0, 0, 80));
     p.fillRect(r, edge);
-    p.end();
     return pm;
-}
-
-QImage PileChipImage(int d, qreal dpr);
-
-} // namespace
-
-namespace TableArt {
-
-void Prepare(QSize feltSize, qreal dpr)
-{
-    std::lock_guard<std::mutex> hold(preparedLock);
-    auto& prepared = Prepared();
-    prepared[{kFeltPicture, 0, feltSize.width(), feltSize.height(), dpr}] =
-        QtConcurrent::run(&ArtThreads(), [feltSize, dpr] { return FeltImage(feltSize, dpr); });
-    for (int d : {0, 1, 5, 25, 100, 1000})
-        prepared[{kPilePicture, d, 0, 0, dpr}] = QtConcurrent::run(&ArtThreads(), [d, dpr] { return PileChipImage(d, dpr); });
-}
-
-QPixmap Felt(QSize size, qreal dpr)
-{
-    if (auto ready = TakePrepared({kFeltPicture, 0, size.width(), size.height(), dpr}))
-        return *ready;
-    {
-        // One prepared for another screen is not kept waiting.
-        std::lock_guard<std::mutex> hold(preparedLock);
-        std::erase_if(Prepared(), [](const auto& entry) { return std::get<0>(entry.first) == kFeltPicture; });
-    }
-    return QPixmap::fromImage(FeltImage(size, dpr));
 }
 
 QPixmap ActionPanel(QSize size, qreal dpr)
@@ -310,18 +245,7 @@ QCursor HandCursor()
 
 QPixmap PileChip(int d, qreal dpr)
 {
-    if (auto ready = TakePrepared({kPilePicture, d, 0, 0, dpr}))
-        return *ready;
-    return QPixmap::fromImage(PileChipImage(d, dpr));
-}
-
-} // namespace TableArt
-
-namespace {
-
-QImage PileChipImage(int d, qreal dpr)
-{
-    QImage pm = blankImage(QSize(32, 28), dpr);
+    QPixmap pm = blank(QSize(32, 28), dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const ChipColours c = chipColours(d);
@@ -357,13 +281,8 @@ QImage PileChipImage(int d, qreal dpr)
     p.setFont(f);
     p.setPen(c.text);
     p.drawText(face, Qt::AlignCenter, chipText(d));
-    p.end();
     return pm;
 }
-
-} // namespace
-
-namespace TableArt {
 
 QPixmap SmallChip(int d, QSize size, qreal dpr)
 {

@@ -6,11 +6,6 @@
 // The table's own pictures, painted by us at the screen's pixel ratio.
 namespace TableArt {
 
-// Starts drawing the pictures the table shows first (the felt, the pile
-// chips) on worker threads, so they are ready when the window is built;
-// Felt and PileChip take a prepared picture of the same size and ratio once.
-void Prepare(QSize feltSize, qreal dpr);
-
 QPixmap Felt(QSize size, qreal dpr);
 QPixmap ActionPanel(QSize size, qreal dpr);
 QPixmap StatusPanel(QSize size, qreal dpr);
