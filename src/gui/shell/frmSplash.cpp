@@ -31,6 +31,13 @@ frmSplash::frmSplash(QWidget* parent)
     }).onThreadPool(ArtThreads()).withPriority(1).spawn();
 }
 
+frmSplash::~frmSplash()
+{
+    // The picture's painter uses the application's fonts: it ends before them.
+    if (painting_.isValid())
+        painting_.waitForFinished();
+}
+
 void frmSplash::showEvent(QShowEvent* event)
 {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();

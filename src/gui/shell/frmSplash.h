@@ -13,6 +13,7 @@ public:
     static constexpr int HeightPixels = 284;
 
     explicit frmSplash(QWidget* parent = nullptr);
+    ~frmSplash() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
