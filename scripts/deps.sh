@@ -15,12 +15,11 @@ play=(
   kdegames-card-data-kf5 libsqlite3-dev
   fonts-dejavu-core fonts-liberation2
 )
-# Building the package (dpkg-buildflags, dpkg-shlibdeps) and checking it.
-package=(dpkg-dev file lintian appstream desktop-file-utils)
-test=(
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
-)
+# Building the package (dpkg-buildflags, dpkg-shlibdeps) and checking it
+# (file for the icons' sizes, man for the manual pages' warnings).
+package=(dpkg-dev file man-db lintian appstream desktop-file-utils)
+# The tests and benchmarks; GoogleTest's mocking half is not used.
+test=(libgtest-dev libbenchmark-dev)
 
 case "${1:-test}" in
   play) packages=("${play[@]}") ;;

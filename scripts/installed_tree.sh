@@ -149,7 +149,8 @@ check_command_lines() {
 
 # check_first_start PREFIX: a start of the installed game makes the user's
 # data folder and writes nothing into the installed tree; a second copy ends
-# at once while the first runs.
+# at once while the first runs, after the first has been asked to show its
+# window.
 check_first_start() {
   local prefix=$1 tree=${2:-$1}
   local game="$prefix/$games_dir/tavlora"
@@ -160,7 +161,8 @@ check_first_start() {
   (cd "$tree" && find . -printf '%p %s %T@\n' | sort) >"$work/before"
   local userdir="$home/.local/share/Tavlora BlackJack"
   HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
-    XDG_RUNTIME_DIR="$run" QT_QPA_PLATFORM=offscreen "$game" >"$work/run.log" 2>&1 &
+    XDG_RUNTIME_DIR="$run" QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='tavlora.instance.info=true' \
+    "$game" >"$work/run.log" 2>&1 &
   local pid=$!
   # The folder is made before the first window; wait for it (or for the program to end).
   for _ in $(seq 1 600); do
@@ -170,8 +172,28 @@ check_first_start() {
   done
   # The main window is up once the single-instance lock is held and the table drawn;
   # a second copy must end at once while the first runs.
+  # The first copy listens once its lock is held: wait for its socket.
+  for _ in $(seq 1 600); do
+    [ -S "$run/TavloraBlackJack.socket" ] && break
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -S "$run/TavloraBlackJack.socket" ] || problem "the running game has no socket for a second start"
+  local perms
+  perms=$(stat -c %a "$run/TavloraBlackJack.socket" 2>/dev/null || true)
+  case $perms in ?00) ;; *) problem "the game's socket is open to others: $perms" ;; esac
+  local started=$SECONDS
   HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$run" QT_QPA_PLATFORM=offscreen \
-    timeout 60 "$game" >/dev/null 2>&1 || problem "a second copy did not end at once"
+    timeout 60 "$game" >"$work/second.log" 2>&1 || problem "a second copy did not end at once"
+  [ $((SECONDS - started)) -le 5 ] || problem "a second copy took $((SECONDS - started)) s to end"
+  [ ! -s "$work/second.log" ] || problem "a second copy said something: $(cat "$work/second.log")"
+  # The first copy was asked to show its window, once.
+  for _ in $(seq 1 50); do
+    grep -q 'asked to show the window' "$work/run.log" && break
+    sleep 0.1
+  done
+  [ "$(grep -c 'asked to show the window' "$work/run.log")" = 1 ] \
+    || problem "the running game was not asked to show its window by the second start"
   if kill -0 $pid 2>/dev/null; then
     kill $pid; wait $pid 2>/dev/null || true
   else

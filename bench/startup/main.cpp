@@ -54,8 +54,10 @@ int RunTable(int argc, char** argv, std::vector<long long>& stamps)
     stamps.push_back(NowNs());
 
     SingleInstance instance;
-    if (!instance.TryAcquire(folder.filePath(QStringLiteral("lock"))))
+    if (!instance.TryAcquire(folder.filePath(QStringLiteral("TavloraBlackJack.lock"))))
         return 4;
+    TableApp* running = nullptr;
+    instance.Listen([&running] { if (running) running->ShowWindow(); });
     stamps.push_back(NowNs());
 
     auto* splash = new frmSplash;
@@ -69,6 +71,7 @@ int RunTable(int argc, char** argv, std::vector<long long>& stamps)
     stamps.push_back(NowNs());
     if (!table.Start(splash))
         return 1;
+    running = &table;
     stamps.push_back(NowNs());
 
     // Watched only from here on, so the paint counted is the one after the

@@ -57,26 +57,37 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tavlora BlackJack"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
 
-    // A second copy ends at once, without a word. A lock that can't be made
-    // is no reason not to play: the game starts and says so once.
+    // A second copy ends at once, without a word, after asking the first to
+    // show its window. A lock that can't be made is no reason not to play:
+    // the game starts and says so once.
     SingleInstance instance;
     const SingleInstance::Outcome lock = instance.Acquire();
-    if (lock == SingleInstance::Outcome::HeldByOther)
+    if (lock == SingleInstance::Outcome::HeldByOther) {
+        SingleInstance::AskToShow();
         return 0;
+    }
+    // Requests that come while the table is being made find no window yet:
+    // it is about to show anyway.
+    TableApp* running = nullptr;
+    instance.Listen([&running] { if (running) running->ShowWindow(); });
+
+    // The splash's picture is painted on a worker thread while the folders
+    // are chosen and its window made.
+    auto* splash = new frmSplash;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
 
     const AppFolders folders = ChooseProgramFolders();
     if (!folders.Problem.empty())
         QMessageBox::information(nullptr, QStringLiteral("Attention"),
                                  QString::fromStdString(folders.Problem + "\nSettings and gamblers cannot be saved."));
 
-    auto* splash = new frmSplash;
-    splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
     QApplication::processEvents();
 
     TableApp table(QString::fromStdString(folders.Player), QString::fromStdString(folders.Ready));
     if (!table.Start(splash))
         return 1;
+    running = &table;
     if (lock == SingleInstance::Outcome::Unavailable)
         table.Game().ports.Dialog->Inform(instance.UnavailableText().toStdString(), "Attention");
     return QApplication::exec();

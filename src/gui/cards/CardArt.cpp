@@ -1,5 +1,6 @@
 #include "gui/cards/CardArt.h"
 
+#include <utility>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -439,6 +440,19 @@ CardArt::CardArt(const Options& options)
                         << "is not installed; drawing our own faces";
         return;
     }
+    deck_ = deck;
+    unread_ = file;
+    if (!options.readLater)
+        ReadDeck();
+}
+
+void CardArt::ReadDeck() { StartReading(); }
+
+void CardArt::StartReading() const
+{
+    if (unread_.isEmpty())
+        return;
+    const QString file = std::exchange(unread_, QString());
     QThread* owner = QThread::currentThread();
     auto parse = [file, owner]() -> std::unique_ptr<QSvgRenderer> {
         auto svg = std::make_unique<QSvgRenderer>(file);
@@ -449,7 +463,6 @@ CardArt::CardArt(const Options& options)
         svg->moveToThread(owner);
         return svg;
     };
-    deck_ = deck;
     try {
         parsing_ = std::async(std::launch::async, parse);
     } catch (const std::system_error&) {
@@ -461,6 +474,7 @@ CardArt::~CardArt() = default;
 
 QSvgRenderer* CardArt::Deck() const
 {
+    StartReading();
     if (parsing_.valid())
         svg_ = parsing_.get();
     return svg_.get();

@@ -14,8 +14,9 @@ class QSvgRenderer;
 // SVG card deck when there is one, else from our own drawing; backs are always
 // ours. Each image is rendered once per device pixel ratio and then cached,
 // because parsing or rendering SVG on every draw would be far too slow. The
-// deck is parsed on a thread of its own from construction on (it takes longer
-// than the rest of start-up); the first face drawn waits for it.
+// deck is parsed on a thread of its own from construction on, or from
+// ReadDeck on (it takes longer than the rest of start-up); the first face
+// drawn waits for it.
 class CardArt {
 public:
     static constexpr int Width = 71;
@@ -28,6 +29,9 @@ public:
         QString deck;
         // Draw our own faces even when the deck is installed.
         bool ownFaces = false;
+        // Read the deck from ReadDeck() on, not from construction: the
+        // program's first paint does not share the processor with it.
+        bool readLater = false;
     };
 
     CardArt();
@@ -36,6 +40,8 @@ public:
     CardArt(const CardArt&) = delete;
     CardArt& operator=(const CardArt&) = delete;
 
+    // Starts reading the deck on its own thread, if it is not read already.
+    void ReadDeck();
     // True when faces come from the SVG deck. Waits for the deck.
     bool DeckLoaded() const { return Deck() != nullptr; }
     // The deck folder in use, or "own" for our own faces.
@@ -68,6 +74,8 @@ private:
     QSvgRenderer* Deck() const;
 
     mutable std::future<std::unique_ptr<QSvgRenderer>> parsing_;
+    mutable QString unread_; // the deck's file while it waits for ReadDeck
+    void StartReading() const;
     mutable std::unique_ptr<QSvgRenderer> svg_;
     QString deck_;
     QHash<quint64, QPixmap> cache_;

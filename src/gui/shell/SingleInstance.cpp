@@ -2,18 +2,28 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
+#include <QLoggingCategory>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
 #endif
 
+Q_LOGGING_CATEGORY(lcInstance, "tavlora.instance", QtWarningMsg)
+
 SingleInstance::SingleInstance() = default;
 
 SingleInstance::~SingleInstance()
 {
+    // The socket goes first: a second copy that finds no lock starts as the first.
+    server_.reset();
     if (lock_) lock_->unlock();
 }
 
@@ -45,6 +55,7 @@ SingleInstance::Outcome SingleInstance::Acquire(const QString& lockPath)
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
         lock_ = std::move(lock);
+        lockPath_ = lockPath;
         return Outcome::Acquired;
     }
     // Turned away only when the lock names a copy that is alive.
@@ -75,3 +86,83 @@ SingleInstance::Outcome SingleInstance::Acquire(const QString& lockPath)
 }
 
 bool SingleInstance::Held() const { return lock_ && lock_->isLocked(); }
+
+QString SingleInstance::ServerNameFor(const QString& lockPath)
+{
+#ifdef Q_OS_WIN
+    // A pipe name, not a path; the user's name keeps it the user's own.
+    QString user = qEnvironmentVariable("USERNAME");
+    return QStringLiteral("TavloraBlackJack-") + (user.isEmpty() ? QStringLiteral("user") : user);
+#else
+    QString base = lockPath;
+    if (base.endsWith(QLatin1String(".lock")))
+        base.chop(5);
+    return base + QStringLiteral(".socket");
+#endif
+}
+
+bool SingleInstance::Listening() const { return server_ && server_->isListening(); }
+
+bool SingleInstance::Listen(std::function<void()> showRequested)
+{
+    if (!Held())
+        return false;
+    if (Listening())
+        return true;
+    auto server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString name = ServerNameFor(lockPath_);
+    if (!server->listen(name)) {
+        // We hold the lock, so a socket there was left by a copy that died.
+        if (server->serverError() == QAbstractSocket::AddressInUseError) {
+            QLocalServer::removeServer(name);
+            if (!server->listen(name)) {
+                qCWarning(lcInstance) << "cannot listen on" << name << server->errorString();
+                return false;
+            }
+        } else {
+            qCWarning(lcInstance) << "cannot listen on" << name << server->errorString();
+            return false;
+        }
+    }
+    QLocalServer* s = server.get();
+    QObject::connect(s, &QLocalServer::newConnection, s, [s, showRequested] {
+        while (QLocalSocket* socket = s->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            // A peer that says nothing is not kept waiting on.
+            QTimer::singleShot(2000, socket, [socket] { socket->abort(); socket->deleteLater(); });
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, showRequested] {
+                const qsizetype want = qsizetype(std::strlen(kShowRequest));
+                if (socket->bytesAvailable() < want)
+                    return;
+                // Anything but the exact request, or more than it, is dropped unread.
+                const QByteArray got = socket->read(want + 1);
+                socket->disconnectFromServer();
+                if (got != QByteArray(kShowRequest)) {
+                    qCWarning(lcInstance) << "an unknown request on the socket was ignored";
+                    return;
+                }
+                qCInfo(lcInstance) << "asked to show the window";
+                if (showRequested)
+                    showRequested();
+            });
+        }
+    });
+    server_ = std::move(server);
+    return true;
+}
+
+bool SingleInstance::AskToShow(const QString& lockPath, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(ServerNameFor(lockPath), QIODevice::WriteOnly);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(kShowRequest, qint64(std::strlen(kShowRequest)));
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(timeoutMs);
+    return true;
+}

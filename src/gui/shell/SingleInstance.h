@@ -1,12 +1,18 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <memory>
 
+class QLocalServer;
 class QLockFile;
 
 // One running copy per user. The lock is a file holding the owner's process
 // id; a lock left by a copy that died is taken over, so a crash never keeps
 // the game from starting. The lock is held until this object goes.
+//
+// The copy that holds the lock listens on a local socket beside it, readable
+// by its user only; a second copy sends it the one request there is, to show
+// its window, and ends.
 class SingleInstance {
 public:
     SingleInstance();
@@ -32,7 +38,23 @@ public:
     bool TryAcquire(const QString& lockPath = DefaultLockPath()) { return Acquire(lockPath) == Outcome::Acquired; }
     bool Held() const;
 
+    // The socket's name for a lock: the same folder, so the same user.
+    static QString ServerNameFor(const QString& lockPath);
+    // The request a second copy sends: these bytes and nothing else.
+    static constexpr char kShowRequest[] = "show\n";
+
+    // While this copy holds the lock: every show request that arrives calls
+    // showRequested (on this thread, from the event loop). False when the
+    // socket can't be made; the game then runs without it.
+    bool Listen(std::function<void()> showRequested);
+    bool Listening() const;
+    // From a second copy: asks the copy holding the lock at lockPath to show
+    // its window. False when none answers within timeoutMs.
+    static bool AskToShow(const QString& lockPath = DefaultLockPath(), int timeoutMs = 2000);
+
 private:
     std::unique_ptr<QLockFile> lock_;
+    QString lockPath_;
     QString unavailable_;
+    std::unique_ptr<QLocalServer> server_;
 };

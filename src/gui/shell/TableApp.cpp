@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QTimer>
+#include <functional>
 
 #include "gui/common/BrandArt.h"
 #include "gui/cards/CardSurface.h"
@@ -15,8 +17,42 @@
 #include "core/shell/theGameStartup.h"
 #include "core/table/SettingsLoad.h"
 
+namespace {
+
+CardArt::Options DeckReadAfterFirstPaint()
+{
+    CardArt::Options o;
+    o.readLater = true;
+    return o;
+}
+
+// Calls back once, from the event loop, after the watched widget's first paint.
+class FirstPaintHook final : public QObject {
+public:
+    FirstPaintHook(QWidget* watched, std::function<void()> then) : then_(std::move(then))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && then_) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                if (auto then = std::exchange(then_, nullptr))
+                    then();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+} // namespace
+
 TableApp::TableApp(const QString& appFolder, const QString& readyFolder)
-    : sounds_(readyFolder.isEmpty() ? appFolder : readyFolder)
+    : cards_(DeckReadAfterFirstPaint()), sounds_(readyFolder.isEmpty() ? appFolder : readyFolder)
 {
     game_.ports.Cards = &cards_;
     game_.ports.Sound = &sounds_;
@@ -51,6 +87,7 @@ TableApp::~TableApp()
 {
     // The window goes first: it still points at the ports below.
     help_.reset();
+    firstPaint_.reset();
     window_.reset();
     game_.ReleasePort(&Ports::History, history_.get());
 }
@@ -61,6 +98,7 @@ bool TableApp::Start(QWidget* splash)
     // The window opens at the table size the player chose.
     game_.Options.TableSize = StoredTableSize(game_.Files.AppFolder);
     window_->ApplyTableSize();
+    firstPaint_ = std::make_unique<FirstPaintHook>(window_->Felt(), [this] { AfterFirstPaint(); });
     window_->show();
     LoadStepHooks hooks;
     hooks.LoadAssistant = [this] {
@@ -74,6 +112,8 @@ bool TableApp::Start(QWidget* splash)
     return RunLoadStep(game_, window_->Table(), hooks) && !ended_;
 }
 
+void TableApp::AfterFirstPaint() { cards_.Art().ReadDeck(); }
+
 void TableApp::ShutDown()
 {
     if (ended_)
@@ -85,6 +125,20 @@ void TableApp::ShutDown()
     if (window_)
         window_->hide();
     QCoreApplication::quit();
+}
+
+void TableApp::ShowWindow()
+{
+    if (ended_ || !window_)
+        return;
+    window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window_.get()) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void TableApp::ShowHelp()

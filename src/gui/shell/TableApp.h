@@ -29,10 +29,14 @@ public:
     TableApp& operator=(const TableApp&) = delete;
 
     // Shows the main window and runs its load step; false when the program
-    // has to end (the message has been shown).
+    // has to end (the message has been shown). What the table does not need
+    // for its first paint (reading the card deck) starts after it.
     bool Start(QWidget* splash);
     // Releases everything and ends the program; nothing is saved here.
     void ShutDown();
+    // Brings the table to the front: out of the task bar when minimised,
+    // raised, with a modal dialog that is open raised over it.
+    void ShowWindow();
 
     frmMain& Window() { return *window_; }
     GameState& Game() { return game_; }
@@ -40,6 +44,7 @@ public:
     QtAssistant& Agent() { return assistant_; }
 
 private:
+    void AfterFirstPaint();
     void ShowHelp();
     void ShowAbout();
 
@@ -54,5 +59,6 @@ private:
     std::unique_ptr<LazyHistory> history_;
     std::unique_ptr<frmMain> window_;
     std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<QObject> firstPaint_;
     bool ended_ = false;
 };

@@ -4,8 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QtConcurrent/qtconcurrenttask.h>
 
 #include "Version.h"
+#include "gui/common/ArtThreads.h"
 #include "gui/common/BrandArt.h"
 #include "gui/common/TextBoxes.h"
 
@@ -17,6 +19,23 @@ frmSplash::frmSplash(QWidget* parent)
     setWindowIcon(BrandArt::ProgramIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     MakeTopmost(this);
+    const qreal dpr = devicePixelRatioF();
+    // Ahead of the table's pictures: it shows first.
+    painting_ = QtConcurrent::task([dpr] {
+        QImage picture(QSize(WidthPixels, HeightPixels) * dpr, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        BrandArt::PaintSplash(p, QSize(WidthPixels, HeightPixels), QStringLiteral("Version " TAVLORA_VERSION_TEXT));
+        return picture;
+    }).onThreadPool(ArtThreads()).withPriority(1).spawn();
+}
+
+frmSplash::~frmSplash()
+{
+    // The picture's painter uses the application's fonts: it ends before them.
+    if (painting_.isValid())
+        painting_.waitForFinished();
 }
 
 void frmSplash::showEvent(QShowEvent* event)
@@ -32,8 +51,16 @@ void frmSplash::showEvent(QShowEvent* event)
 
 void frmSplash::paintEvent(QPaintEvent*)
 {
+    if (painting_.isValid()) {
+        picture_ = painting_.result();
+        painting_ = {};
+    }
     QPainter p(this);
-    BrandArt::PaintSplash(p, size(), QStringLiteral("Version " TAVLORA_VERSION_TEXT));
+    // Painted again for a screen of another pixel ratio.
+    if (!picture_.isNull() && qFuzzyCompare(picture_.devicePixelRatio(), devicePixelRatioF()))
+        p.drawImage(QPoint(0, 0), picture_);
+    else
+        BrandArt::PaintSplash(p, size(), QStringLiteral("Version " TAVLORA_VERSION_TEXT));
 }
 
 void frmSplash::mouseReleaseEvent(QMouseEvent* event)

@@ -1,4 +1,6 @@
 #pragma once
+#include <QFuture>
+#include <QImage>
 #include <QWidget>
 
 // The start-up picture: borderless, centred, above all other windows, not in
@@ -11,9 +13,16 @@ public:
     static constexpr int HeightPixels = 284;
 
     explicit frmSplash(QWidget* parent = nullptr);
+    ~frmSplash() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    // The picture, painted on a worker thread from construction on while
+    // the window is being made.
+    QFuture<QImage> painting_;
+    QImage picture_;
 };

@@ -113,6 +113,26 @@ TEST(CardArtTest, AFaceDrawnStraightAwayComesFromTheDeck)
     EXPECT_EQ(fresh.DeckName(), settled.DeckName());
 }
 
+TEST(CardArtTest, ADeckReadLaterGivesTheSameFaces)
+{
+    CardArt settled;
+    if (!settled.DeckLoaded())
+        GTEST_SKIP() << "no SVG card deck installed";
+    CardArt::Options later;
+    later.readLater = true;
+    // Never asked to read: the first face reads it.
+    CardArt asked(later);
+    EXPECT_EQ(Digest(asked.Face(40, 1.0)), Digest(settled.Face(40, 1.0)));
+    EXPECT_TRUE(asked.DeckLoaded());
+    // Asked to read, twice: one deck, the same faces.
+    CardArt read(later);
+    read.ReadDeck();
+    read.ReadDeck();
+    EXPECT_TRUE(read.DeckLoaded());
+    EXPECT_EQ(read.DeckName(), settled.DeckName());
+    EXPECT_EQ(Digest(read.Face(1, 2.0)), Digest(settled.Face(1, 2.0)));
+}
+
 TEST(CardArtTest, MissingArtIsAPlaceholderNotACrash)
 {
     CardArt art(OwnFaces());

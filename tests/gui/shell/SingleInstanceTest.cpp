@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "gui/shell/SingleInstance.h"
+#include "gui/shell/TableApp.h"
+#include "gui/shell/frmMain.h"
+#include "support/TempFolder.h"
 
 #include <unistd.h>
 
@@ -18,6 +25,37 @@ int RunHelper(const QString& mode, const QString& lockPath)
     p.start(QStringLiteral(SINGLE_INSTANCE_HELPER), {mode, lockPath});
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit) return -1;
     return p.exitCode();
+}
+
+// The same, with this process's event loop running meanwhile, as the first
+// copy's does while a second one starts.
+int RunHelperServing(const QString& mode, const QString& lockPath)
+{
+    QProcess p;
+    p.start(QStringLiteral(SINGLE_INSTANCE_HELPER), {mode, lockPath});
+    QElapsedTimer clock;
+    clock.start();
+    while (!p.waitForFinished(5) && clock.elapsed() < 20000)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    if (p.state() != QProcess::NotRunning || p.exitStatus() != QProcess::NormalExit) return -1;
+    return p.exitCode();
+}
+
+// Sends bytes to the first copy's socket as some other program might.
+void Send(const QString& lockPath, const QByteArray& bytes)
+{
+    QLocalSocket s;
+    s.connectToServer(SingleInstance::ServerNameFor(lockPath));
+    ASSERT_TRUE(s.waitForConnected(2000));
+    s.write(bytes);
+    ASSERT_TRUE(s.waitForBytesWritten(2000));
+    QElapsedTimer clock;
+    clock.start();
+    while (s.state() != QLocalSocket::UnconnectedState && clock.elapsed() < 3000) {
+        QCoreApplication::processEvents();
+        s.waitForDisconnected(5);
+    }
 }
 
 TEST(SingleInstanceTest, ASecondCopyIsTurnedAway)
@@ -91,10 +129,96 @@ TEST(SingleInstanceTest, ALockThatCanNotBeMadeIsNoSecondCopy)
     EXPECT_EQ(second.Acquire(lock), SingleInstance::Outcome::HeldByOther);
 }
 
+TEST(SingleInstanceTest, ASecondCopyAsksTheFirstToShowItsWindow)
+{
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("TavloraBlackJack.lock");
+    SingleInstance first;
+    ASSERT_TRUE(first.TryAcquire(lock));
+    int asked = 0;
+    ASSERT_TRUE(first.Listen([&asked] { ++asked; }));
+    EXPECT_EQ(RunHelperServing("show", lock), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked == 1; }, 3000));
+    EXPECT_EQ(RunHelperServing("show", lock), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked == 2; }, 3000));
+    QTest::qWait(50);
+    EXPECT_EQ(asked, 2);
+    // The socket is the user's alone.
+    const QFileInfo socket(SingleInstance::ServerNameFor(lock));
+    ASSERT_TRUE(socket.exists());
+    EXPECT_EQ(socket.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther), 0);
+}
+
+TEST(SingleInstanceTest, OnlyTheShowRequestIsHeard)
+{
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("TavloraBlackJack.lock");
+    SingleInstance first;
+    ASSERT_TRUE(first.TryAcquire(lock));
+    int asked = 0;
+    ASSERT_TRUE(first.Listen([&asked] { ++asked; }));
+    for (const QByteArray& bytes : {QByteArray("quit\n"), QByteArray("show"), QByteArray("show\nshow\n"),
+                                    QByteArray("SHOW\n"), QByteArray(4096, 'x')}) {
+        Send(lock, bytes);
+        EXPECT_EQ(asked, 0) << bytes.left(16).toStdString();
+    }
+    Send(lock, SingleInstance::kShowRequest);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked == 1; }, 3000));
+}
+
+TEST(SingleInstanceTest, NoFirstCopyNoAnswer)
+{
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("TavloraBlackJack.lock");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(SingleInstance::AskToShow(lock, 5000));
+    EXPECT_LT(clock.elapsed(), 2000); // no socket: refused at once, not timed out
+    // A copy that holds the lock but doesn't listen turns the second away all the same.
+    SingleInstance first;
+    ASSERT_TRUE(first.TryAcquire(lock));
+    EXPECT_EQ(RunHelperServing("show", lock), 4);
+}
+
+TEST(SingleInstanceTest, ASocketLeftByACrashedCopyIsTakenOver)
+{
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("TavloraBlackJack.lock");
+    ASSERT_EQ(RunHelper("die", lock), 0);
+    ASSERT_TRUE(QFile::exists(SingleInstance::ServerNameFor(lock)));
+    SingleInstance next;
+    ASSERT_TRUE(next.TryAcquire(lock));
+    int asked = 0;
+    ASSERT_TRUE(next.Listen([&asked] { ++asked; }));
+    EXPECT_EQ(RunHelperServing("show", lock), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked == 1; }, 3000));
+}
+
+TEST(SingleInstanceTest, ASecondStartBringsTheMinimisedTableBack)
+{
+    TempFolder folder;
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("TavloraBlackJack.lock");
+    TableApp app(QString::fromStdString(folder.Str()));
+    SingleInstance first;
+    ASSERT_TRUE(first.TryAcquire(lock));
+    ASSERT_TRUE(first.Listen([&app] { app.ShowWindow(); }));
+    app.Window().show();
+    app.Window().showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(app.Window().isMinimized());
+    EXPECT_EQ(RunHelperServing("show", lock), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !app.Window().isMinimized(); }, 3000));
+    EXPECT_TRUE(app.Window().isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&app.Window(), 2000));
+    app.Window().hide();
+}
+
 TEST(SingleInstanceTest, TheDefaultLockIsPerUser)
 {
     const QString path = SingleInstance::DefaultLockPath();
     EXPECT_TRUE(path.endsWith("/TavloraBlackJack.lock")) << path.toStdString();
+    EXPECT_EQ(SingleInstance::ServerNameFor(path), path.chopped(5) + ".socket");
 }
 
 } // namespace

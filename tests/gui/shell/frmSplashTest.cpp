@@ -4,7 +4,10 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include "Version.h"
+#include "gui/common/BrandArt.h"
 #include "gui/shell/frmSplash.h"
+#include <QPainter>
 
 namespace {
 
@@ -57,6 +60,21 @@ TEST(frmSplashTest, ShowsAPictureOnGreen)
         EXPECT_GT(c.green(), c.red() + 30) << p.x() << "," << p.y();
         EXPECT_GT(c.green(), c.blue() + 30) << p.x() << "," << p.y();
     }
+}
+
+TEST(frmSplashTest, ThePicturePaintedAheadIsTheOneDrawnOnTheSpot)
+{
+    frmSplash splash;
+    const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const qreal dpr = splash.devicePixelRatioF();
+    QImage direct(splash.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    direct.setDevicePixelRatio(dpr);
+    direct.fill(Qt::black);
+    {
+        QPainter p(&direct);
+        BrandArt::PaintSplash(p, splash.size(), QStringLiteral("Version " TAVLORA_VERSION_TEXT));
+    }
+    EXPECT_EQ(shown, direct.convertToFormat(QImage::Format_ARGB32));
 }
 
 } // namespace
