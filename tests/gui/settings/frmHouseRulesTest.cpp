@@ -286,4 +286,22 @@ TEST(HouseRulesWindow, HoleCardFaceUpShowsTheEdgeOfPlayThatUsesIt)
     EXPECT_TRUE(ran);
 }
 
+// Before any rule is stored the window opens on the rules the table plays by, and Cancel leaves
+// them so: a new installation allows surrender.
+TEST(HouseRulesWindow, FirstOpenShowsTheRulesInForceAtTheTable)
+{
+    DialogWindow t;
+    ASSERT_EQ(t.g.Rules.Surrender, 3);
+    t.g.Rules.NumSplits = 2;
+    const bool ran = WhileOpen<frmHouseRules>([&] { t.Menu("mnuHouseRules")->trigger(); }, [&](frmHouseRules& d) {
+        EXPECT_TRUE(d.optRule[4][1]->isChecked());  // "Late"
+        EXPECT_TRUE(d.optRule[1][1]->isChecked());  // "Two"
+        d.cmdCancel->click();
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(t.g.Rules.Surrender, 3);
+    EXPECT_TRUE(RulesInForce(t.g).Surrender);
+    EXPECT_EQ(t.g.Rules.NumSplits, 2);
+}
+
 } // namespace
