@@ -58,6 +58,26 @@ bool ShotTableCount(const QDir& dir)
     return SaveWidget(*s.w, dir, "table-count.png");
 }
 
+bool ShotTableNextRound(const QDir& dir)
+{
+    CountingScene s;
+    s.g.Options.NumDecks = 2;
+    s.w->show();
+    s.w->Table().NewGame();
+    s.w->Table().AdjustBet(cTable::BetStep::Raise, 25);
+    s.w->Table().FeltMouseUp(cTable::LeftButton, 230, 230);
+    // Small cards leave the shoe: player 5, 4 and a 10; dealer 2 under a 6, then 3, 4, 5.
+    s.Stack({"5", "4", "2", "6", "10", "3", "4", "5"});
+    s.w->Table().NewHand();
+    s.w->Table().Action(PlayerAction::Hit);
+    s.w->Table().Stand();
+    // The next round's edge is shown once worked out.
+    QCoreApplication::processEvents();
+    while (s.w->NextRoundPending()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents();
+    return SaveWidget(*s.w, dir, "table-next-round.png");
+}
+
 bool ShotFlashCards(const QDir& dir)
 {
     CountingScene s;
@@ -98,6 +118,7 @@ std::vector<TableShot> CountingShots()
     return {
         {"counting-systems", "the counting systems dialog with Hi-Lo loaded", ShotCountingSystems},
         {"table-count", "the table counting with Hi-Lo after a deal", ShotTableCount},
+        {"table-next-round", "the table counting, the next round's edge after small cards left", ShotTableNextRound},
         {"flash-cards", "the flash-card window mid-shoe with the counts shown", ShotFlashCards},
         {"flash-check", "the flash-card window asking for the count, with a score", ShotFlashCheck},
     };

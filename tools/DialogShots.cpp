@@ -73,8 +73,10 @@ bool ShotHouseRules(const QDir& dir)
     Scene s;
     s.g.Round.HandInPlay = true;  // the note under the buttons shows
     frmHouseRules d(s.g, s.w.get());
-    // The house edge is shown once worked out.
-    while (d.EdgePending()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    // The house edge and what each rule is worth are shown once worked out.
+    while (d.EdgePending() || d.WorthsPending())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents();
     return Save(d, dir, "house-rules.png");
 }
 

@@ -8,9 +8,14 @@
 
 // What a cell of a basic strategy calls for: a play, or a first play and the
 // play to make when the first can't be made (DoubleHit: double down, else hit).
-enum class StrategyCode : std::uint8_t { Hit, Stand, DoubleHit, DoubleStand, SplitHit, SplitStand, SurrenderHit, SurrenderStand };
+// SurrenderSplit, a pair's cell: surrender, else split, else hit.
+enum class StrategyCode : std::uint8_t {
+    Hit, Stand, DoubleHit, DoubleStand, SplitHit, SplitStand, SurrenderHit, SurrenderStand, SurrenderSplit
+};
+inline constexpr int kStrategyCodeCount = 9;
 
-// The text a strategy file holds for a code: "H", "S", "Dh", "Ds", "Ph", "Ps", "Rh", "Rs".
+// The text a strategy file holds for a code: "H", "S", "Dh", "Ds", "Ph", "Ps", "Rh", "Rs", "Rp".
+// A copy of the program that knows no "Rp" reads it as any unknown text: a stand.
 constexpr const char* CodeText(StrategyCode code)
 {
     switch (code) {
@@ -22,6 +27,7 @@ constexpr const char* CodeText(StrategyCode code)
     case StrategyCode::SplitStand: return "Ps";
     case StrategyCode::SurrenderHit: return "Rh";
     case StrategyCode::SurrenderStand: return "Rs";
+    case StrategyCode::SurrenderSplit: return "Rp";
     }
     return "";
 }
@@ -29,7 +35,7 @@ constexpr const char* CodeText(StrategyCode code)
 // The code a file's text stands for, exactly as written; none for any other text.
 constexpr std::optional<StrategyCode> CodeOfText(std::string_view text)
 {
-    for (int c = 0; c < 8; ++c)
+    for (int c = 0; c < kStrategyCodeCount; ++c)
         if (text == CodeText(static_cast<StrategyCode>(c))) return static_cast<StrategyCode>(c);
     return std::nullopt;
 }
@@ -45,12 +51,14 @@ constexpr PlayerAction FirstPlay(StrategyCode code)
     case StrategyCode::SplitHit:
     case StrategyCode::SplitStand: return PlayerAction::Split;
     case StrategyCode::SurrenderHit:
-    case StrategyCode::SurrenderStand: return PlayerAction::Surrender;
+    case StrategyCode::SurrenderStand:
+    case StrategyCode::SurrenderSplit: return PlayerAction::Surrender;
     }
     return PlayerAction::Stand;
 }
 
-// The play when the first can't be made: hit or stand (a one-play code's own play).
+// The play when the first can't be made: hit or stand (a one-play code's own
+// play); a split for SurrenderSplit, whose third play is LastPlay.
 constexpr PlayerAction SecondPlay(StrategyCode code)
 {
     switch (code) {
@@ -58,8 +66,16 @@ constexpr PlayerAction SecondPlay(StrategyCode code)
     case StrategyCode::DoubleHit:
     case StrategyCode::SplitHit:
     case StrategyCode::SurrenderHit: return PlayerAction::Hit;
+    case StrategyCode::SurrenderSplit: return PlayerAction::Split;
     default: return PlayerAction::Stand;
     }
+}
+
+// The play when neither of the first two can be made: a hit for SurrenderSplit
+// (the pair stays a stiff hand), else the second play.
+constexpr PlayerAction LastPlay(StrategyCode code)
+{
+    return code == StrategyCode::SurrenderSplit ? PlayerAction::Hit : SecondPlay(code);
 }
 
 // A cell of a strategy table: a code; or nothing, in a table never filled

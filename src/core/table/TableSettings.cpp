@@ -43,7 +43,24 @@ std::string ConfirmGameOptions(GameState& game, const GameOptionsForm& form)
 
 HouseRulesForm OpenHouseRules(GameState& game)
 {
-    return LoadHouseRulesDialog(settingsOf(game), game.Rules);
+    const CIniManager& settings = settingsOf(game);
+    const ProfileSnapshot file = settings.Snapshot();
+    bool stored = false;
+    for (const HouseRuleKey& key : HouseRuleKeys)
+        stored = stored || (key.DialogReads && file.HasKey(SettingsKeys::HouseRules, key.Key));
+    if (stored) return LoadHouseRulesDialog(settings, game.Rules);
+    // No rule stored yet: the window shows the rules the table plays by and changes none of them
+    // (the start-up surrender, 3, allows it: "Late").
+    HouseRulesForm form;
+    for (std::size_t g = 0; g < HouseRulesText::Groups.size(); ++g) {
+        const auto& group = HouseRulesText::Groups[g];
+        const int value = game.Rules.*group.Field;
+        const bool surrender = group.Field == &HouseRuleSettings::Surrender;
+        form.Choices[g] = value >= 1 && value <= group.Count ? value : surrender ? 2 : 1;
+    }
+    for (std::size_t c = 0; c < HouseRulesText::Checks.size(); ++c)
+        form.Checks[c] = game.Rules.*HouseRulesText::Checks[c].Field == 1;
+    return form;
 }
 
 void ConfirmHouseRules(GameState& game, const HouseRulesForm& form)

@@ -17,7 +17,8 @@ void ChooseDeckBack(GameState& game, int back);
 // are in the table state, the file and the pauses.
 std::string ConfirmGameOptions(GameState& game, const GameOptionsForm& form);
 
-// Opening the house rules dialog: the file's rules into the table state.
+// Opening the house rules dialog: the file's rules into the table state; with no rule stored
+// yet, the rules the table plays by, unchanged.
 HouseRulesForm OpenHouseRules(GameState& game);
 // "&OK": the form into the table state and the file.
 void ConfirmHouseRules(GameState& game, const HouseRulesForm& form);

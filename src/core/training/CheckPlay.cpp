@@ -174,6 +174,7 @@ PlayJudgement JudgePlay(GameState& game, PlayerAction action)
     game.Round.HouseRuleRefused = blocked;
     // The first play of the code, or its second when the first is blocked.
     j.Resolved = blocked ? SecondPlay(j.Stored) : FirstPlay(j.Stored);
+    if (blocked && j.Resolved == PlayerAction::Split && SplitRefused(game, h)) j.Resolved = LastPlay(j.Stored);
     if ((j.Resolved == PlayerAction::Hit || j.Resolved == PlayerAction::Double) && DrawRefused(game, h))
         j.Resolved = PlayerAction::Stand;
 

@@ -12,9 +12,12 @@
 namespace {
 
 // First play of a two-part code unless the house has just refused it; a
-// surrender code is a surrender, which the drill can't refuse.
+// surrender code is a surrender, which the drill can't refuse. The drill
+// offers no surrender, so "surrender, else split" asks for the split.
 PlayerAction Resolve(StrategyCode code, StrategyTable table, bool refused)
 {
+    if (code == StrategyCode::SurrenderSplit)
+        return refused || table != StrategyTable::Pair ? LastPlay(code) : PlayerAction::Split;
     switch (FirstPlay(code)) {
     case PlayerAction::Double:
         return refused ? SecondPlay(code) : PlayerAction::Double;

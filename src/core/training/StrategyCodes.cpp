@@ -7,7 +7,7 @@
 namespace {
 
 using C = StrategyCode;
-const std::array<StrategyCodeLook, 8> kLegend{{
+const std::array<StrategyCodeLook, kStrategyCodeCount> kLegend{{
     {CodeText(C::Hit), "Hit", {0, 192, 0}, {255, 255, 255}},
     {CodeText(C::Stand), "Stand", {255, 0, 0}, {255, 255, 255}},
     {CodeText(C::DoubleHit), "Double/Hit", {0, 0, 255}, {255, 255, 255}},
@@ -16,12 +16,15 @@ const std::array<StrategyCodeLook, 8> kLegend{{
     {CodeText(C::SplitStand), "Split Pair/Stand", {192, 192, 0}, {0, 0, 0}},
     {CodeText(C::SurrenderHit), "Surrender/Hit", {255, 192, 255}, {0, 0, 0}},
     {CodeText(C::SurrenderStand), "Surrender/Stand", {255, 128, 255}, {0, 0, 0}},
+    // Between the surrenders' pink and the splits' yellow.
+    {CodeText(C::SurrenderSplit), "Surrender/Split Pair", {255, 176, 96}, {0, 0, 0}},
 }};
 
 // A code read from a file that the editor does not know.
 const StrategyCodeLook kUnknown{"", "", {192, 192, 192}, {0, 0, 0}};
 
-const StrategyCode kCycle[8] = {C::Stand, C::Hit, C::DoubleStand, C::DoubleHit, C::SplitHit, C::SplitStand, C::SurrenderHit, C::SurrenderStand};
+const StrategyCode kCycle[9] = {C::Stand,     C::Hit,        C::DoubleStand,    C::DoubleHit,     C::SplitHit,
+                               C::SplitStand, C::SurrenderHit, C::SurrenderStand, C::SurrenderSplit};
 
 const char* const kRowCaptions[3][10] = {
     {"17", "16", "15", "14", "13", "12", "11", "10", "9", "8"},
@@ -33,7 +36,7 @@ const char* const kColumnCaptions[10] = {"2", "3", "4", "5", "6", "7", "8", "9",
 
 } // namespace
 
-const std::array<StrategyCodeLook, 8>& StrategyLegend() { return kLegend; }
+const std::array<StrategyCodeLook, kStrategyCodeCount>& StrategyLegend() { return kLegend; }
 
 const StrategyCodeLook& LookOf(const std::string& text)
 {
@@ -46,10 +49,13 @@ bool IsStrategyCode(const std::string& text) { return CodeOfText(text).has_value
 
 std::string ShownText(const StrategyCell& cell) { return cell.Empty() ? std::string(CodeText(StrategyCode::Stand)) : cell.Text(); }
 
-StrategyCode NextCode(StrategyCode shown, bool forward)
+StrategyCode NextCode(StrategyCode shown, bool forward, StrategyTable table)
 {
-    for (int i = 0; i < 8; ++i)
-        if (shown == kCycle[i]) return kCycle[(i + (forward ? 1 : 7)) % 8];
+    const int n = table == StrategyTable::Pair ? 9 : 8;
+    for (int i = 0; i < n; ++i)
+        if (shown == kCycle[i]) return kCycle[(i + (forward ? 1 : n - 1)) % n];
+    // "Rp" outside the pair table (from a file) steps on as "Rs" would.
+    if (shown == C::SurrenderSplit) return forward ? C::Stand : C::SurrenderStand;
     return shown;
 }
 

@@ -21,18 +21,21 @@ struct StrategyCodeLook {
     Rgb Text;
 };
 
-// The eight codes in the legend's order: "H", "S", "Dh", "Ds", "Ph", "Ps", "Rh", "Rs".
-const std::array<StrategyCodeLook, 8>& StrategyLegend();
-// The look of a cell's text; a text that is none of the eight codes gets a grey cell.
+// The codes in the legend's order: "H", "S", "Dh", "Ds", "Ph", "Ps", "Rh", "Rs", "Rp".
+const std::array<StrategyCodeLook, kStrategyCodeCount>& StrategyLegend();
+// The look of a cell's text; a text that is none of the codes gets a grey cell.
 const StrategyCodeLook& LookOf(const std::string& text);
 bool IsStrategyCode(const std::string& text);
 
 inline constexpr const char* kLegendNote = "Dh - Rs  If you can't Double Down, Split or Surrender then Hit or Stand";
+// "Rp" has a third play, so the legend says it on a line of its own.
+inline constexpr const char* kLegendNoteSurrenderSplit = "Rp  If you can't Surrender then Split, if you can't Split then Hit";
 
 // The text a cell shows: "S" for an empty cell.
 std::string ShownText(const StrategyCell& cell);
-// One step through "S" "H" "Ds" "Dh" "Ph" "Ps" "Rh" "Rs", forward or backward.
-StrategyCode NextCode(StrategyCode shown, bool forward);
+// One step through "S" "H" "Ds" "Dh" "Ph" "Ps" "Rh" "Rs", forward or backward;
+// in the pair table "Rp" comes after "Rs" (only a pair can split after a refused surrender).
+StrategyCode NextCode(StrategyCode shown, bool forward, StrategyTable table = StrategyTable::Hard);
 
 // The table of a view, cells 1 to 100.
 std::array<StrategyCell, 101>& StrategyCells(GameState& game, StrategyTable table);

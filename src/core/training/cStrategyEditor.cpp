@@ -28,7 +28,7 @@ void cStrategyEditor::Click(int cell, bool leftButton)
     // An empty cell shows "S"; a text that is no code stays as it is.
     const std::optional<StrategyCode> shown = c.Empty() ? StrategyCode::Stand : c.Code();
     if (!shown) return;
-    c = NextCode(*shown, leftButton);
+    c = NextCode(*shown, leftButton, view_);
 }
 
 std::optional<std::string> cStrategyEditor::Load(const std::string& path)

@@ -1,6 +1,10 @@
 #include "gui/settings/frmHouseRules.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -15,12 +19,38 @@ namespace {
 
 constexpr int kWidth = 580, kHeight = 425;
 constexpr int kRow = 20;
+constexpr int kCheckRow = 21;
+constexpr int kWorthWidth = 40;
+constexpr int kWideWorth = 52;  // a check may be worth ten per cent and more
+constexpr std::size_t kFirstCheck = 13;  // the worths of the checks follow the groups' options
+
+QLabel* WorthLabel(QWidget* parent, int x, int y, std::size_t index, int width = kWorthWidth)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("lblWorth%1").arg(index));
+    l->setGeometry(x, y, width, kRow);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont f = l->font();
+    f.setPointSizeF(f.pointSizeF() * 0.8);
+    l->setFont(f);
+    l->setToolTip(QString::fromUtf8(exact::kRuleChoiceTexts[index].Explanation));
+    return l;
+}
 
 } // namespace
 
+QString frmHouseRules::WorthText(double points)
+{
+    const double shown = std::round(points * 100.0) / 100.0;
+    // A thin space before the per cent sign: the figures share narrow rows with their rules.
+    if (shown == 0) return QStringLiteral("0.00\u2009%");
+    return (shown > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + QString::number(std::abs(shown), 'f', 2) +
+           QStringLiteral("\u2009%");
+}
+
 frmHouseRules::frmHouseRules(GameState& game, QWidget* parent)
     : SettingsDialog(QString::fromLatin1(HouseRulesText::Caption), QSize(kWidth, kHeight), parent),
-      edge_(&exact::TablesEdge), game_(game)
+      edge_(&exact::TablesEdge), worths_(&frmHouseRules::ComputeWorths), game_(game)
 {
     namespace T = HouseRulesText;
     setObjectName(QStringLiteral("frmHouseRules"));
@@ -29,19 +59,24 @@ frmHouseRules::frmHouseRules(GameState& game, QWidget* parent)
     // The five groups stacked on the left; two short options share a row.
     int y = 50;
     QWidget* previous = nullptr;
+    std::size_t worth = 0;
     for (std::size_t g = 0; g < T::Groups.size(); ++g) {
         const auto& group = T::Groups[g];
         const bool paired = group.Count == 4 || g == 4;
         const int rows = paired ? (group.Count + 1) / 2 : group.Count;
         auto* frame = new QGroupBox(QString::fromLatin1(group.Caption), this);
         frame->setObjectName(QStringLiteral("fraGroup%1").arg(g + 1));
-        frame->setGeometry(12, y, 210, 24 + rows * kRow + 6);
+        frame->setGeometry(12, y, 204, 24 + rows * kRow + 6);
         for (int i = 0; i < group.Count; ++i) {
             auto* opt = new QRadioButton(QString::fromLatin1(group.Options[static_cast<std::size_t>(i)]), frame);
             opt->setObjectName(QStringLiteral("optRule%1_%2").arg(g + 1).arg(i + 1));
             const int col = paired ? i % 2 : 0;
             const int row = paired ? i / 2 : i;
-            opt->setGeometry(12 + col * 92, 22 + row * kRow, paired ? 90 : 190, kRow);
+            const int x = 6 + col * 98, width = paired ? 96 : 192;
+            opt->setGeometry(x, 22 + row * kRow, width - kWorthWidth, kRow);
+            opt->setToolTip(QString::fromUtf8(exact::kRuleChoiceTexts[worth].Explanation));
+            lblWorth[worth] = WorthLabel(frame, x + width - kWorthWidth, 22 + row * kRow, worth);
+            ++worth;
             if (previous) setTabOrder(previous, opt);
             previous = opt;
             optRule[g].push_back(opt);
@@ -52,11 +87,16 @@ frmHouseRules::frmHouseRules(GameState& game, QWidget* parent)
 
     fraGeneral = new QGroupBox(QString::fromLatin1(T::GeneralRules), this);
     fraGeneral->setObjectName(QStringLiteral("fraGeneral"));
-    fraGeneral->setGeometry(234, 50, kWidth - 246, 24 + 11 * 22 + 8);
+    fraGeneral->setGeometry(226, 50, kWidth - 238, 24 + 11 * kCheckRow + 8);
     for (std::size_t c = 0; c < T::Checks.size(); ++c) {
         auto* chk = new QCheckBox(QString::fromLatin1(T::Checks[c].Caption), fraGeneral);
         chk->setObjectName(QStringLiteral("chkRule%1").arg(c));
-        chk->setGeometry(14, 24 + static_cast<int>(c) * 22, fraGeneral->width() - 24, 22);
+        const int rowY = 24 + static_cast<int>(c) * kCheckRow;
+        // As wide as its caption: the figure, right-aligned, keeps clear of it.
+        chk->setGeometry(4, rowY, std::min(chk->sizeHint().width(), fraGeneral->width() - 8 - kWorthWidth), kCheckRow);
+        chk->setToolTip(QString::fromUtf8(exact::kRuleChoiceTexts[kFirstCheck + c].Explanation));
+        lblWorth[kFirstCheck + c] =
+            WorthLabel(fraGeneral, fraGeneral->width() - 4 - kWideWorth, rowY, kFirstCheck + c, kWideWorth);
         setTabOrder(previous, chk);
         previous = chk;
         chkRule[c] = chk;
@@ -71,7 +111,16 @@ frmHouseRules::frmHouseRules(GameState& game, QWidget* parent)
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(kWidth - 96 - 12, buttonsY, 90, 28);
     cmdCancel->setAutoDefault(false);
-    setTabOrder(previous, cmdOK);
+    cmdCommonRules = new QPushButton(QStringLiteral("Co&mmon Rules"), this);
+    cmdCommonRules->setObjectName(QStringLiteral("cmdCommonRules"));
+    cmdCommonRules->setGeometry(226, buttonsY, 110, 28);
+    cmdCommonRules->setAutoDefault(false);
+    cmdCommonRules->setToolTip(QStringLiteral(
+        "The rules of a common shoe game: double down on any two cards, on soft hands and after splitting, up to "
+        "four hands, the dealer peeks under an Ace and a ten, no surrender, a blackjack paid at once."));
+    connect(cmdCommonRules, &QPushButton::clicked, this, &frmHouseRules::CommonRules);
+    setTabOrder(previous, cmdCommonRules);
+    setTabOrder(cmdCommonRules, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
     connect(cmdOK, &QPushButton::clicked, this, &frmHouseRules::OK);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -80,19 +129,27 @@ frmHouseRules::frmHouseRules(GameState& game, QWidget* parent)
     lblNextDeal->setObjectName(QStringLiteral("lblNextDeal"));
     lblNextDeal->setWordWrap(true);
     lblNextDeal->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblNextDeal->setGeometry(234, buttonsY + 54, kWidth - 246, kHeight - buttonsY - 56);
+    lblNextDeal->setGeometry(226, buttonsY + 70, kWidth - 238, kHeight - buttonsY - 72);
     lblNextDeal->setVisible(HouseRulesWaitForDeal(game_));
 
     lblHouseEdge = new QLabel(QString::fromStdString(exact::HouseEdgeText(std::nullopt)), this);
     lblHouseEdge->setObjectName(QStringLiteral("lblHouseEdge"));
     lblHouseEdge->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblHouseEdge->setGeometry(234, buttonsY + 32, kWidth - 246, 20);
+    lblHouseEdge->setGeometry(226, buttonsY + 32, kWidth - 238, 18);
+
+    lblHoleCardEdge = new QLabel(this);
+    lblHoleCardEdge->setObjectName(QStringLiteral("lblHoleCardEdge"));
+    lblHoleCardEdge->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblHoleCardEdge->setGeometry(226, buttonsY + 50, kWidth - 238, 18);
+    lblHoleCardEdge->setToolTip(QString::fromUtf8(exact::RuleExplanation(exact::RuleChoice::HoleCardFaceUp)));
+    lblHoleCardEdge->hide();
 
     const HouseRulesForm form = OpenHouseRules(game_);
     for (std::size_t g = 0; g < optRule.size(); ++g)
         optRule[g][static_cast<std::size_t>(form.Choices[g] - 1)]->setChecked(true);
     for (std::size_t c = 0; c < chkRule.size(); ++c) chkRule[c]->setChecked(form.Checks[c]);
 
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
     connect(&edge_, &OffThreadWorkBase::finished, this,
             [this] { lblHouseEdge->setText(QString::fromStdString(exact::HouseEdgeText(edge_.Result()))); });
     for (auto& group : optRule)
@@ -100,6 +157,12 @@ frmHouseRules::frmHouseRules(GameState& game, QWidget* parent)
             connect(opt, &QRadioButton::toggled, this, [this](bool on) { if (on) RequestEdge(); });
     for (QCheckBox* chk : chkRule) connect(chk, &QCheckBox::toggled, this, [this] { RequestEdge(); });
     RequestEdge();
+}
+
+frmHouseRules::~frmHouseRules()
+{
+    // A computation still running stops soon; its figures go nowhere.
+    if (cancel_) *cancel_ = true;
 }
 
 HouseRulesForm frmHouseRules::Form() const
@@ -118,7 +181,80 @@ HouseRulesForm frmHouseRules::Form() const
 void frmHouseRules::RequestEdge()
 {
     lblHouseEdge->setText(QString::fromStdString(exact::HouseEdgeText(std::nullopt)));
-    edge_.Request(exact::RulesOfForm(game_, Form()));
+    const HouseRules rules = exact::RulesOfForm(game_, Form());
+    edge_.Request(rules);
+
+    // The worths of the rules as ticked before supersede those of any earlier ticks.
+    *cancel_ = true;
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    ++generation_;
+    for (std::size_t i = 0; i < lblWorth.size(); ++i)
+        lblWorth[i]->setText(exact::InForce(rules, exact::kRuleChoiceTexts[i].Choice) && !exact::IsCheck(exact::kRuleChoiceTexts[i].Choice)
+                                 ? QString()
+                                 : QStringLiteral("\u2026"));
+    holeCardTicked_ = rules.HoleCardFaceUp && !rules.DealerNoHoleCard;
+    lblHoleCardEdge->setText(QStringLiteral("House edge with the hole card seen and used: \u2026"));
+    lblHoleCardEdge->setVisible(holeCardTicked_);
+    worths_.Request(WorthJob{rules, generation_, this, cancel_});
+}
+
+bool frmHouseRules::ComputeWorths(const WorthJob& job)
+{
+    const QPointer<frmHouseRules> window = job.Window;
+    const int generation = job.Generation;
+    // Each figure is handed to the window thread as soon as it is known.
+    return exact::ComputeRuleWorths(
+        job.Rules,
+        [window, generation](const exact::RuleWorth& worth) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [window, generation, worth] {
+                    if (window) window->TakeWorth(generation, worth);
+                },
+                Qt::QueuedConnection);
+        },
+        job.Cancel.get(), 2);
+}
+
+void frmHouseRules::TakeWorth(int generation, const exact::RuleWorth& worth)
+{
+    if (generation != generation_) return;
+    for (std::size_t i = 0; i < lblWorth.size(); ++i) {
+        if (exact::kRuleChoiceTexts[i].Choice != worth.Choice) continue;
+        lblWorth[i]->setText(WorthText(worth.EdgeChange));
+        QString tip = QString::fromUtf8(exact::kRuleChoiceTexts[i].Explanation);
+        tip += QStringLiteral("\nHouse edge with it %1: %2 %")
+                   .arg(exact::IsCheck(worth.Choice) ? QStringLiteral("flipped") : QStringLiteral("chosen"))
+                   .arg(worth.Edge, 0, 'f', 2);
+        lblWorth[i]->setToolTip(tip);
+    }
+    if (worth.Choice == exact::RuleChoice::HoleCardFaceUp && holeCardTicked_) {
+        // Ticked, the flip is to ignore the hole card: the edge with it seen is the flipped edge less the change.
+        const double seen = worth.Edge - worth.EdgeChange;
+        lblHoleCardEdge->setText(QStringLiteral("House edge with the hole card seen and used: %1")
+                                     .arg(WorthText(seen).remove(QLatin1Char('+'))));
+    }
+}
+
+void frmHouseRules::CommonRules()
+{
+    HouseRuleSettings shown = game_.Rules;
+    ApplyHouseRulesForm(shown, Form());
+    const HouseRuleSettings common = exact::CommonRules(shown);
+    namespace T = HouseRulesText;
+    // One request for the whole set: the controls change quietly, then the figures are asked for.
+    for (auto& group : optRule)
+        for (QRadioButton* opt : group) opt->blockSignals(true);
+    for (QCheckBox* chk : chkRule) chk->blockSignals(true);
+    for (std::size_t g = 0; g < optRule.size(); ++g) {
+        const int choice = common.*T::Groups[g].Field;
+        for (std::size_t i = 0; i < optRule[g].size(); ++i) optRule[g][i]->setChecked(static_cast<int>(i) + 1 == choice);
+    }
+    for (std::size_t c = 0; c < chkRule.size(); ++c) chkRule[c]->setChecked(common.*T::Checks[c].Field == 1);
+    for (auto& group : optRule)
+        for (QRadioButton* opt : group) opt->blockSignals(false);
+    for (QCheckBox* chk : chkRule) chk->blockSignals(false);
+    RequestEdge();
 }
 
 void frmHouseRules::OK()

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -426,6 +427,15 @@ void frmMain::BuildStatusPanel()
         value->setObjectName(QString::fromLatin1(r.name));
         labels_[r.label] = value;
     }
+    // Its own label beside the count's, shown while a counting system is in use.
+    lblNextRound_ = textLabel(panel, QString::fromStdString(NextRoundText(std::nullopt)), 11);
+    Place(lblNextRound_, QRect(20, 127, 170, 13), 11);
+    lblNextRound_->setObjectName(QStringLiteral("lblNextRound"));
+    lblNextRound_->setVisible(game_.Counting.CountingMode);
+    connect(&nextRound_, &OffThreadWorkBase::finished, this, [this] {
+        lblNextRound_->setText(QString::fromStdString(NextRoundText(nextRound_.Result())));
+    });
+
     auto* decks = textLabel(panel, QStringLiteral("Deck(s)"), 11);
     Place(decks, QRect(22, 109, 44, 13), 11);
     decks->setObjectName(QStringLiteral("lblDecks"));
@@ -464,7 +474,10 @@ void frmMain::BuildMenus()
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    item(options, "&House Rules", "mnuHouseRules", [this] { frmHouseRules(game_, this).exec(); });
+    item(options, "&House Rules", "mnuHouseRules", [this] {
+        frmHouseRules(game_, this).exec();
+        ScheduleNextRound();
+    });
     item(options, "&Game Options", "mnuGameOptions", [this] {
         frmGameOptions(game_, cards_, this).exec();
         ApplyTableSize();
@@ -486,6 +499,7 @@ void frmMain::BuildMenus()
     item(counting, "Counting &Systems", "mnuCountingSystems", [this] {
         frmCountingSystems dialog(game_, this);
         dialog.exec();
+        ScheduleNextRound();
     });
     item(counting, "&Flash Cards", "mnuFlashCards", [this, attention] {
         if (!game_.Counting.CountingMode) {
@@ -527,12 +541,37 @@ void frmMain::SetLabel(TableLabel label, const std::string& text)
     auto it = labels_.find(label);
     if (it != labels_.end())
         it->second->setText(QString::fromStdString(text));
+    ScheduleNextRound();
 }
 
 void frmMain::ClearFelt()
 {
     felt_->Surface().Clear();
     DrawRoundResult();
+    ScheduleNextRound();
+}
+
+void frmMain::ScheduleNextRound()
+{
+    // Looked at once the table's step is over: a round ends with its table cleared and the
+    // hand no longer in play, in either order.
+    if (nextRoundScheduled_ || !lblNextRound_) return;
+    nextRoundScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        nextRoundScheduled_ = false;
+        RequestNextRound();
+    });
+}
+
+void frmMain::RequestNextRound()
+{
+    lblNextRound_->setVisible(game_.Counting.CountingMode);
+    if (!game_.Counting.CountingMode) return;
+    std::optional<NextRoundShoe> next = NextRoundShoeOf(game_);
+    if (!next || next == nextRoundAsked_) return;
+    nextRoundAsked_ = next;
+    lblNextRound_->setText(QString::fromStdString(NextRoundText(std::nullopt)));
+    nextRound_.Request(*next);
 }
 
 void frmMain::ShowRoundResult(const std::string& text) { roundResult_ = QString::fromStdString(text); }
@@ -558,7 +597,11 @@ void frmMain::DrawRoundResult()
 
 void frmMain::DrawArrow(int x, int y) { cards_.DrawPixmap(feltId_, arrow_, x, y); }
 
-void frmMain::DrawDeckStatus(int percent) { deckStatus_->SetPercent(percent); }
+void frmMain::DrawDeckStatus(int percent)
+{
+    deckStatus_->SetPercent(percent);
+    ScheduleNextRound();
+}
 
 void frmMain::PaintChipArea(std::span<const ChipImage> chips) { chipArea_->PaintChips(chips); }
 

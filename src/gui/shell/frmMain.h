@@ -14,6 +14,8 @@
 #include "core/table/cTable.h"
 #include "core/training/DrillSession.h"
 #include "core/training/FlashCards.h"
+#include "core/training/NextRound.h"
+#include "gui/common/OffThreadWork.h"
 
 class ActionControl;
 class CardSurfaceWidget;
@@ -36,6 +38,10 @@ public:
     ChipAreaWidget* ChipArea() const { return chipArea_; }
     DeckStatusWidget* DeckStatus() const { return deckStatus_; }
     QLabel* Label(TableLabel label) const { return labels_.at(label); }
+    // Beside the count: the player's edge of the next round for the cards left in the shoe.
+    QLabel* NextRoundLabel() const { return lblNextRound_; }
+    // True while that edge is being worked out (for tests).
+    bool NextRoundPending() const { return nextRound_.Busy(); }
     ActionControl* ActionLabel(int index) const { return actionLabels_[static_cast<std::size_t>(index - 1)]; }
     ActionControl* ActionButton(int index) const { return actionButtons_[static_cast<std::size_t>(index - 1)]; }
     // A menu item by its object name ("mnuNewGame", "mnuExit", ...).
@@ -97,6 +103,10 @@ private:
     void UncoverCards();
     void DrawHandTotals();
     void DrawRoundResult();
+    // Between rounds, with a counting system in use: asks for the next round's edge when the
+    // shoe or the rules have changed since the last figure.
+    void RequestNextRound();
+    void ScheduleNextRound();
     QString roundResult_;
     const QPixmap& SmallChipPicture(int denomination);
     // Remembers where a widget goes in table pixels (and its font's pixel
@@ -132,6 +142,10 @@ private:
     bool inFeltPaint_ = false;
     QLabel* actionPanel_ = nullptr;
     QLabel* statusPanel_ = nullptr;
+    QLabel* lblNextRound_ = nullptr;
+    OffThreadWork<NextRoundShoe, std::optional<double>> nextRound_{&NextRoundPlayerEdge};
+    std::optional<NextRoundShoe> nextRoundAsked_;
+    bool nextRoundScheduled_ = false;
     int hoverLabel_ = 0;
     int hoverButton_ = 0;
     QPixmap buttonUp_, buttonDown_, arrow_;

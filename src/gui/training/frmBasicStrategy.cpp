@@ -100,7 +100,7 @@ frmBasicStrategy::frmBasicStrategy(GameState& game, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
-    setFixedSize(536, 360);
+    setFixedSize(536, 378);
 
     name_ = new QLabel(QString::fromLatin1(cStrategyEditor::UserDefined), this);
     name_->setObjectName(QStringLiteral("lblName"));
@@ -192,7 +192,7 @@ QWidget* frmBasicStrategy::BuildPanel()
 {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("picStrategy"));
-    panel->setFixedSize(412, 286);
+    panel->setFixedSize(412, 304);
     panel->setAutoFillBackground(true);
     QPalette pal = panel->palette();
     pal.setColor(QPalette::Window, kPanelGreen);
@@ -228,11 +228,14 @@ QWidget* frmBasicStrategy::BuildPanel()
         PaintCell(p, QRect(0, 0, kCell, kCell), look.Code);
         p.end();
         square->setPixmap(pm);
-        whiteLabel(panel, QString::fromLatin1(look.Caption), QRect(legendX + kCell + 6, y, 120, kCell), 12);
-        y += 24;
+        whiteLabel(panel, QString::fromLatin1(look.Caption), QRect(legendX + kCell + 6, y, 140, kCell), 12);
+        y += 22;
     }
     auto* note = whiteLabel(panel, QString::fromLatin1(kLegendNote), QRect(8, gridY + grid_->height() + 10, 400, 18), 11);
     note->setObjectName(QStringLiteral("lblNote"));
+    auto* note2 = whiteLabel(panel, QString::fromLatin1(kLegendNoteSurrenderSplit),
+                             QRect(8, gridY + grid_->height() + 28, 400, 18), 11);
+    note2->setObjectName(QStringLiteral("lblNoteRp"));
     return panel;
 }
 

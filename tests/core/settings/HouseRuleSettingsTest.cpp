@@ -14,25 +14,41 @@ namespace {
 using RulesFile = SettingsFolder;
 constexpr auto Lines = NonBlankLines;
 
-TEST(HouseRuleSettings, EmptySectionOpensWithTheFirstOptionsAndNoChecksThenWritesThem)
+// With no rule stored yet the window shows the rules in force at the table (the start-up
+// defaults: surrender allowed) and opening it changes none; OK then writes them.
+TEST(HouseRuleSettings, EmptySectionOpensWithTheRulesInForceThenWritesThem)
 {
     RulesFile f;
     f.g.Rules.Surrender = 3;
     f.g.Rules.HitSoft17 = 1;
     f.g.Rules.DealerBlackJackAutoWin = 1;  // no control: written back as it is
+    const HouseRuleSettings before = f.g.Rules;
     HouseRulesForm form = OpenHouseRules(f.g);
-    EXPECT_EQ(form.Choices, (std::array<int, 5>{1, 1, 1, 1, 1}));
-    EXPECT_EQ(form.Checks, (std::array<bool, 11>{}));
-    EXPECT_EQ(f.g.Rules.Surrender, 1);
-    EXPECT_EQ(f.g.Rules.HitSoft17, 0);
+    EXPECT_EQ(form.Choices, (std::array<int, 5>{1, 1, 1, 1, 2}));
+    EXPECT_EQ(form.Checks, (std::array<bool, 11>{false, false, false, true}));
+    EXPECT_EQ(f.g.Rules, before);  // then "&Cancel": the table plays on as it did
     EXPECT_EQ(f.Read(), "");
     ConfirmHouseRules(f.g, form);
     EXPECT_EQ(Lines(f.Read()), (std::vector<std::string>{
                                    "[House Rules]", "SplitBase=1", "NumSplits=1", "DoubleDown=1", "DealerPeeks=1",
-                                   "Surrender=1", "DoubleDownAfterSplit=0", "DoubleDownSoft=0",
-                                   "DoubleDownAnyNumber=0", "HitSoft17=0", "ResplitAces=0", "DrawToSplitAce=0",
+                                   "Surrender=2", "DoubleDownAfterSplit=0", "DoubleDownSoft=0",
+                                   "DoubleDownAnyNumber=0", "HitSoft17=1", "ResplitAces=0", "DrawToSplitAce=0",
                                    "SixCardPlayerWin=0", "PlayerLosesTie=0", "PlayerBlackJackAutoWin=0",
                                    "DealerBlackJackAutoWin=1", "DealHoleCardFaceUp=0", "DealerNoHoleCard=0"}));
+}
+
+// One stored rule is enough for the file to be read, each missing key with its dialog default.
+TEST(HouseRuleSettings, OneStoredRuleOpensWithTheDialogsDefaultsForTheRest)
+{
+    RulesFile f;
+    f.Write("[House Rules]\nNumSplits=2\n");
+    f.g.Rules.Surrender = 3;
+    f.g.Rules.HitSoft17 = 1;
+    HouseRulesForm form = OpenHouseRules(f.g);
+    EXPECT_EQ(form.Choices, (std::array<int, 5>{1, 2, 1, 1, 1}));
+    EXPECT_EQ(form.Checks, (std::array<bool, 11>{}));
+    EXPECT_EQ(f.g.Rules.Surrender, 1);
+    EXPECT_EQ(f.g.Rules.HitSoft17, 0);
 }
 
 TEST(HouseRuleSettings, FullSectionOpensWithItsValues)

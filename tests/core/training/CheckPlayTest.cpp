@@ -202,6 +202,27 @@ TEST(CheckPlay, EmptyAndForeignCodes)
     });
 }
 
+// "Rp": surrender the pair where the house allows it, else split it, else hit it.
+TEST(CheckPlay, SurrenderElseSplit)
+{
+    auto never = rules({{&HouseRuleSettings::Surrender, 1}});
+    auto split3 = rules({{&HouseRuleSettings::NumSplits, 3}});
+    auto neverSplit3 = rules({{&HouseRuleSettings::Surrender, 1}, {&HouseRuleSettings::NumSplits, 3}});
+    RunCases({
+        {"88 v A surrender", {{"8", "8"}}, {"2", "A"}, Pair, 40, "Rp", nullptr, "R", "R", true, ""},
+        {"88 v A split where surrender is allowed", {{"8", "8"}}, {"2", "A"}, Pair, 40, "Rp", nullptr, "P", "R", false,
+         "You must Surrender on a Pair of 8's with a Ace showing." + CRLF},
+        {"88 v A surrender never: split", {{"8", "8"}}, {"2", "A"}, Pair, 40, "Rp", never, "P", "P", true, ""},
+        {"88 v A surrender never: hit is wrong", {{"8", "8"}}, {"2", "A"}, Pair, 40, "Rp", never, "H", "P", false,
+         "You must Split a Pair of 8's with a Ace showing." + CRLF + "You should Always split a pair of 8's."},
+        {"88 v A after a split: split again", {{"8", "8"}, {"8"}}, {"2", "A"}, Pair, 40, "Rp", split3, "P", "P", true, ""},
+        {"88 v A after the splits allowed: hit", {{"8", "8"}, {"8"}}, {"2", "A"}, Pair, 40, "Rp", nullptr, "S", "H", false,
+         "You must Hit a Pair of 8's with a Ace showing." + CRLF},
+        {"88 v A short of money: hit", {{"8", "8"}}, {"2", "A"}, Pair, 40, "Rp", lowMoney, "H", "H", true, ""},
+        {"88 v A no surrender, splits left after a split", {{"8", "8"}, {"8"}}, {"2", "A"}, Pair, 40, "Rp", neverSplit3, "P", "P", true, ""},
+    });
+}
+
 TEST(CheckPlay, SplitAcesWithoutDrawingStand)
 {
     auto dbl = rules({{&HouseRuleSettings::DoubleDownAfterSplit, 1}, {&HouseRuleSettings::DoubleDownSoft, 1}});

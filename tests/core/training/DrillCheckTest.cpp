@@ -77,6 +77,11 @@ TEST(DrillCheck, JudgesAndAdvisesLikeTheDrillsSayIt)
         // a surrender code in the pair table takes every answer.
         {"Ph in hard table", {C("10", 10), C("6", 6), C("7", 7)}, 'H', 16, "Ph", 'H', false, true, 'H', ""},
         {"Rs in pair table", {C("9", 9), C("9", 9), C("7", 7)}, 'P', 26, "Rs", 'P', false, true, 'R', ""},
+        // "Rp": the drill offers no surrender, so the pair is split; refused, it is hit.
+        {"eights v ace, Rp, split", {C("8", 8), C("8", 8), C("Ace", 1)}, 'P', 40, "Rp", 'P', false, true, 'P', ""},
+        {"eights v ace, Rp, stand", {C("8", 8), C("8", 8), C("Ace", 1)}, 'P', 40, "Rp", 'S', false, false, 'P',
+         "You must Split a Pair of 8's with a Ace showing." + CRLF + "You should Always split a pair of 8's."},
+        {"eights v ace, Rp, split refused", {C("8", 8), C("8", 8), C("Ace", 1)}, 'P', 40, "Rp", 'H', true, true, 'H', ""},
     };
     for (const Case& c : cases) {
         Drill d;

@@ -234,6 +234,25 @@ TEST(ExactTables, LateSurrenderShowsInTheHardTable)
     EXPECT_LT(res.EdgeCompositionDependent, exact::ComputeExact(Published(6, false)).EdgeCompositionDependent - 0.04);
 }
 
+// 8-8 against an Ace with late surrender: given up where the dealer hits soft 17, split where he
+// stands (Wizard of Odds, "4-Deck to 8-Deck Blackjack Strategy", both charts: "Rp" only under
+// H17), and split where surrender is not allowed.
+TEST(ExactTables, EightsAgainstAnAceSurrenderElseSplitWhereTheDealerHitsSoft17)
+{
+    constexpr int kEightsAgainstAce = 3 * 10 + 9;
+    struct Case { bool h17; bool surrender; const char* code; } cases[] = {
+        {true, true, "Rp"}, {false, true, "Ph"}, {true, false, "Ph"},
+    };
+    for (const Case& c : cases) {
+        HouseRules r = Published(6, c.h17);
+        r.Surrender = c.surrender;
+        const auto res = exact::ComputeExact(r);
+        EXPECT_STREQ(CodeText(res.Pairs[kEightsAgainstAce]), c.code) << c.h17 << c.surrender;
+        // 8-8 against a ten is split everywhere.
+        EXPECT_EQ(FirstPlay(res.Pairs[3 * 10 + 8]), PlayerAction::Split) << c.h17 << c.surrender;
+    }
+}
+
 // A published single-deck chart, dealer stands on soft 17, no double after split (S. Jacobs,
 // rec.gambling.blackjack FAQ, B10, "What is the correct basic strategy for single deck
 // Blackjack?", jay.purplewire.com/blackjack/single.txt), columns 2..10, A; the pair rows by their
@@ -365,7 +384,9 @@ TEST(ExactResultShape, EveryHandAndCellIsFilled)
         EXPECT_NE(FirstPlay(res.Hard[i]), PlayerAction::Split) << "hard " << i + 1;
         EXPECT_NE(FirstPlay(res.Soft[i]), PlayerAction::Split) << "soft " << i + 1;
         EXPECT_NE(FirstPlay(res.Soft[i]), PlayerAction::Surrender) << "soft " << i + 1;
-        EXPECT_NE(FirstPlay(res.Pairs[i]), PlayerAction::Surrender) << "pairs " << i + 1;
+        // A pair surrenders only as "surrender, else split".
+        if (FirstPlay(res.Pairs[i]) == PlayerAction::Surrender)
+            EXPECT_EQ(res.Pairs[i], StrategyCode::SurrenderSplit) << "pairs " << i + 1;
     }
     ASSERT_NE(res.Find(10, 6, 10), nullptr);
     EXPECT_EQ(res.Find(6, 10, 10)->Card1, 6);

@@ -21,7 +21,7 @@ int Cell(int row, int up) { return (row - 1) * 10 + (up == 11 ? 10 : up - 1); }
 TEST(ReadyStrategies, EveryCellHoldsACodeOfItsTable)
 {
     const std::set<std::string> hard{"S", "H", "Dh", "Ds", "Rh", "Rs"}, soft{"S", "H", "Dh", "Ds"},
-        pair{"S", "H", "Dh", "Ds", "Ph", "Ps"};
+        pair{"S", "H", "Dh", "Ds", "Ph", "Ps", "Rp"};
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kFolder)) {
         ++files;
@@ -68,6 +68,7 @@ TEST(ReadyStrategies, KnownPlaysOfTheMultiDeckCharts)
         {StrategyTable::Pair, 3, 7, "S", "S"},     // 99 v 7
         {StrategyTable::Pair, 3, 8, "Ps", "Ps"},   // 99 v 8
         {StrategyTable::Pair, 4, 10, "Ph", "Ph"},  // 88 v 10
+        {StrategyTable::Pair, 4, 11, "Ph", "Rp"},  // 88 v A: surrender, else split, where the dealer hits soft 17
         {StrategyTable::Pair, 7, 9, "Dh", "Dh"},   // 55 v 9
         {StrategyTable::Pair, 8, 5, "Ph", "Ph"},   // 44 v 5
         {StrategyTable::Pair, 6, 2, "Ph", "Ph"},   // 66 v 2

@@ -245,8 +245,10 @@ TEST(StrategyEditor, CodesAndColours)
         {"Ps", "Split Pair/Stand", {192, 192, 0}, {0, 0, 0}},
         {"Rh", "Surrender/Hit", {255, 192, 255}, {0, 0, 0}},
         {"Rs", "Surrender/Stand", {255, 128, 255}, {0, 0, 0}},
+        {"Rp", "Surrender/Split Pair", {255, 176, 96}, {0, 0, 0}},
     };
-    for (std::size_t i = 0; i < 8; ++i) {
+    ASSERT_EQ(StrategyLegend().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
         EXPECT_STREQ(StrategyLegend()[i].Code, c.code);
         EXPECT_STREQ(LookOf(c.code).Caption, c.caption);
@@ -299,6 +301,41 @@ TEST(StrategyEditor, ClicksCycleAndStoreIntoTheView)
     t.game.Training.HardStrategy[9] = StrategyCell::FromText("X");
     e.Click(9, true);
     EXPECT_EQ(t.game.Training.HardStrategy[9].Text(), "X");
+}
+
+// "Rp" is read and written as a code of its own; in the pair view it follows "Rs".
+TEST(StrategyFiles, SurrenderElseSplitRoundTripsAndCyclesInThePairView)
+{
+    StrategyFolder s;
+    const std::string path = s.dir.Write("rp.TVR", "[Pairs]\n40=Rp\n[Hard]\n19=Rp\n");
+    ASSERT_EQ(LoadStrategy(s.g(), path), std::nullopt);
+    EXPECT_EQ(s.g().Training.PairStrategy[40], StrategyCode::SurrenderSplit);
+    EXPECT_EQ(s.g().Training.HardStrategy[19], StrategyCode::SurrenderSplit);
+    ASSERT_EQ(SaveStrategy(s.g(), s.dir.File("again.TVR")), std::nullopt);
+    const CIniManager file(s.dir.File("again.TVR"));
+    EXPECT_EQ(file.GetSetting("Pairs", "40"), "Rp");
+    // Case counts, as for every code.
+    EXPECT_FALSE(IsStrategyCode("RP"));
+    EXPECT_FALSE(IsStrategyCode("rp"));
+
+    cStrategyEditor e(s.g());
+    e.SetView(StrategyTable::Pair);
+    e.Click(39, false);  // S back to Rp
+    EXPECT_EQ(s.g().Training.PairStrategy[39], StrategyCode::SurrenderSplit);
+    e.Click(39, false);
+    EXPECT_EQ(s.g().Training.PairStrategy[39], StrategyCode::SurrenderStand);
+    e.Click(39, true);
+    e.Click(39, true);
+    EXPECT_EQ(s.g().Training.PairStrategy[39].Text(), "S");
+    // Nine left clicks bring a pair cell back.
+    for (int i = 0; i < 9; ++i) e.Click(38, true);
+    EXPECT_EQ(s.g().Training.PairStrategy[38].Text(), "S");
+    // In the hard view the cycle keeps its eight codes; an "Rp" from a file steps on to "S".
+    e.SetView(StrategyTable::Hard);
+    e.Click(18, false);
+    EXPECT_EQ(s.g().Training.HardStrategy[18], StrategyCode::SurrenderStand);
+    e.Click(19, true);
+    EXPECT_EQ(s.g().Training.HardStrategy[19], StrategyCode::Stand);
 }
 
 TEST(StrategyEditor, RowCaptionsByView)

@@ -11,6 +11,7 @@
 
 #include "core/table/TableRules.h"
 #include "core/training/exact/HouseEdge.h"
+#include "core/training/exact/RuleWorth.h"
 #include "gui/settings/frmHouseRules.h"
 #include "support/TableFixture.h"
 #include "ModalWindow.h"
@@ -158,6 +159,149 @@ TEST(HouseRulesWindow, ShowsTheHouseEdgeOfTheRulesAsTickedBeforeOk)
     });
     EXPECT_TRUE(ran);
     EXPECT_EQ(t.g.Rules.HitSoft17, 0);  // nothing taken before OK
+}
+
+
+bool WaitForWorths(frmHouseRules& d)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while ((d.WorthsPending() || d.EdgePending()) && clock.elapsed() < 300000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    QCoreApplication::processEvents();  // the last figures handed over
+    return !d.WorthsPending();
+}
+
+// "+0.22 %" and "\u22120.07 %" back to a number of percentage points.
+double Points(const QLabel* l)
+{
+    QString t = l->text();
+    t.replace(QChar(0x2212), QLatin1Char('-')).remove(QStringLiteral("\u2009%"));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    EXPECT_TRUE(ok) << l->objectName().toStdString() << ": " << l->text().toStdString();
+    return v;
+}
+
+std::size_t WorthIndex(exact::RuleChoice choice)
+{
+    for (std::size_t i = 0; i < exact::kRuleChoiceTexts.size(); ++i)
+        if (exact::kRuleChoiceTexts[i].Choice == choice) return i;
+    return 0;
+}
+
+// One click sets a common shoe game; at six decks its edge is the published 0.4 % (0.37 %
+// here, where the first hand may split Aces again).
+TEST(HouseRulesWindow, CommonRulesSetsTheCommonShoeGame)
+{
+    DialogWindow t;
+    t.g.Options.NumDecks = 6;
+    t.dir.Write("TVL.DAT", "[House Rules]\nSplitBase=2\nNumSplits=1\nDoubleDown=3\nSurrender=2\nHitSoft17=1\n"
+                           "SixCardPlayerWin=1\nDealHoleCardFaceUp=1\nDoubleDownAnyNumber=1\n");
+    const bool ran = WhileOpen<frmHouseRules>([&] { t.Menu("mnuHouseRules")->trigger(); }, [&](frmHouseRules& d) {
+        EXPECT_EQ(d.cmdCommonRules->text(), "Co&mmon Rules");
+        d.cmdCommonRules->click();
+        EXPECT_TRUE(d.optRule[0][0]->isChecked());  // Double Down "Any Value"
+        EXPECT_TRUE(d.optRule[1][2]->isChecked());  // "Three" splits: four hands
+        EXPECT_TRUE(d.optRule[2][1]->isChecked());  // the split base as it was
+        EXPECT_TRUE(d.optRule[3][1]->isChecked());  // "Under Ace and 10"
+        EXPECT_TRUE(d.optRule[4][0]->isChecked());  // Surrender "Never"
+        for (int c = 0; c < 11; ++c)
+            EXPECT_EQ(d.chkRule[c]->isChecked(), c == 0 || c == 1 || c == 8) << c;
+        EXPECT_EQ(d.lblHouseEdge->text().toStdString(), "House edge with basic strategy: \u2026");
+        ASSERT_TRUE(WaitForEdge(d));
+        EXPECT_EQ(d.lblHouseEdge->text().toStdString(), "House edge with basic strategy: 0.37 %");
+        d.cmdOK->click();
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(t.g.Rules.NumSplits, 3);
+    EXPECT_EQ(t.g.Rules.PlayerBlackJackAutoWin, 1);
+    EXPECT_EQ(t.g.Rules.HitSoft17, 0);
+    EXPECT_EQ(t.g.Rules.SplitBase, 2);
+}
+
+// Beside each rule the change in house edge were it flipped, with a tooltip of what it does.
+// Published six-deck figures (Wizard of Odds, "Blackjack House Edge Calculator"; P. Griffin,
+// "The Theory of Blackjack", rule variations): dealer hits soft 17 +0.22, no double after
+// splitting +0.14, late surrender -0.07 (all within a few hundredths).
+TEST(HouseRulesWindow, EachRuleShowsWhatFlippingItIsWorth)
+{
+    DialogWindow t;
+    t.g.Options.NumDecks = 6;
+    t.dir.Write("TVL.DAT", "[House Rules]\nNumSplits=3\nDealerPeeks=2\nSurrender=1\nDoubleDownAfterSplit=1\n"
+                           "DoubleDownSoft=1\nPlayerBlackJackAutoWin=1\n");
+    const bool ran = WhileOpen<frmHouseRules>([&] { t.Menu("mnuHouseRules")->trigger(); }, [&](frmHouseRules& d) {
+        using exact::RuleChoice;
+        EXPECT_EQ(d.chkRule[3]->toolTip().toStdString(), exact::RuleExplanation(RuleChoice::HitSoft17));
+        EXPECT_EQ(d.optRule[3][0]->toolTip().toStdString(), exact::RuleExplanation(RuleChoice::PeekUnderAce));
+        ASSERT_TRUE(WaitForWorths(d));
+        // A chosen option has no figure: choosing it changes nothing.
+        for (RuleChoice c : {RuleChoice::DoubleAnyValue, RuleChoice::ThreeSplits, RuleChoice::SplitByValue,
+                             RuleChoice::PeekUnderAceAndTen, RuleChoice::NoSurrender})
+            EXPECT_TRUE(d.lblWorth[WorthIndex(c)]->text().isEmpty()) << static_cast<int>(c);
+        EXPECT_NEAR(Points(d.lblWorth[WorthIndex(RuleChoice::HitSoft17)]), 0.22, 0.03);
+        EXPECT_NEAR(Points(d.lblWorth[WorthIndex(RuleChoice::DoubleAfterSplit)]), 0.14, 0.03);
+        EXPECT_NEAR(Points(d.lblWorth[WorthIndex(RuleChoice::LateSurrender)]), -0.07, 0.03);
+        // Splitting by index never forbids a split worth making.
+        EXPECT_EQ(d.lblWorth[WorthIndex(RuleChoice::SplitByIndex)]->text(), "0.00\u2009%");
+        // Losing ties costs the player far more than anything else here.
+        EXPECT_GT(Points(d.lblWorth[WorthIndex(RuleChoice::PlayerLosesTie)]), 5.0);
+        // Every figure is on the window, inside its group, right of its control.
+        for (std::size_t i = 0; i < d.lblWorth.size(); ++i) {
+            const QWidget* l = d.lblWorth[i];
+            EXPECT_TRUE(l->parentWidget()->rect().contains(l->geometry())) << i;
+        }
+        // The figure, right-aligned, starts after its check's caption ends.
+        for (int c = 0; c < 11; ++c) {
+            const QLabel* l = d.lblWorth[13 + c];
+            EXPECT_LE(d.chkRule[c]->geometry().right(), l->geometry().right() - l->fontMetrics().horizontalAdvance(l->text())) << c;
+        }
+        EXPECT_FALSE(d.lblHoleCardEdge->isVisible());
+        d.cmdCancel->click();
+    });
+    EXPECT_TRUE(ran);
+}
+
+// With the hole card dealt face up the window gives the edge of play that uses it (the tables
+// cannot): far below zero, the player ahead by about ten per cent.
+TEST(HouseRulesWindow, HoleCardFaceUpShowsTheEdgeOfPlayThatUsesIt)
+{
+    DialogWindow t;
+    t.g.Options.NumDecks = 6;
+    t.dir.Write("TVL.DAT", "[House Rules]\nNumSplits=3\nDealerPeeks=2\nSurrender=1\nDoubleDownAfterSplit=1\n"
+                           "DoubleDownSoft=1\nPlayerBlackJackAutoWin=1\nDealHoleCardFaceUp=1\n");
+    const bool ran = WhileOpen<frmHouseRules>([&] { t.Menu("mnuHouseRules")->trigger(); }, [&](frmHouseRules& d) {
+        EXPECT_TRUE(d.lblHoleCardEdge->isVisible());
+        ASSERT_TRUE(WaitForWorths(d));
+        QString text = d.lblHoleCardEdge->text();
+        ASSERT_TRUE(text.startsWith(QStringLiteral("House edge with the hole card seen and used: "))) << text.toStdString();
+        text.remove(0, text.indexOf(QLatin1Char(':')) + 2).replace(QChar(0x2212), QLatin1Char('-')).remove(QStringLiteral("\u2009%"));
+        EXPECT_NEAR(text.toDouble(), -10.7, 0.6);
+        d.chkRule[9]->click();
+        EXPECT_FALSE(d.lblHoleCardEdge->isVisible());
+        d.cmdCancel->click();
+    });
+    EXPECT_TRUE(ran);
+}
+
+// Before any rule is stored the window opens on the rules the table plays by, and Cancel leaves
+// them so: a new installation allows surrender.
+TEST(HouseRulesWindow, FirstOpenShowsTheRulesInForceAtTheTable)
+{
+    DialogWindow t;
+    ASSERT_EQ(t.g.Rules.Surrender, 3);
+    t.g.Rules.NumSplits = 2;
+    const bool ran = WhileOpen<frmHouseRules>([&] { t.Menu("mnuHouseRules")->trigger(); }, [&](frmHouseRules& d) {
+        EXPECT_TRUE(d.optRule[4][1]->isChecked());  // "Late"
+        EXPECT_TRUE(d.optRule[1][1]->isChecked());  // "Two"
+        d.cmdCancel->click();
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(t.g.Rules.Surrender, 3);
+    EXPECT_TRUE(RulesInForce(t.g).Surrender);
+    EXPECT_EQ(t.g.Rules.NumSplits, 2);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +17,8 @@
 #include "gui/cards/QtCardLibrary.h"
 #include "gui/shell/frmMain.h"
 #include "support/TableFixture.h"
+#include "core/table/TableRules.h"
+#include "core/training/NextRound.h"
 #include "TableWindow.h"
 #include "../common/GuiSupport.h"
 #include "gui/training/frmProgress.h"
@@ -384,3 +388,56 @@ TEST(MainWindow, TheTableStateOutlivesTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+bool WaitForNextRound(frmMain& w)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    } while (w.NextRoundPending() && clock.elapsed() < 120000);
+    QCoreApplication::processEvents();
+    return !w.NextRoundPending();
+}
+
+// While counting, the label beside the count gives the next round's edge for the cards left,
+// worked out off the window thread after each round; without counting it is hidden.
+TEST(MainWindow, NextRoundEdgeBesideTheCountAfterEachRound)
+{
+    Window t;
+    t.w->MenuItem("mnuNewGame")->trigger();
+    ASSERT_TRUE(WaitForNextRound(*t.w));
+    EXPECT_FALSE(t.w->NextRoundLabel()->isVisible());
+
+    t.g.Counting.CountingMode = true;
+    t.w->MenuItem("mnuNewGame")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(t.w->NextRoundLabel()->isVisible());
+    ASSERT_TRUE(WaitForNextRound(*t.w));
+    NextRoundShoe shoe;
+    shoe.Rules = RulesInForce(t.g);
+    shoe.Rules.NumDecks = 1;
+    shoe.Cards = exact::FullShoeOf(1);
+    EXPECT_EQ(t.w->NextRoundLabel()->text().toStdString(), NextRoundText(NextRoundPlayerEdge(shoe)));
+    // Beside the count, in the panel's row under it, not over another label.
+    EXPECT_GT(t.w->NextRoundLabel()->y(), t.w->Label(TableLabel::CurrentCount)->y());
+
+    const cTable::Stack& fives = t.table().StackAt(3);
+    QTest::mouseClick(t.w->ChipArea(), Qt::LeftButton, {}, QPoint(fives.baseX + 10, fives.baseY + 10));
+    t.clickFelt(230, 230);
+    StackShoe(*t.g.OnTable.Deck, {"10", "Queen", "9", "8"});
+    t.clickFelt(400, 250);
+    ASSERT_TRUE(t.g.Round.HandInPlay);
+    QTest::mouseClick(t.w->ActionLabel(2), Qt::LeftButton);  // Stand: 20 beats 17
+    ASSERT_FALSE(t.g.Round.HandInPlay);
+    ASSERT_TRUE(WaitForNextRound(*t.w));
+    for (int v : {10, 10, 9, 8}) --shoe.Cards[static_cast<std::size_t>(v)];
+    EXPECT_EQ(t.w->NextRoundLabel()->text().toStdString(), NextRoundText(NextRoundPlayerEdge(shoe)));
+    // Three ten-valued cards gone lower the player's edge.
+    EXPECT_LT(*NextRoundPlayerEdge(shoe), *NextRoundPlayerEdge(NextRoundShoe{shoe.Rules, exact::FullShoeOf(1)}));
+}
+
+}  // namespace

@@ -60,7 +60,7 @@ PlayerAction Decide(const HouseRules& r, const ExactResult& res, const GameState
     const bool pair = n == 2 && h.Item(2)->Value() == first;
     const int up = g.OnTable.DealerHand->Item(g.OnTable.DealerHand->Count())->Value();
     const StrategyCode code = Cell(res, h, up);
-    const bool splits = FirstPlay(code) == A::Split && pair && rules::MaySplitPair(r, first, hands, g.Round.CurrentHand);
+    const bool splits = (FirstPlay(code) == A::Split || SecondPlay(code) == A::Split) && pair && rules::MaySplitPair(r, first, hands, g.Round.CurrentHand);
     // A hand made by splitting Aces that may take no more cards stands, unless it splits again.
     if (split && first == 1 && !rules::MayHitSplitAce(r)) return splits ? A::Split : A::Stand;
     const A fallback = SecondPlay(code);
@@ -71,7 +71,10 @@ PlayerAction Decide(const HouseRules& r, const ExactResult& res, const GameState
     case A::Hit: return A::Hit;
     case A::Double: return rules::MayDouble(r, hard, ace, n, split) ? A::Double : fallback;
     case A::Split: return splits ? A::Split : fallback;
-    case A::Surrender: return n == 2 && !split && rules::MaySurrender(r) ? A::Surrender : fallback;
+    case A::Surrender:
+        if (n == 2 && !split && rules::MaySurrender(r)) return A::Surrender;
+        if (fallback == A::Split) return splits ? A::Split : LastPlay(code);
+        return fallback;
     case A::Stand: return A::Stand;
     }
     return A::Stand;

@@ -241,7 +241,7 @@ double UpSolver::Value(Key hand, Key extra, int splitValue, bool tables)
         const char second = code.size() > 1 ? code[1] : 'S';
         char act = first;
         if (first == 'D' && !canDouble) act = (second == 'h' ? 'H' : 'S');
-        if (first == 'P' || first == 'R') act = (second == 'h' ? 'H' : 'S');  // past the first two cards
+        if (first == 'P' || first == 'R') act = (second == 'h' || second == 'p' ? 'H' : 'S');  // past the first two cards
         if (act == 'H' && !canHit) act = 'S';
         if (act == 'H') best = HitValue(hand, extra, splitValue, true);
         else if (act == 'D') best = DoubleValue(hand, extra);
@@ -338,7 +338,7 @@ char UpSolver::PostSplitChoice(Key hand, int pair, bool tables)
         const char second = code.size() > 1 ? code[1] : 'S';
         act = first;
         if (first == 'D' && !canDouble) act = (second == 'h' ? 'H' : 'S');
-        if (first == 'P' || first == 'R') act = (second == 'h' ? 'H' : 'S');
+        if (first == 'P' || first == 'R') act = (second == 'h' || second == 'p' ? 'H' : 'S');
     } else {
         act = UnsplitChoice(hand);
         if (act == 'D' && !canDouble) act = UnsplitChoice(hand, false);
@@ -500,9 +500,13 @@ char UpSolver::TableAction(Key hand)
     const std::string_view code = CodeText(CodeOf(hand));
     const char first = code.empty() ? 'S' : code[0];
     const char fallback = code.size() > 1 && code[1] == 'h' ? 'H' : 'S';
+    const bool maySplit = pairValue != 0 && rules::MaxSplitHands(r_, pairValue) >= 2;
     if (first == 'D' && !rules::MayDouble(r_, hard, ace, n, false)) return fallback;
-    if (first == 'P' && (pairValue == 0 || rules::MaxSplitHands(r_, pairValue) < 2)) return fallback;
-    if (first == 'R' && (n != 2 || !rules::MaySurrender(r_))) return fallback;
+    if (first == 'P' && !maySplit) return fallback;
+    if (first == 'R' && (n != 2 || !rules::MaySurrender(r_))) {
+        if (code == "Rp") return maySplit ? 'P' : 'H';
+        return fallback;
+    }
     return first;
 }
 
@@ -704,6 +708,10 @@ void UpSolver::FitTables(const std::vector<HandValues>& hands, const std::array<
                 }
                 cell = was;
             }
+            // A pair better given up, but split where the rules refuse a surrender (after a split).
+            if (surrender && (code == StrategyCode::SplitHit || code == StrategyCode::SplitStand) &&
+                -0.5 * Mass(hand) > best)
+                code = StrategyCode::SurrenderSplit;
             set(2, (c.cell - 1) / 10 + 1, code);
         }
         if (!changed) break;
@@ -728,7 +736,8 @@ double UpSolver::RootTable(Key hand)
     char act = first;
     if (first == 'D' && !rules::MayDouble(r_, hard, ace, 2, false)) act = fallback;
     if (first == 'P' && (pairValue == 0 || rules::MaxSplitHands(r_, pairValue) < 2)) act = fallback;
-    if (first == 'R' && !rules::MaySurrender(r_)) act = fallback;
+    if (first == 'R' && !rules::MaySurrender(r_))
+        act = code != "Rp" ? fallback : pairValue != 0 && rules::MaxSplitHands(r_, pairValue) >= 2 ? 'P' : 'H';
     double v;
     switch (act) {
     case 'H': v = HitValue(hand, 0, 0, true); break;

@@ -48,7 +48,8 @@ Action ActionOf(sim::Play p)
     case sim::Play::SplitHit:
     case sim::Play::SplitStand: return Split;
     case sim::Play::SurrenderHit:
-    case sim::Play::SurrenderStand: return Surrender;
+    case sim::Play::SurrenderStand:
+    case sim::Play::SurrenderSplit: return Surrender;
     }
     return Stand;
 }

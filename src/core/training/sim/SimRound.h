@@ -316,6 +316,12 @@ private:
                   : p == sim::Play::SurrenderHit                               ? Act::Hit
                                                                                    : Act::Stand;
             break;
+        case sim::Play::SurrenderSplit:
+            act = MaySurrender(r_, count_hands_, hands_[0].cards) == Refusal::None ? Act::Surrender
+                  : MaySplit(r_, f, count_hands_, current + 1, kBank, Currency::FromTicks(h.bet)) == Refusal::None
+                      ? Act::Split
+                      : Act::Hit;
+            break;
         default: act = Act::Stand; break;
         }
         if ((act == Act::Hit || act == Act::Double) && MayHit(r_, f, count_hands_) != Refusal::None) act = Act::Stand;
