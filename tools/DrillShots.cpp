@@ -1,6 +1,7 @@
 #include "DrillShots.h"
 #include "ShotSupport.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -40,7 +41,7 @@ struct DrillTable {
         g.ports.Agent = &agent;
         g.ports.Pause = &pauses;
         g.Training.TrainingMode = true;
-        g.Training.BasicStrategy = QDir(frmBasicStrategy::ReadyStrategiesFolder(QString()))
+        g.Training.BasicStrategy = QDir(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("strategies")))
             .filePath(QStringLiteral("4-8 decks, dealer stands on soft 17, double after split, late surrender.TVR")).toStdString();
         LoadStrategy(g, g.Training.BasicStrategy);
     }

@@ -1,6 +1,7 @@
 #include "StrategyShots.h"
 #include "ShotSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -26,7 +27,7 @@ bool SaveImage(const QImage& img, const QDir& dir, const QString& file) { return
 
 std::string ReadyFile()
 {
-    return QDir(frmBasicStrategy::ReadyStrategiesFolder(QString())).filePath(QString::fromLatin1(kReady)).toStdString();
+    return QDir(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("strategies"))).filePath(QString::fromLatin1(kReady)).toStdString();
 }
 
 bool ShotEditor(const QDir& dir)

@@ -77,9 +77,15 @@ CountingValues ReadCounting(const std::string& path)
         throw std::runtime_error("The counting system file \"" + path + "\" " +
                                  (file.status == AtomicFile::ReadStatus::Missing ? std::string("was not found.") : "could not be read: " + file.error));
     const CountingFileRead read = ReadCountingFile(path);
+    if (!read.Refused.empty())
+        throw std::runtime_error("The counting system file \"" + path + "\" could not be read: " + read.Refused);
     if (!read.Clamped.empty())
         throw std::runtime_error("The counting system file \"" + path + "\" holds " + std::to_string(read.Clamped.front().Read) +
                                  " for " + read.Clamped.front().Row + ", outside -10 to 10.");
+    if (!read.Unclear.empty())
+        throw std::runtime_error("The counting system file \"" + path + "\" holds " +
+                                 (read.Unclear.front().Text.empty() ? std::string("no value") : "\"" + read.Unclear.front().Text + "\"") +
+                                 " for " + read.Unclear.front().Row + ", not a whole number.");
     return read.Values;
 }
 

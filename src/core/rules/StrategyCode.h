@@ -40,6 +40,24 @@ constexpr std::optional<StrategyCode> CodeOfText(std::string_view text)
     return std::nullopt;
 }
 
+// The code a file's text stands for without regard to letter case ("dh" is
+// "Dh"); none for any other text.
+constexpr std::optional<StrategyCode> CodeOfTextAnyCase(std::string_view text)
+{
+    for (int c = 0; c < 8; ++c) {
+        const std::string_view code = CodeText(static_cast<StrategyCode>(c));
+        if (text.size() != code.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < code.size() && same; ++i) {
+            const char a = text[i] >= 'a' && text[i] <= 'z' ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
+            const char b = code[i] >= 'a' && code[i] <= 'z' ? static_cast<char>(code[i] - 'a' + 'A') : code[i];
+            same = a == b;
+        }
+        if (same) return static_cast<StrategyCode>(c);
+    }
+    return std::nullopt;
+}
+
 // The play a code calls for first.
 constexpr PlayerAction FirstPlay(StrategyCode code)
 {
@@ -79,26 +97,36 @@ constexpr PlayerAction LastPlay(StrategyCode code)
 }
 
 // A cell of a strategy table: a code; or nothing, in a table never filled
-// (shown as "S" and written as an empty value); or a text from a file that is
-// none of the codes, kept so that it is shown and written back as it was.
-// The play check reads both of those as Stand.
+// (shown as "S" and written as an empty value); or a cell a file left out;
+// or a text from a file that is none of the codes, kept so that it is shown
+// and written back as it was. Only a code is a play: the play check and the
+// drills give no verdict on any other cell.
 class StrategyCell {
 public:
     StrategyCell() = default;
     StrategyCell(StrategyCode code) : code_(code) {}  // NOLINT: a code is a cell
-    // A file's text: a code when it is one, an empty cell for no text.
+    // A file's text: a code when it is one in any letter case, an empty cell
+    // for no text.
     static StrategyCell FromText(std::string_view text)
     {
         StrategyCell cell;
-        cell.code_ = CodeOfText(text);
+        cell.code_ = CodeOfTextAnyCase(text);
         if (!cell.code_) cell.text_ = text;
+        return cell;
+    }
+    // A cell a file has no value for: empty, and marked as such in the editor.
+    static StrategyCell Missing()
+    {
+        StrategyCell cell;
+        cell.missing_ = true;
         return cell;
     }
 
     std::optional<StrategyCode> Code() const { return code_; }
     bool Empty() const { return !code_ && text_.empty(); }
-    // What the play is judged by: the code, or Stand for anything else.
-    StrategyCode Read() const { return code_.value_or(StrategyCode::Stand); }
+    bool IsMissing() const { return missing_; }
+    // A file's text that is none of the codes, or a cell the file left out.
+    bool Bad() const { return !code_ && (missing_ || !text_.empty()); }
     // The file's text: the code's, the text kept, or empty.
     std::string Text() const { return code_ ? std::string(CodeText(*code_)) : text_; }
 
@@ -108,4 +136,5 @@ public:
 private:
     std::optional<StrategyCode> code_;
     std::string text_;
+    bool missing_ = false;
 };

@@ -102,6 +102,10 @@ struct TrainingState {
     std::array<StrategyCell, 101> HardStrategy{};  // cells 1..100
     std::array<StrategyCell, 101> SoftStrategy{};
     std::array<StrategyCell, 101> PairStrategy{};
+    // Why the tables are the exact strategy for the house rules in place of
+    // the file BasicStrategy names (it could not be read at start-up); empty
+    // when they are that file's, or the player's own.
+    std::string StandIn;
     // The exact values behind "what a wrong play costs", kept while the rules stay.
     std::shared_ptr<PlayCostCache> PlayCosts;
 };

@@ -166,9 +166,17 @@ PlayJudgement JudgePlay(GameState& game, PlayerAction action)
     PlayJudgement j;
     j.Class = ClassifyHand(h, up);
 
-    // An empty cell is the "S" the editor shows; a text that is no code is
-    // read the same way, so the player can always satisfy it.
-    j.Stored = j.Class.HasCell() ? StrategyCellOf(game, j.Class).Read() : StrategyCode::Hit;
+    // A cell without a code is no play: it is never read as Stand.
+    if (j.Class.HasCell()) {
+        const StrategyCell& cell = StrategyCellOf(game, j.Class);
+        if (!cell.Code()) {
+            j.Right = true;
+            j.NoVerdict = NoPlayText(j.Class, cell);
+            return j;
+        }
+        j.Stored = *cell.Code();
+    } else
+        j.Stored = StrategyCode::Hit;
 
     const bool blocked = FirstChoiceBlocked(game, j.Stored);
     game.Round.HouseRuleRefused = blocked;
@@ -198,7 +206,9 @@ bool CheckPlay(GameState& game, PlayerAction action, const char* where)
         PlayJudgement j = JudgePlay(game, action);
         game.Round.HouseRuleRefused = false;
         right = j.Right;
-        if (!right) {
+        if (!j.NoVerdict.empty())
+            GiveAdvice(game, j.NoVerdict);
+        else if (!right) {
             std::string text = j.Advice;
             if (!j.Cost.empty()) {
                 if (text.size() < 2 || text.compare(text.size() - 2, 2, kLineBreak) != 0) text += kLineBreak;

@@ -30,7 +30,10 @@ void GiveAdvice(GameState& game, const std::string& text);
 // What the strategy says about the current hand against the player's action.
 struct PlayJudgement {
     HandClass Class;
-    StrategyCode Stored = StrategyCode::Stand;  // the cell's code as the check reads it (Stand for an empty or unknown cell)
+    StrategyCode Stored = StrategyCode::Stand;  // the cell's code
+    // Why there is no verdict: the cell holds no code (empty, missing or a
+    // text that is none); the play then goes ahead. Empty when judged.
+    std::string NoVerdict;
     PlayerAction Resolved = PlayerAction::Stand;  // the play the strategy calls for now
     bool Right = false;
     std::string Advice;    // the spoken text when the play is wrong

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 #include "core/settings/CIniManager.h"
+#include "core/settings/ProfileText.h"
 #include "core/settings/Settings.h"
 #include "core/table/GameState.h"
 
@@ -59,17 +61,83 @@ std::int64_t LeadingWholeNumber(std::string_view text)
     return negative ? -whole : whole;
 }
 
+namespace {
+
+// A profile value as a whole number: plain decimal, a point or a decimal
+// comma rounded half to even; nothing for any other text. `fraction` tells
+// whether digits after the separator changed the value.
+std::optional<std::int64_t> CountValueOf(std::string text, bool& fraction)
+{
+    fraction = false;
+    if (text.find(',') != std::string::npos && text.find('.') == std::string::npos &&
+        text.find(',') == text.rfind(','))
+        text[text.find(',')] = '.';
+    const auto n = ProfileText::ParseWholeNumber(text, std::numeric_limits<std::int64_t>::min(),
+                                                 std::numeric_limits<std::int64_t>::max());
+    if (n.status == ProfileText::WholeNumber::Status::NotANumber) return std::nullopt;
+    const auto point = text.find('.');
+    if (point != std::string::npos)
+        fraction = text.find_first_not_of("0 \t", point + 1) != std::string::npos;
+    if (n.status == ProfileText::WholeNumber::Status::OutOfRange)
+        return text.find('-') != std::string::npos ? std::numeric_limits<std::int64_t>::min()
+                                                   : std::numeric_limits<std::int64_t>::max();
+    return n.value;
+}
+
+} // namespace
+
 CountingFileRead ReadCountingFile(const std::string& path)
 {
     CountingFileRead out;
-    const CIniManager file(path);
+    const ProfileSnapshot file = CIniManager(path).Snapshot();
+    std::error_code ec;
+    if (file.Status() == ProfileSnapshot::State::Missing)
+        out.Refused = "It was not found.";
+    else if (!file.Readable())
+        out.Refused = file.Problem();
+    else if (std::filesystem::file_size(path, ec) == 0 && !ec)
+        out.Refused = "It is empty.";
+    else {
+        bool any = false;
+        for (int row = 0; row <= 10; ++row) any = any || file.HasKey(CountingKeys::Section, keyOf(row));
+        if (!any) out.Refused = "It is not a counting system file: it has no [System] values.";
+    }
+    if (!out.Refused.empty()) return out;
+
     for (int row = 0; row <= 10; ++row) {
-        const std::int64_t read = LeadingWholeNumber(file.GetSetting(CountingKeys::Section, keyOf(row)));
+        const std::string text = file.GetSetting(CountingKeys::Section, keyOf(row));
+        bool fraction = false;
+        const std::optional<std::int64_t> number = text.empty() ? std::nullopt : CountValueOf(text, fraction);
+        const std::int64_t read = number.value_or(0);
         const auto kept = static_cast<std::int16_t>(std::clamp<std::int64_t>(read, CountingKeys::Lowest, CountingKeys::Highest));
+        if (!number || fraction) out.Unclear.push_back({kRowNames[row], text, kept});
         if (kept != read) out.Clamped.push_back({kRowNames[row], read, kept});
         (row == 0 ? out.Values.StartCount : out.Values.Values[static_cast<std::size_t>(row)]) = kept;
     }
     return out;
+}
+
+std::string CountingReadMessage(const std::string& path, const CountingFileRead& read)
+{
+    if (!read.Refused.empty())
+        return "The counting system file\n" + path + "\ncould not be loaded: " + read.Refused;
+    const std::string name = std::filesystem::path(path).filename().string();
+    std::string text;
+    if (!read.Clamped.empty()) {
+        text = "The counting system \"" + name + "\" holds values outside -10 to 10. They were changed to:";
+        for (const ClampedValue& c : read.Clamped)
+            text += "\n" + c.Row + ": " + std::to_string(c.Read) + " became " + std::to_string(c.Kept);
+    }
+    if (!read.Unclear.empty()) {
+        if (!text.empty()) text += "\n\n";
+        text += "The counting system \"" + name + "\" holds values that are not whole numbers. A counting file holds "
+                "whole points, so a half-point system is rounded. These values were used:";
+        for (const UnclearValue& u : read.Unclear)
+            text += "\n" + u.Row + ": " +
+                    (u.Text.empty() ? std::string("no value") : "\"" + ProfileText::Shorten(u.Text, 20) + "\"") +
+                    ", " + std::to_string(u.Used) + " used";
+    }
+    return text;
 }
 
 std::string WriteCountingFile(const std::string& path, const CountingValues& values)
@@ -127,15 +195,33 @@ void StopUsingCountingSystem(GameState& game)
 void UseCountingSystemAtStartUp(GameState& game)
 {
     CountingValues values;
-    if (!game.Counting.CountingSystem.empty())
-        values = ReadCountingFile(game.Counting.CountingSystem).Values;
+    const std::string path = game.Counting.CountingSystem;
+    if (!path.empty()) {
+        const CountingFileRead read = ReadCountingFile(path);
+        const std::string told = CountingReadMessage(path, read);
+        if (!read.Refused.empty()) {
+            // Counting with zeros would teach nothing: counting starts off.
+            game.Counting.CountingMode = false;
+            game.ports.View->SetLabel(TableLabel::TrainingMode, TrainingModeLabel(game.Training.TrainingMode, false));
+            game.ports.Dialog->Inform(told + "\n\nCounting is off until a counting system is put into use.", "Attention");
+            return;
+        }
+        if (!told.empty()) game.ports.Dialog->Inform(told, "Attention");
+        values = read.Values;
+    }
     UseCountingSystem(game, values);
+}
+
+std::string ReadyCountingFolderOf(const GameState& game)
+{
+    if (game.Files.ReadyFolder.empty()) return {};
+    const std::string ready = AppFilePath(game.Files.ReadyFolder, CountingKeys::ReadyFolder);
+    std::error_code ec;
+    return std::filesystem::is_directory(ready, ec) ? ready : std::string();
 }
 
 std::string CountingLoadFolder(const GameState& game)
 {
-    const std::string ready = AppFilePath(game.Files.AppFolder, CountingKeys::ReadyFolder);
-    std::error_code ec;
-    if (std::filesystem::is_directory(ready, ec)) return ready;
-    return game.Files.AppFolder;
+    const std::string ready = ReadyCountingFolderOf(game);
+    return ready.empty() ? game.Files.AppFolder : ready;
 }

@@ -36,9 +36,21 @@ struct ClampedValue {
     std::int16_t Kept = 0;
 };
 
+// A value that is not a whole number in plain decimal, or missing, and the
+// value used in its place.
+struct UnclearValue {
+    std::string Row;   // as in ClampedValue
+    std::string Text;  // as the file holds it; empty when missing
+    std::int16_t Used = 0;
+};
+
 struct CountingFileRead {
+    // Why the file is not a counting file at all (it can't be read, is no
+    // profile file or has no [System] values); empty when it is one.
+    std::string Refused;
     CountingValues Values;
     std::vector<ClampedValue> Clamped;
+    std::vector<UnclearValue> Unclear;
 };
 
 // The number at the start of a text, rounded to a whole number, a half to the
@@ -46,9 +58,16 @@ struct CountingFileRead {
 // Saturates at the ends of the 64-bit range.
 std::int64_t LeadingWholeNumber(std::string_view text);
 
-// Reads a counting file; a missing file or key gives 0, a value outside
+// Reads a counting file once. A file that is missing, can't be read, is no
+// profile file or holds none of the keys of [System] is refused. A missing
+// key or a text that is no number gives 0, a number with decimals (a point
+// or a decimal comma) is rounded half to even, each listed; a value outside
 // -10..10 is brought to the nearer end and listed.
 CountingFileRead ReadCountingFile(const std::string& path);
+
+// What the player is told about a file read: its refusal, or the values
+// changed on reading; empty when it read whole.
+std::string CountingReadMessage(const std::string& path, const CountingFileRead& read);
 
 // Writes section "System" with "StartCount" and "1".."10" in that order,
 // replacing what the section held. Empty on success, else the reason.
@@ -70,9 +89,13 @@ void UseCountingSystem(GameState& game, const CountingValues& values);
 // Counting off; the count values, the cards' values and the count label stay.
 void StopUsingCountingSystem(GameState& game);
 
-// Start-up with counting on: the file named by CountingSystem put into use.
+// Start-up with counting on: the file named by CountingSystem put into use,
+// with what was changed on reading told once. A file that can't be read is
+// told once and counting starts off (the settings file is left as it is).
 void UseCountingSystemAtStartUp(GameState& game);
 
-// Where the dialog's Load opens: the ready systems beside the program when
-// that folder exists, else the program's folder.
+// Where the dialogs open: the ready systems (the installed data folder's, or
+// those beside the program) when that folder exists, else the player's folder.
 std::string CountingLoadFolder(const GameState& game);
+// The ready systems' folder when it exists, else empty.
+std::string ReadyCountingFolderOf(const GameState& game);

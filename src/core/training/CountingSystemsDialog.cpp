@@ -1,6 +1,7 @@
 #include "core/training/CountingSystemsDialog.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/shared/TextFormat.h"
 #include "core/table/GameState.h"
@@ -8,8 +9,13 @@
 CountingSystemsDialog::CountingSystemsDialog(GameState& game) : game_(game)
 {
     if (game_.Counting.CountingMode && !game_.Counting.CountingSystem.empty()) {
+        // The system in use stays the one shown, also when its file is gone.
         path_ = game_.Counting.CountingSystem;
-        read(path_, true);
+        if (!read(path_, true)) {
+            values_.StartCount = game_.Counting.StartCount;
+            for (std::size_t v = 1; v <= 10; ++v) values_.Values[v] = game_.Counting.CountValues[v];
+            systemLabel_ = std::filesystem::path(path_).filename().string();
+        }
     }
 }
 
@@ -33,19 +39,23 @@ std::string CountingSystemsDialog::ClampedMessage(const std::string& fileName, c
     return text;
 }
 
-void CountingSystemsDialog::read(const std::string& path, bool tell)
+bool CountingSystemsDialog::read(const std::string& path, bool tell)
 {
-    CountingFileRead r = ReadCountingFile(path);
+    const CountingFileRead r = ReadCountingFile(path);
+    const std::string told = CountingReadMessage(path, r);
+    if (tell && !told.empty())
+        game_.ports.Dialog->Inform(told, "Attention");
+    // A file that can't be read leaves the bars, the label and the path.
+    if (!r.Refused.empty()) return false;
     values_ = r.Values;
-    systemLabel_ = FileNameFromPath(path);
-    if (tell && !r.Clamped.empty())
-        game_.ports.Dialog->Inform(ClampedMessage(systemLabel_, r.Clamped), "Attention");
+    path_ = path;
+    systemLabel_ = std::filesystem::path(path).filename().string();
+    return true;
 }
 
 void CountingSystemsDialog::Load(const std::string& path)
 {
     if (path.empty()) return;
-    path_ = path;
     read(path, true);
 }
 
@@ -58,7 +68,7 @@ bool CountingSystemsDialog::Save(const std::string& path)
         return false;
     }
     path_ = path;
-    systemLabel_ = FileNameFromPath(path);
+    systemLabel_ = std::filesystem::path(path).filename().string();
     return true;
 }
 
@@ -73,3 +83,5 @@ void CountingSystemsDialog::StopUsing() { StopUsingCountingSystem(game_); }
 std::string CountingSystemsDialog::LoadFolder() const { return CountingLoadFolder(game_); }
 
 std::string CountingSystemsDialog::SaveFolder() const { return game_.Files.AppFolder; }
+
+std::string CountingSystemsDialog::ReadyFolder() const { return ReadyCountingFolderOf(game_); }

@@ -32,7 +32,8 @@ public:
     // the system in use only with Use, so a cancelled dialog changes nothing.
     const std::string& SystemPath() const { return path_; }
 
-    // The file chosen in the open dialog; empty (cancelled) changes nothing.
+    // The file chosen in the open dialog; empty (cancelled) changes nothing,
+    // and so does a file that can't be read (it is reported).
     void Load(const std::string& path);
     // The file chosen in the save dialog, empty when cancelled; a failed
     // write is reported. True when the file was written.
@@ -41,14 +42,19 @@ public:
     void Use();
     void StopUsing();
 
+    // Where the open dialog starts (the ready systems when there are any),
+    // where the save dialog starts (the player's folder), and the ready
+    // systems' folder (empty when there is none).
     std::string LoadFolder() const;
     std::string SaveFolder() const;
+    std::string ReadyFolder() const;
 
     // The message for values brought into range, empty when none were.
     static std::string ClampedMessage(const std::string& fileName, const std::vector<ClampedValue>& clamped);
 
 private:
-    void read(const std::string& path, bool tell);
+    // False when the file was refused (nothing changed).
+    bool read(const std::string& path, bool tell);
 
     GameState& game_;
     CountingValues values_;

@@ -48,8 +48,18 @@ DrillJudgement JudgeDrill(const GameState& game, const std::array<cCard, 3>& car
 
     DrillJudgement j;
     j.Class = ClassifyHand(facts, up);
-    // An empty cell is the "S" the editor shows, and so is a text that is no code.
-    const StrategyCode stored = j.Class.HasCell() ? StrategyCellOf(game, j.Class).Read() : StrategyCode::Hit;
+    // A cell without a code is no play: it is never read as Stand.
+    StrategyCode stored = StrategyCode::Hit;
+    if (j.Class.HasCell()) {
+        const StrategyCell& cell = StrategyCellOf(game, j.Class);
+        if (!cell.Code()) {
+            j.Right = true;
+            j.Resolved = action;
+            j.NoVerdict = NoPlayText(j.Class, cell);
+            return j;
+        }
+        stored = *cell.Code();
+    }
     j.Resolved = Resolve(stored, j.Class.Table, game.Round.HouseRuleRefused);
 
     // The drill has no surrender: every answer to one is right.
@@ -68,7 +78,8 @@ bool DrillCheckPlay(GameState& game, const std::array<cCard, 3>& cards, PlayerAc
     try {
         DrillJudgement j = JudgeDrill(game, cards, action);
         right = j.Right;
-        if (!right) GiveAdvice(game, j.Advice);
+        if (!j.NoVerdict.empty()) GiveAdvice(game, j.NoVerdict);
+        else if (!right) GiveAdvice(game, j.Advice);
         else WaitForAssistant(game);
         expected = j.Resolved;
     } catch (const std::exception& e) {

@@ -20,6 +20,8 @@ struct DrillJudgement {
     PlayerAction Resolved = PlayerAction::Stand;  // the play the strategy calls for
     bool Right = false;
     std::string Advice;    // the spoken text when the answer is wrong
+    // Why the answer is not judged (the cell holds no code): the drill goes on.
+    std::string NoVerdict;
 };
 
 // cards: the player's two cards and the dealer's up card. Reads

@@ -47,7 +47,11 @@ const StrategyCodeLook& LookOf(const std::string& text)
 
 bool IsStrategyCode(const std::string& text) { return CodeOfText(text).has_value(); }
 
-std::string ShownText(const StrategyCell& cell) { return cell.Empty() ? std::string(CodeText(StrategyCode::Stand)) : cell.Text(); }
+std::string ShownText(const StrategyCell& cell)
+{
+    if (cell.IsMissing()) return kMissingCellText;
+    return cell.Empty() ? std::string(CodeText(StrategyCode::Stand)) : cell.Text();
+}
 
 StrategyCode NextCode(StrategyCode shown, bool forward, StrategyTable table)
 {
@@ -97,4 +101,14 @@ const StrategyCell& StrategyCellOf(const GameState& game, const HandClass& hand)
     static const StrategyCell none;
     if (!hand.HasCell() || hand.Cell > 100) return none;
     return StrategyCells(game, hand.Table)[static_cast<std::size_t>(hand.Cell)];
+}
+
+std::string NoPlayText(const HandClass& hand, const StrategyCell& cell)
+{
+    const int row = (hand.Cell - 1) / 10 + 1, column = (hand.Cell - 1) % 10 + 1;
+    const std::string what = cell.IsMissing() || cell.Empty() ? std::string("has no play")
+                                                              : "holds \"" + cell.Text() + "\", which is no play";
+    return std::string("The strategy's cell for ") + StrategyRowCaption(hand.Table, row) + " against " +
+           StrategyColumnCaption(column) + " (" + StrategyTitle(hand.Table) + ") " + what +
+           ", so this play is not checked. Set the cell in the strategy editor.";
 }

@@ -31,7 +31,9 @@ inline constexpr const char* kLegendNote = "Dh - Rs  If you can't Double Down, S
 // "Rp" has a third play, so the legend says it on a line of its own.
 inline constexpr const char* kLegendNoteSurrenderSplit = "Rp  If you can't Surrender then Split, if you can't Split then Hit";
 
-// The text a cell shows: "S" for an empty cell.
+// What a cell a file left out shows (on the grey of a text that is no code).
+inline constexpr const char* kMissingCellText = "?";
+// The text a cell shows: "S" for an empty cell, "?" for one a file left out.
 std::string ShownText(const StrategyCell& cell);
 // One step through "S" "H" "Ds" "Dh" "Ph" "Ps" "Rh" "Rs", forward or backward;
 // in the pair table "Rp" comes after "Rs" (only a pair can split after a refused surrender).
@@ -42,6 +44,9 @@ std::array<StrategyCell, 101>& StrategyCells(GameState& game, StrategyTable tabl
 const std::array<StrategyCell, 101>& StrategyCells(const GameState& game, StrategyTable table);
 // The cell a classified hand is looked up in; an empty cell when it has none.
 const StrategyCell& StrategyCellOf(const GameState& game, const HandClass& hand);
+
+// Why a hand whose cell holds no code is not judged, for the player.
+std::string NoPlayText(const HandClass& hand, const StrategyCell& cell);
 
 // "Hard Totals", "Soft Totals", "Pairs".
 const char* StrategyTitle(StrategyTable table);

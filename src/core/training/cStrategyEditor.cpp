@@ -9,7 +9,9 @@
 std::optional<std::string> cStrategyEditor::Open()
 {
     std::optional<std::string> problem;
-    if (g_.Training.TrainingMode)
+    if (g_.Training.TrainingMode && !g_.Training.StandIn.empty())
+        name_ = StandIn;
+    else if (g_.Training.TrainingMode)
         problem = Load(g_.Training.BasicStrategy);
     view_ = StrategyTable::Hard;
     return problem;
@@ -25,16 +27,15 @@ void cStrategyEditor::Click(int cell, bool leftButton)
 {
     if (cell < 1 || cell > 100) return;
     StrategyCell& c = StrategyCells(g_, view_)[static_cast<std::size_t>(cell)];
-    // An empty cell shows "S"; a text that is no code stays as it is.
-    const std::optional<StrategyCode> shown = c.Empty() ? StrategyCode::Stand : c.Code();
-    if (!shown) return;
-    c = NextCode(*shown, leftButton, view_);
+    // An empty cell shows "S"; a cell without a code takes one as from "S".
+    c = NextCode(c.Code().value_or(StrategyCode::Stand), leftButton, view_);
 }
 
 std::optional<std::string> cStrategyEditor::Load(const std::string& path)
 {
-    auto problem = LoadStrategy(g_, path);
-    if (!path.empty()) {
+    bool loaded = false;
+    auto problem = LoadStrategy(g_, path, &loaded);
+    if (loaded) {
         view_ = StrategyTable::Hard;
         ShowName(path);
     }
@@ -50,7 +51,7 @@ std::optional<std::string> cStrategyEditor::Save(const std::string& path)
     return problem;
 }
 
-void cStrategyEditor::Use() { UseStrategy(g_); }
+std::optional<std::string> cStrategyEditor::Use() { return UseStrategy(g_); }
 
 void cStrategyEditor::StopUsing() { StopUsingStrategy(g_); }
 
@@ -73,4 +74,4 @@ void cStrategyEditor::TakeGenerated(const exact::ExactResult& result)
     name_ = Generated;
 }
 
-void cStrategyEditor::ShowName(const std::string& path) { name_ = "Name: " + FileNameFromPath(path); }
+void cStrategyEditor::ShowName(const std::string& path) { name_ = "Name: " + StrategyFileName(path); }

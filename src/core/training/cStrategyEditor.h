@@ -18,7 +18,9 @@ public:
 
     // The opening step: with TrainingMode on, the strategy in use is read
     // again (unsaved edits give way to it); the Hard view. Returns the
-    // problem to show when that file could not be read.
+    // problem to show when that file could not be read (the tables then stay).
+    // Tables standing in for a file that could not be read at start-up are
+    // named as such, and not read again.
     std::optional<std::string> Open();
 
     StrategyTable View() const { return view_; }
@@ -31,17 +33,20 @@ public:
     std::string CellText(int cell) const;
     const StrategyCodeLook& CellLook(int cell) const { return LookOf(CellText(cell)); }
     // A mouse button released over a cell: the left one steps forward through
-    // the cycle, any other backward; the code shown goes into the table.
+    // the cycle, any other backward; the code shown goes into the table. A
+    // cell without a code steps as from "S".
     void Click(int cell, bool leftButton);
 
     // "&Load" with the chosen path (empty: cancelled). A loaded file shows the
-    // Hard view and its name. Returns the problem to show, if any.
+    // Hard view and its name; a refused one changes nothing. Returns the
+    // problem to show, if any.
     std::optional<std::string> Load(const std::string& path);
     // "&Save" to the chosen path (empty: cancelled); a ".TVR" is added to a
     // name without extension. Returns the problem to show, if any.
     std::optional<std::string> Save(const std::string& path);
-    // "&Use" and "S&top Using"; the window closes after either.
-    void Use();
+    // "&Use" and "S&top Using"; the window closes after either. Use returns
+    // the problem to show when tables in no file could not be kept.
+    std::optional<std::string> Use();
     void StopUsing();
     // "&Generate": the three tables become the exact strategy for the table's house rules, at once.
     void Generate();
@@ -52,6 +57,7 @@ public:
 
     static constexpr const char* UserDefined = "Name: User Defined";
     static constexpr const char* Generated = "Name: Generated for the house rules";
+    static constexpr const char* StandIn = "Name: Generated for the house rules (the strategy file could not be read)";
 
 private:
     void ShowName(const std::string& path);

@@ -791,7 +791,11 @@ void frmMain::OpenDrills()
     // The weak spots are the history's too: the table's mistakes and earlier drills.
     MyProgress::WeighWeakSpots(game_.Files.AppFolder, HistoryPlayerNow(game_), *spots);
     PlaceAssistantForDrills(*game_.ports.Agent, WindowLeft(), WindowTop(), WindowHeight());
-    frmDrills drills(cards_, game_.Training.BasicStrategy,
+    // The strategy in use by name: its file, or what stands in for it.
+    const std::string strategyName = !game_.Training.StandIn.empty()    ? std::string("Generated for the house rules")
+                                     : game_.Training.BasicStrategy.empty() ? std::string("User Defined")
+                                                                            : game_.Training.BasicStrategy;
+    frmDrills drills(cards_, strategyName,
                      [this](const std::array<cCard, 3>& cards, PlayerAction action) {
                          frmDrills::Verdict v;
                          v.Right = DrillCheckPlay(game_, cards, action, v.Expected);

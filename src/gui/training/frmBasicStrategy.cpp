@@ -1,8 +1,6 @@
 #include "gui/training/frmBasicStrategy.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -130,7 +128,7 @@ frmBasicStrategy::frmBasicStrategy(GameState& game, QWidget* parent)
         {"&Load", "cmdLoad", [this] { Load(); }},
         {"&Save", "cmdSave", [this] { Save(); }},
         {"&Generate", "cmdGenerate", [this] { Generate(); }},
-        {"&Use", "cmdUse", [this] { editor_.Use(); accept(); }},
+        {"&Use", "cmdUse", [this] { Report(editor_.Use()); accept(); }},
         {"S&top Using", "cmdStopUsing", [this] { editor_.StopUsing(); accept(); }},
         {"&Cancel", "cmdCancel", [this] { reject(); }},
     };
@@ -150,32 +148,20 @@ frmBasicStrategy::frmBasicStrategy(GameState& game, QWidget* parent)
     connect(&generator_, &OffThreadWorkBase::busyChanged, this, &frmBasicStrategy::ShowBusy);
     connect(&generator_, &OffThreadWorkBase::finished, this, &frmBasicStrategy::TakeGenerated);
 
-    // The installed ready strategies, where the program has them.
-    auto readyFolder = [this] {
-        const QString r = QDir(QString::fromStdString(game_.Files.ReadyFolder)).filePath(QString::fromLatin1(StrategyFileKeys::ReadyFolder));
-        return !game_.Files.ReadyFolder.empty() && QDir(r).exists() ? r : ReadyStrategiesFolder(QString::fromStdString(game_.Files.AppFolder));
+    // Open starts in the ready strategies, save in the player's folder; the
+    // side bar offers both.
+    auto choose = [this](bool save) {
+        ReadyFileChoice c;
+        c.Caption = QString::fromLatin1(save ? StrategyFileKeys::SaveTitle : StrategyFileKeys::OpenTitle);
+        c.Filter = QString::fromLatin1(StrategyFileKeys::Pattern);
+        c.ReadyFolder = ReadyStrategiesFolder(game_);
+        c.PlayerFolder = QString::fromStdString(game_.Files.AppFolder);
+        c.Save = save;
+        if (save) c.DefaultSuffix = QString::fromLatin1(StrategyFileKeys::Extension);
+        return ChooseReadyFile(this, c);
     };
-    AskOpenPath = [this, readyFolder] {
-        QFileDialog d(this, QString::fromLatin1(StrategyFileKeys::OpenTitle),
-                      ReadyStrategiesFolder(QString::fromStdString(game_.Files.AppFolder)));
-        d.setAcceptMode(QFileDialog::AcceptOpen);
-        d.setFileMode(QFileDialog::ExistingFile);
-        PrepareReadyFileDialog(d, readyFolder(), readyFolder(), QString::fromStdString(game_.Files.AppFolder));
-        d.setNameFilter(QString::fromLatin1(StrategyFileKeys::Pattern));
-        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().front() : QString();
-    };
-    AskSavePath = [this, readyFolder] {
-        QFileDialog d(this, QString::fromLatin1(StrategyFileKeys::SaveTitle),
-                      ReadyStrategiesFolder(QString::fromStdString(game_.Files.AppFolder)));
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setFileMode(QFileDialog::AnyFile);
-        // Ready files may not be writable (installed); saving starts in the player's folder.
-        PrepareReadyFileDialog(d, QString::fromStdString(game_.Files.AppFolder), readyFolder(),
-                               QString::fromStdString(game_.Files.AppFolder));
-        d.setNameFilter(QString::fromLatin1(StrategyFileKeys::Pattern));
-        d.setDefaultSuffix(QString::fromLatin1(StrategyFileKeys::Extension));
-        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().front() : QString();
-    };
+    AskOpenPath = [choose] { return choose(false); };
+    AskSavePath = [choose] { return choose(true); };
 
     // The opening step: the strategy in use is read again, then the Hard view.
     Report(editor_.Open());
@@ -239,11 +225,11 @@ QWidget* frmBasicStrategy::BuildPanel()
     return panel;
 }
 
-QString frmBasicStrategy::ReadyStrategiesFolder(const QString& appFolder)
+QString frmBasicStrategy::ReadyStrategiesFolder(const GameState& game)
 {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(StrategyFileKeys::ReadyFolder));
-    if (QDir(beside).exists()) return beside;
-    return appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder;
+    if (game.Files.ReadyFolder.empty()) return {};
+    const QString ready = QDir(QString::fromStdString(game.Files.ReadyFolder)).filePath(QString::fromLatin1(StrategyFileKeys::ReadyFolder));
+    return QDir(ready).exists() ? ready : QString();
 }
 
 void frmBasicStrategy::PaintCell(QPainter& p, const QRect& r, const std::string& code)

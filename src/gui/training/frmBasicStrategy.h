@@ -56,9 +56,9 @@ public:
     QLabel* TitleLabel() const { return title_; }
     QLabel* RowCaption(int row) const { return rows_[static_cast<std::size_t>(row - 1)]; }
 
-    // The ready strategies beside the program; the program's folder when
-    // they are not there.
-    static QString ReadyStrategiesFolder(const QString& appFolder);
+    // The ready strategies (the installed data folder's, or those beside the
+    // program); empty when there are none.
+    static QString ReadyStrategiesFolder(const GameState& game);
     // A cell's look: its code on its legend colours, bordered.
     static void PaintCell(class QPainter& p, const QRect& r, const std::string& code);
 

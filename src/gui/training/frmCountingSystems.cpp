@@ -1,6 +1,5 @@
 #include "gui/training/frmCountingSystems.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,18 +10,21 @@
 
 #include "core/shell/theGameShared.h"
 #include "core/table/GameState.h"
+#include "gui/common/ReadyFileDialog.h"
 
 namespace {
 
-QString chooseFile(QWidget* parent, bool save, const QString& title, const QString& folder)
+QString chooseFile(QWidget* parent, bool save, const QString& title, const QString& ready, const QString& player)
 {
-    QFileDialog dlg(parent, title, folder, QString::fromLatin1(CountingKeys::Filter));
-    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (save) dlg.setDefaultSuffix(QString::fromLatin1(CountingKeys::DefaultExtension));
-    dlg.selectFile(QString::fromLatin1(CountingKeys::FileName));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
-    return dlg.selectedFiles().first();
+    ReadyFileChoice c;
+    c.Caption = title;
+    c.Filter = QString::fromLatin1(CountingKeys::Filter);
+    c.ReadyFolder = ready;
+    c.PlayerFolder = player;
+    c.Save = save;
+    if (save) c.DefaultSuffix = QString::fromLatin1(CountingKeys::DefaultExtension);
+    c.FileName = QString::fromLatin1(CountingKeys::FileName);
+    return ChooseReadyFile(parent, c);
 }
 
 } // namespace
@@ -44,8 +46,14 @@ frmCountingSystems::frmCountingSystems(GameState& game, QWidget* parent)
     setObjectName(QStringLiteral("frmCountingSystems"));
     setWindowTitle(QString::fromLatin1(CountingSystemsDialog::Title));
     setModal(true);
-    ChooseOpenFile = [this](const QString& t, const QString& f) { return chooseFile(this, false, t, f); };
-    ChooseSaveFile = [this](const QString& t, const QString& f) { return chooseFile(this, true, t, f); };
+    // Open starts in the ready systems, save in the player's folder; the side
+    // bar offers both.
+    ChooseOpenFile = [this](const QString& t, const QString& f) {
+        return chooseFile(this, false, t, f, QString::fromStdString(model_.SaveFolder()));
+    };
+    ChooseSaveFile = [this](const QString& t, const QString& f) {
+        return chooseFile(this, true, t, QString::fromStdString(model_.ReadyFolder()), f);
+    };
 
     auto* heading = new QLabel(QString::fromLatin1(CountingSystemsDialog::Heading), this);
     heading->setObjectName(QStringLiteral("lblHeading"));

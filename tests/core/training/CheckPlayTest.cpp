@@ -189,9 +189,6 @@ TEST(CheckPlay, HardAndSurrender)
 TEST(CheckPlay, EmptyAndForeignCodes)
 {
     RunCases({
-        {"empty cell is stand", {{"10", "6"}}, {"2", "7"}, Hard, 16, "", nullptr, "H", "S", false,
-         "You must stand on a Hard 16 with a 7 showing. "},
-        {"unknown code is stand", {{"10", "6"}}, {"2", "7"}, Hard, 16, "x", nullptr, "S", "S", true, ""},
         {"Ph in the hard table: no pair, hit", {{"10", "6"}}, {"2", "7"}, Hard, 16, "Ph", nullptr, "H", "H", true, ""},
         {"Ps in the soft table: no pair, stand", {{"A", "7"}}, {"2", "7"}, Soft, 46, "Ps", nullptr, "S", "S", true, ""},
         {"Rh in the soft table: surrender", {{"A", "5"}}, {"2", "10"}, Soft, 69, "Rh", nullptr, "H", "R", false,
@@ -221,6 +218,28 @@ TEST(CheckPlay, SurrenderElseSplit)
         {"88 v A short of money: hit", {{"8", "8"}}, {"2", "A"}, Pair, 40, "Rp", lowMoney, "H", "H", true, ""},
         {"88 v A no surrender, splits left after a split", {{"8", "8"}, {"8"}}, {"2", "A"}, Pair, 40, "Rp", neverSplit3, "P", "P", true, ""},
     });
+}
+
+// A cell without a code is never read as Stand: every play goes ahead and
+// the assistant says why it was not checked.
+TEST(CheckPlay, ACellWithoutACodeGivesNoVerdict)
+{
+    struct Case { const char* name; StrategyCell cell; const char* said; } cases[] = {
+        {"empty", StrategyCell{}, "(Hard Totals) has no play"},
+        {"missing from its file", StrategyCell::Missing(), "(Hard Totals) has no play"},
+        {"unknown code", StrategyCell::FromText("x"), "holds \"x\", which is no play"},
+    };
+    for (const auto& c : cases) {
+        for (const char* letter : {"H", "S", "D", "R"}) {
+            Round r({{"10", "6"}}, {"2", "7"});
+            r.game.Training.HardStrategy[16] = c.cell;
+            EXPECT_TRUE(CheckPlay(r.game, *ActionOfLetter(letter[0]))) << c.name << " " << letter;
+            ASSERT_EQ(r.agent.spoken.size(), 1u) << c.name;
+            EXPECT_EQ(r.agent.spoken[0].rfind("The strategy's cell for 16 against 7 ", 0), 0u) << r.agent.spoken[0];
+            EXPECT_NE(r.agent.spoken[0].find(c.said), std::string::npos) << r.agent.spoken[0];
+            EXPECT_FALSE(r.game.Round.HouseRuleRefused);
+        }
+    }
 }
 
 TEST(CheckPlay, SplitAcesWithoutDrawingStand)

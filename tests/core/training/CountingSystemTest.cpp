@@ -89,7 +89,7 @@ TEST(CountingFile, MissingKeysReadZeroAndOutOfRangeValuesAreClampedAndListed)
     const CountingFileRead r = ReadCountingFile(f.File("odd.TVK"));
     CountingValues want;
     want.StartCount = -10;
-    want.Values = {0, 10, 2, 4, 0, 0, 0, 0, 0, 0, -10};
+    want.Values = {0, 10, 2, 0, 0, 0, 0, 0, 0, 0, -10};  // "3.5abc" is no number: 0
     EXPECT_EQ(r.Values, want);
     ASSERT_EQ(r.Clamped.size(), 2u);  // -10.5 reads as -10, within the range
     EXPECT_EQ(r.Clamped[0].Row, "Start Count");
@@ -115,7 +115,7 @@ TEST(CountingDialog, LoadFillsTheBarsAndTellsWhichValuesWereChanged)
     EXPECT_EQ(d.SystemLabel(), "User Defined");
     for (int row = 0; row <= 10; ++row) EXPECT_EQ(d.Label(row), "0");
 
-    const std::string path = t.folder.Write("Odd Count.TVK", "[System]\nStartCount=-20\n1=-1\n5=14\n");
+    const std::string path = t.folder.Write("Odd Count.TVK", "[System]\nStartCount=-20\n1=-1\n2=0\n3=0\n4=0\n5=14\n6=0\n7=0\n8=0\n9=0\n10=0\n");
     d.Load(path);
     EXPECT_EQ(d.SystemPath(), path);
     EXPECT_EQ(t.game.Counting.CountingSystem, "");  // not in use before Use

@@ -52,15 +52,15 @@ TEST(DrillCheck, JudgesAndAdvisesLikeTheDrillsSayIt)
          "You must stand on a hard 17 with a 7 showing. Always Stand on a Hard 17 to 21."},
         {"hard 5 never looked up", {C("2", 2), C("3", 3), C("3", 3)}, 'H', 0, "", 'S', false, false, 'H',
          "You must hit on a hard 5 with a 3 showing. You should never stand on a Hard 11 or Less."},
-        // An empty cell is a stand.
-        {"empty cell stands", {C("10", 10), C("5", 5), C("7", 7)}, 'H', 26, "", 'H', false, false, 'S',
-         "You must stand on a hard 15 with a 7 showing. "},
+        // A cell without a code gives no verdict: the answer stands as given.
+        {"empty cell: no verdict", {C("10", 10), C("5", 5), C("7", 7)}, 'H', 26, "", 'H', false, true, 'H', ""},
+        {"unknown code: no verdict", {C("10", 10), C("5", 5), C("7", 7)}, 'H', 26, "x", 'S', false, true, 'S', ""},
         // Soft 13 (row 10) against a 5 (column 4): Dh doubles in a drill, hits after a refusal.
         {"soft 13 Dh", {C("2", 2), C("Ace", 1), C("5", 5)}, 'S', 94, "Dh", 'H', false, false, 'D',
          "You must Double Down on a soft 13 with a 5 showing." + CRLF +
              "The Dealer has a good chance of busting and your hand can't be hurt by taking another card."},
         {"soft 13 Dh refused", {C("2", 2), C("Ace", 1), C("5", 5)}, 'S', 94, "Dh", 'H', true, true, 'H', ""},
-        {"soft 18 Ds v 9 stands", {C("Ace", 1), C("7", 7), C("9", 9)}, 'S', 58, "S", 'H', false, false, 'S',
+        {"soft 18 Ds v 9 stands", {C("Ace", 1), C("7", 7), C("9", 9)}, 'S', 48, "S", 'H', false, false, 'S',
          "You must stand on a soft 18 with a 9 showing." + CRLF},
         // Fives against a 9 (row 7, column 8), split: the full three sentences.
         {"fives split v 9", {C("5", 5), C("5", 5), C("9", 9)}, 'P', 68, "Dh", 'P', false, false, 'D',
@@ -92,6 +92,7 @@ TEST(DrillCheck, JudgesAndAdvisesLikeTheDrillsSayIt)
         EXPECT_EQ(j.Right, c.right) << c.name;
         EXPECT_EQ(j.Resolved, *ActionOfLetter(c.expected)) << c.name;
         EXPECT_EQ(j.Advice, c.advice) << c.name;
+        EXPECT_EQ(j.NoVerdict.empty(), std::string_view(c.name).find("no verdict") == std::string_view::npos) << c.name;
     }
 }
 

@@ -34,8 +34,6 @@ void FillDistinct(GameState& g)
     }
 }
 
-std::string AfterLoad(const char* code) { return *code ? code : "S"; }
-
 TEST(StrategyFiles, SaveAndLoadRestoreEveryCell)
 {
     StrategyFolder s;
@@ -45,13 +43,17 @@ TEST(StrategyFiles, SaveAndLoadRestoreEveryCell)
     EXPECT_EQ(s.g().Training.BasicStrategy, path);
 
     StrategyFolder r;
-    EXPECT_EQ(LoadStrategy(r.g(), path), std::nullopt);
+    // The empty cells come back as cells without a play, and are named.
+    const auto told = LoadStrategy(r.g(), path);
+    ASSERT_TRUE(told.has_value());
+    EXPECT_NE(told->find("[Soft] 8: no value"), std::string::npos) << *told;
     EXPECT_EQ(r.g().Training.BasicStrategy, path);
     for (int i = 1; i <= 100; ++i) {
         const auto c = static_cast<std::size_t>(i);
-        EXPECT_EQ(r.g().Training.SoftStrategy[c].Text(), AfterLoad(kCodes[i % 9])) << "soft " << i;
-        EXPECT_EQ(r.g().Training.PairStrategy[c].Text(), AfterLoad(kCodes[(i + 3) % 9])) << "pair " << i;
-        EXPECT_EQ(r.g().Training.HardStrategy[c].Text(), AfterLoad(kCodes[(i + 6) % 9])) << "hard " << i;
+        EXPECT_EQ(r.g().Training.SoftStrategy[c].Text(), kCodes[i % 9]) << "soft " << i;
+        EXPECT_EQ(r.g().Training.PairStrategy[c].Text(), kCodes[(i + 3) % 9]) << "pair " << i;
+        EXPECT_EQ(r.g().Training.HardStrategy[c].Text(), kCodes[(i + 6) % 9]) << "hard " << i;
+        EXPECT_EQ(r.g().Training.HardStrategy[c].IsMissing(), *kCodes[(i + 6) % 9] == '\0') << "hard " << i;
     }
 }
 
@@ -77,29 +79,37 @@ TEST(StrategyFiles, FileTextHasSectionsAndPlainKeys)
     EXPECT_EQ(file.GetSetting("Hard", "100"), kCodes[(100 + 6) % 9]);
 }
 
-TEST(StrategyFiles, FileWithOnlyHardLeavesTheOthersStand)
+TEST(StrategyFiles, AFileWithoutSomeSectionsLoadsWithThemMarkedAndNamed)
 {
     StrategyFolder s;
     FillDistinct(s.g());
     const std::string path = s.dir.Write("hard.TVR", "[Hard]\r\n1=H\r\n7 = Ds \r\n100=Rh\r\n");
-    ASSERT_EQ(LoadStrategy(s.g(), path), std::nullopt);
+    const auto told = LoadStrategy(s.g(), path);
+    ASSERT_TRUE(told.has_value());
+    EXPECT_NE(told->find("[Soft]: the whole section is missing"), std::string::npos) << *told;
+    EXPECT_NE(told->find("[Pairs]: the whole section is missing"), std::string::npos) << *told;
+    EXPECT_NE(told->find("[Hard] 2: no value"), std::string::npos) << *told;
+    EXPECT_NE(told->find("and 85 more."), std::string::npos) << *told;  // 97 missing hard cells, 12 listed
     for (int i = 1; i <= 100; ++i) {
         const auto c = static_cast<std::size_t>(i);
-        EXPECT_EQ(s.g().Training.SoftStrategy[c].Text(), "S") << i;
-        EXPECT_EQ(s.g().Training.PairStrategy[c].Text(), "S") << i;
+        // Never read as Stand: no code at all.
+        EXPECT_TRUE(s.g().Training.SoftStrategy[c].IsMissing()) << i;
+        EXPECT_TRUE(s.g().Training.PairStrategy[c].IsMissing()) << i;
+        EXPECT_FALSE(s.g().Training.PairStrategy[c].Code().has_value()) << i;
     }
     EXPECT_EQ(s.g().Training.HardStrategy[1].Text(), "H");
     EXPECT_EQ(s.g().Training.HardStrategy[7].Text(), "Ds");  // read trimmed
-    EXPECT_EQ(s.g().Training.HardStrategy[2].Text(), "S");
+    EXPECT_TRUE(s.g().Training.HardStrategy[2].IsMissing());
     EXPECT_EQ(s.g().Training.HardStrategy[100].Text(), "Rh");
+    EXPECT_EQ(s.g().Training.BasicStrategy, path);
 }
 
 TEST(StrategyFiles, KeysWithLeadingZerosAreNotRead)
 {
     StrategyFolder s;
     const std::string path = s.dir.Write("z.TVR", "[Hard]\n07=H\n8=Dh\n");
-    ASSERT_EQ(LoadStrategy(s.g(), path), std::nullopt);
-    EXPECT_EQ(s.g().Training.HardStrategy[7].Text(), "S");
+    ASSERT_TRUE(LoadStrategy(s.g(), path).has_value());
+    EXPECT_TRUE(s.g().Training.HardStrategy[7].IsMissing());
     EXPECT_EQ(s.g().Training.HardStrategy[8].Text(), "Dh");
 }
 
@@ -115,7 +125,7 @@ TEST(StrategyFiles, SaveKeepsTheRestOfAnExistingFile)
     EXPECT_NE(s.dir.Read("old.TVR").find("; my notes"), std::string::npos);
 }
 
-TEST(StrategyFiles, CancelledDialogsClearThePathOnly)
+TEST(StrategyFiles, CancelledDialogsChangeNothing)
 {
     StrategyFolder s;
     FillDistinct(s.g());
@@ -124,35 +134,18 @@ TEST(StrategyFiles, CancelledDialogsClearThePathOnly)
     s.g().Training.HardStrategy[5] = StrategyCode::SurrenderStand;
 
     EXPECT_EQ(LoadStrategy(s.g(), ""), std::nullopt);
-    EXPECT_EQ(s.g().Training.BasicStrategy, "");
+    EXPECT_EQ(s.g().Training.BasicStrategy, path);
     EXPECT_EQ(s.g().Training.HardStrategy[5].Text(), "Rs");  // tables as they were
 
-    s.g().Training.BasicStrategy = path;
     EXPECT_EQ(SaveStrategy(s.g(), ""), std::nullopt);
-    EXPECT_EQ(s.g().Training.BasicStrategy, "");
-    EXPECT_EQ(CIniManager(path).GetSetting("Hard", "5"), AfterLoad(kCodes[(5 + 6) % 9]));
+    EXPECT_EQ(s.g().Training.BasicStrategy, path);
+    EXPECT_EQ(CIniManager(path).GetSetting("Hard", "5"), kCodes[(5 + 6) % 9]);
 
-    // Use then writes the empty path.
-    UseStrategy(s.g());
+    // Use then keeps a path: the edited tables go to the player's folder.
+    EXPECT_EQ(UseStrategy(s.g()), std::nullopt);
     const CIniManager settings(s.dir.File("TVL.DAT"));
     EXPECT_EQ(settings.GetSetting("Options", "TrainingMode"), "True");
-    EXPECT_EQ(settings.GetSetting("Options", "BasicStrategy", "missing"), "missing");
-    EXPECT_NE(s.dir.Read("TVL.DAT").find("BasicStrategy="), std::string::npos);
-}
-
-TEST(StrategyFiles, MissingFileLoadsStandAndSaysSo)
-{
-    StrategyFolder s;
-    FillDistinct(s.g());
-    const std::string path = s.dir.File("gone.TVR");
-    auto problem = LoadStrategy(s.g(), path);
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_NE(problem->find(path), std::string::npos);
-    EXPECT_EQ(s.g().Training.BasicStrategy, path);
-    for (int i = 1; i <= 100; ++i) {
-        const auto c = static_cast<std::size_t>(i);
-        EXPECT_EQ(s.g().Training.HardStrategy[c].Text() + s.g().Training.SoftStrategy[c].Text() + s.g().Training.PairStrategy[c].Text(), "SSS") << i;
-    }
+    EXPECT_EQ(settings.GetSetting("Options", "BasicStrategy"), s.dir.File("In use.TVR"));
 }
 
 TEST(StrategyFiles, FailedSaveIsReportedAndKeepsThePath)
@@ -174,6 +167,12 @@ TEST(StrategyFiles, ExtensionAddedOnlyWhenMissing)
         {"/a/b/mine.TVR", "/a/b/mine.TVR"},
         {"/a/b/mine.tvr", "/a/b/mine.tvr"},
         {"/a.b/mine", "/a.b/mine.TVR"},
+        {"/a/x.", "/a/x.TVR"},
+        {"/a/name.txt", "/a/name.txt.TVR"},
+        {"/a/TVL.DAT", "/a/TVL.DAT.TVR"},
+        {"/a/a\\b", "/a/a\\b.TVR"},
+        {"/a/..", "/a/.."},
+        {"/a/sub/", "/a/sub/"},
         {"", ""},
     };
     for (const auto& c : cases)
@@ -189,9 +188,10 @@ TEST(StrategyFiles, UseAndStopUsing)
     for (const auto& c : cases) {
         StrategyFolder s;
         s.g().Counting.CountingMode = c.counting;
-        s.g().Training.BasicStrategy = s.dir.File("x.TVR");
         s.g().Training.HardStrategy[3] = StrategyCode::DoubleHit;
-        UseStrategy(s.g());
+        ASSERT_EQ(SaveStrategy(s.g(), s.dir.File("x.TVR")), std::nullopt);
+        EXPECT_EQ(UseStrategy(s.g()), std::nullopt);
+        EXPECT_FALSE(std::filesystem::exists(s.dir.File("In use.TVR")));  // the tables are in their file
         EXPECT_TRUE(s.g().Training.TrainingMode);
         EXPECT_EQ(s.Label(), c.useLabel);
         const CIniManager settings(s.dir.File("TVL.DAT"));
@@ -212,24 +212,66 @@ TEST(StrategyFiles, UseAndStopUsing)
 TEST(StrategyFiles, StartUpLoadsTheStrategyInUse)
 {
     StrategyFolder s;
-    const std::string path = s.dir.Write("use.TVR", "[Pairs]\n18=Ps\n");
+    FillDistinct(s.g());
+    s.g().Training.PairStrategy[18] = StrategyCode::SplitStand;
+    s.g().Training.HardStrategy[18] = StrategyCode::Stand;
+    const std::string path = s.dir.File("use.TVR");
+    ASSERT_EQ(SaveStrategy(s.g(), path), std::nullopt);
     s.dir.Write("TVL.DAT", "[Options]\nTrainingMode=True\nBasicStrategy=" + path + "\n");
+    StrategyFolder r;
+    r.t.game.Files.AppFolder = s.dir.Str();
     SettingsLoadHooks hooks;
     hooks.LoadBasicStrategy = LoadStrategyAtStartup;
-    LoadSettings(s.g(), hooks);
-    EXPECT_TRUE(s.g().Training.TrainingMode);
-    EXPECT_EQ(s.g().Training.PairStrategy[18].Text(), "Ps");
-    EXPECT_EQ(s.g().Training.HardStrategy[18].Text(), "S");
-    EXPECT_EQ(s.Label(), "Basic");
-    EXPECT_TRUE(s.t.dialogs.informed.empty());
+    LoadSettings(r.g(), hooks);
+    EXPECT_TRUE(r.g().Training.TrainingMode);
+    EXPECT_EQ(r.g().Training.PairStrategy[18].Text(), "Ps");
+    EXPECT_EQ(r.g().Training.HardStrategy[18].Text(), "S");
+    EXPECT_EQ(r.Label(), "Basic");
+    EXPECT_EQ(r.g().Training.StandIn, "");
+    // The file's empty cells are named once.
+    ASSERT_EQ(r.t.dialogs.informed.size(), 1u);
+    EXPECT_NE(r.t.dialogs.informed[0].find("no value"), std::string::npos);
+}
 
-    // A strategy file gone since is named to the player; the start goes on.
-    StrategyFolder m;
-    m.dir.Write("TVL.DAT", "[Options]\nTrainingMode=True\nBasicStrategy=" + m.dir.File("gone.TVR") + "\n");
-    LoadSettings(m.g(), hooks);
-    ASSERT_EQ(m.t.dialogs.informed.size(), 1u);
-    EXPECT_NE(m.t.dialogs.informed[0].find("gone.TVR"), std::string::npos);
-    EXPECT_EQ(m.Label(), "Basic");
+// A strategy named in the settings file that can't be read, or none named:
+// told once, and the exact strategy for the table's rules takes its place.
+TEST(StrategyFiles, StartUpWithAStrategyThatCantBeReadUsesTheExactStrategy)
+{
+    struct Case { const char* name; std::string bytes; bool named; const char* said; } cases[] = {
+        {"missing", "", true, "It was not found."},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), true, "It is not a text file."},
+        {"plain text", "just some words\n", true, "no [section]"},
+        {"none named", "", false, "No basic strategy file is named"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StrategyFolder s;
+        const std::string path = s.dir.File("bad.TVR");
+        if (!c.bytes.empty()) s.dir.Write("bad.TVR", c.bytes);
+        s.dir.Write("TVL.DAT", "[Options]\nTrainingMode=True\nBasicStrategy=" + std::string(c.named ? path : "") +
+                                   "\n[House Rules]\nSurrender=1\n");
+        SettingsLoadHooks hooks;
+        hooks.LoadBasicStrategy = LoadStrategyAtStartup;
+        LoadSettings(s.g(), hooks);
+        ASSERT_EQ(s.t.dialogs.informed.size(), 1u) << s.t.dialogs.informed[0] << "\n" << s.t.dialogs.informed[1];
+        EXPECT_NE(s.t.dialogs.informed[0].find(c.said), std::string::npos) << s.t.dialogs.informed[0];
+        EXPECT_NE(s.t.dialogs.informed[0].find("exact strategy"), std::string::npos);
+        EXPECT_FALSE(s.g().Training.StandIn.empty());
+        // Published basic strategy: hard 16 against a 10 hits without
+        // surrender, hard 11 against a 6 doubles, hard 12 against a 4
+        // stands, soft 18 against a 9 hits.
+        EXPECT_EQ(s.g().Training.HardStrategy[19], StrategyCode::Hit);
+        EXPECT_EQ(s.g().Training.HardStrategy[65], StrategyCode::DoubleHit);
+        EXPECT_EQ(s.g().Training.HardStrategy[53], StrategyCode::Stand);
+        EXPECT_EQ(s.g().Training.SoftStrategy[48], StrategyCode::Hit);
+        // The editor says what it shows, and does not report again.
+        cStrategyEditor e(s.g());
+        EXPECT_EQ(e.Open(), std::nullopt);
+        EXPECT_EQ(e.NameLabel(), cStrategyEditor::StandIn);
+        EXPECT_EQ(s.t.dialogs.informed.size(), 1u);
+        // The bad file is left as it was.
+        EXPECT_EQ(s.dir.Read("bad.TVR"), c.bytes);
+    }
 }
 
 // ---------------------------------------------------------------- the editor without its window
@@ -297,10 +339,17 @@ TEST(StrategyEditor, ClicksCycleAndStoreIntoTheView)
     EXPECT_STREQ(e.Title(), "Hard Totals");
     EXPECT_STREQ(e.RowCaption(1), "17");
 
-    // A code that is none of the eight does not change.
+    // A cell without a code (a text that is none, or one a file left out)
+    // is marked grey, and a click gives it a code as from "S".
     t.game.Training.HardStrategy[9] = StrategyCell::FromText("X");
+    t.game.Training.HardStrategy[10] = StrategyCell::Missing();
+    EXPECT_EQ(e.CellText(10), "?");
+    EXPECT_EQ(e.CellLook(9).Cell, (Rgb{192, 192, 192}));
+    EXPECT_EQ(e.CellLook(10).Cell, (Rgb{192, 192, 192}));
     e.Click(9, true);
-    EXPECT_EQ(t.game.Training.HardStrategy[9].Text(), "X");
+    EXPECT_EQ(t.game.Training.HardStrategy[9], StrategyCode::Hit);
+    e.Click(10, false);
+    EXPECT_EQ(t.game.Training.HardStrategy[10], StrategyCode::SurrenderStand);
 }
 
 // "Rp" is read and written as a code of its own; in the pair view it follows "Rs".
@@ -356,7 +405,11 @@ TEST(StrategyEditor, RowCaptionsByView)
 TEST(StrategyEditor, OpenWithTrainingOnRereadsTheFile)
 {
     StrategyFolder s;
-    const std::string path = s.dir.Write("in use.TVR", "[Hard]\n1=Rs\n");
+    for (std::size_t i = 1; i <= 100; ++i)
+        s.g().Training.HardStrategy[i] = s.g().Training.SoftStrategy[i] = s.g().Training.PairStrategy[i] = StrategyCode::Hit;
+    s.g().Training.HardStrategy[1] = StrategyCode::SurrenderStand;
+    const std::string path = s.dir.File("in use.TVR");
+    ASSERT_EQ(SaveStrategy(s.g(), path), std::nullopt);
     s.g().Training.TrainingMode = true;
     s.g().Training.BasicStrategy = path;
     s.g().Training.HardStrategy[1] = StrategyCode::Hit;  // an unsaved edit
@@ -385,7 +438,7 @@ TEST(StrategyEditor, LoadAndSaveShowTheName)
     EXPECT_EQ(CIniManager(s.dir.File("new one.TVR")).GetSetting("Pairs", "5"), "H");
 
     cStrategyEditor other(s.g());
-    EXPECT_EQ(other.Load(s.dir.File("new one.TVR")), std::nullopt);
+    EXPECT_TRUE(other.Load(s.dir.File("new one.TVR")).has_value());  // its empty cells are named
     EXPECT_EQ(other.NameLabel(), "Name: new one.TVR");
     EXPECT_EQ(other.View(), StrategyTable::Hard);
 }

@@ -239,6 +239,11 @@ TEST(BasicStrategyEditor, ButtonsLoadSaveUseAndStop)
     EXPECT_EQ(e.w->TitleLabel()->text(), "Hard Totals");
     EXPECT_EQ(e.ground(1), QColor(0, 0, 128));
     EXPECT_EQ(e.g.Training.SoftStrategy[1], StrategyCode::SplitHit);
+    // The cells the file leaves out are named, and shown marked.
+    ASSERT_EQ(e.fakes.dialogs.informed.size(), 1u);
+    EXPECT_NE(e.fakes.dialogs.informed[0].find("[Pairs]: the whole section is missing"), std::string::npos);
+    EXPECT_EQ(e.ground(2), QColor(192, 192, 192));
+    e.fakes.dialogs.informed.clear();
 
     e.click(2);
     e.w->AskSavePath = [&] { return QString::fromStdString(e.dir.File("copy")); };

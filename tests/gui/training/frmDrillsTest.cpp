@@ -13,6 +13,9 @@
 #include "gui/training/frmDrills.h"
 #include "support/Fakes.h"
 #include "support/TableFixture.h"
+#include "support/TempFolder.h"
+#include "core/training/StrategyFiles.h"
+#include <functional>
 
 namespace {
 
@@ -160,6 +163,40 @@ TEST(DrillsFromTheMenu, CheckAgainstTheStrategyInUse)
     for (const auto& l : fakes.log.lines) if (l.rfind("agent move", 0) == 0) moves += l + "; ";
     // (offscreen frames move by a pixel or two while a dialog opens)
     EXPECT_NEAR(fakes.agent.Left(), expectedLeft, 4) << moves;
+}
+
+// Straight after Use of tables in no file, and with the exact strategy
+// standing in for a file that could not be read, the drills name the
+// strategy they check against.
+TEST(DrillsFromTheMenu, CurrentStrategyNamesTheStrategyInUse)
+{
+    TempFolder dir;
+    FakeTable fakes;
+    GameState& g = fakes.game;
+    g.Files.AppFolder = dir.Str();
+    QtCardLibrary cards;
+    g.ports.Cards = &cards;
+    frmMain w(g, cards);
+    for (std::size_t i = 1; i <= 100; ++i)
+        g.Training.HardStrategy[i] = g.Training.SoftStrategy[i] = g.Training.PairStrategy[i] = StrategyCode::Hit;
+    ASSERT_EQ(UseStrategy(g), std::nullopt);
+
+    struct Case { std::function<void()> before; const char* shown; } cases[] = {
+        {[] {}, "In use.TVR"},
+        {[&] { g.Training.StandIn = "The file could not be read."; }, "Generated for the house rules"},
+    };
+    for (const Case& c : cases) {
+        c.before();
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* d = w.findChild<frmDrills*>();
+            ASSERT_NE(d, nullptr);
+            shown = d->findChild<QLabel*>("lblStrategy")->text();
+            d->reject();
+        });
+        w.MenuItem("mnuDrills")->trigger();
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 } // namespace

@@ -64,9 +64,20 @@ CountingRead ReadCountingForSim(const std::string& path)
     }
     try {
         const CountingFileRead read = ReadCountingFile(path);
+        if (!read.Refused.empty()) {
+            out.Problem = "The counting system file \"" + path + "\" could not be read: " + read.Refused;
+            return out;
+        }
         if (!read.Clamped.empty()) {
             out.Problem = "The counting system file \"" + path + "\" holds " + std::to_string(read.Clamped.front().Read) +
                           " for " + read.Clamped.front().Row + ", outside -10 to 10.";
+            return out;
+        }
+        if (!read.Unclear.empty()) {
+            const UnclearValue& u = read.Unclear.front();
+            out.Problem = "The counting system file \"" + path + "\" holds " +
+                          (u.Text.empty() ? std::string("no value") : "\"" + u.Text + "\"") + " for " + u.Row +
+                          ", not a whole number.";
             return out;
         }
         out.Values = read.Values;

@@ -39,10 +39,30 @@ StrategyRead ReadStrategyFile(const std::string& path)
     }
     // The table's own loader, so the file reads exactly as the table reads it.
     GameState game;
-    if (auto problem = LoadStrategy(game, path)) {
-        out.Problem = *problem;
+    bool loaded = false;
+    if (auto problem = LoadStrategy(game, path, &loaded); !loaded) {
+        out.Problem = problem.value_or("The strategy file \"" + path + "\" could not be read.");
         return out;
     }
+    // A simulation plays every hand: a cell without a play stops it, a
+    // text that is no code named first.
+    for (bool missing : {false, true})
+        for (const auto& [table, section] : {std::pair{StrategyTable::Hard, "Hard"}, std::pair{StrategyTable::Soft, "Soft"},
+                                             std::pair{StrategyTable::Pair, "Pairs"}})
+            for (int cell = 1; cell <= 100; ++cell) {
+                const StrategyCell& c = StrategyCells(game, table)[static_cast<std::size_t>(cell)];
+                if (missing && c.Empty()) {
+                    out.Problem = "The strategy file \"" + path + "\" has no play in section [" + section + "], key " +
+                                  std::to_string(cell) + ".";
+                    return out;
+                }
+                if (!missing && c.Bad() && !c.Empty()) {
+                    out.Problem = "The strategy file \"" + path + "\" holds \"" + c.Text() + "\" in section [" + section +
+                                  "], key " + std::to_string(cell) + ", which is none of the codes " +
+                                  "H, S, Dh, Ds, Ph, Ps, Rh and Rs.";
+                    return out;
+                }
+            }
     static constexpr std::pair<StrategyTable, const char*> kSections[3] = {
         {StrategyTable::Hard, "Hard"}, {StrategyTable::Soft, "Soft"}, {StrategyTable::Pair, "Pairs"}};
     for (const auto& [table, section] : kSections) {

@@ -98,8 +98,10 @@ TEST(SimStrategy, AStrategyFileReadsAsTheTableReadsIt)
     EXPECT_EQ(ready.Tables.At(StrategyTable::Soft, CellNumber(SoftRow(18), UpCardColumn(9))), sim::Play::Hit);
 
     TempFolder dir;
-    // Missing keys are stands, as at the table; a code of no play is refused with where it stands.
-    EXPECT_EQ(sim::ReadStrategyFile(dir.Write("few.TVR", "[Hard]\n19=Rh\n")).Problem, "");
+    // A cell without a play (a missing key, or a text that is no code) is
+    // refused with where it stands: a simulation plays every hand.
+    const std::string few = sim::ReadStrategyFile(dir.Write("few.TVR", "[Hard]\n19=Rh\n")).Problem;
+    for (const char* part : {"few.TVR", "no play", "[Hard], key 1."}) EXPECT_NE(few.find(part), std::string::npos) << few;
     const std::string bad = sim::ReadStrategyFile(dir.Write("bad.TVR", "[Hard]\n19=Rh\n[Pairs]\n7=Split\n")).Problem;
     for (const char* part : {"bad.TVR", "[Pairs]", "key 7", "\"Split\""}) EXPECT_NE(bad.find(part), std::string::npos) << bad;
     EXPECT_NE(sim::ReadStrategyFile(dir.File("none.TVR")).Problem, "");
