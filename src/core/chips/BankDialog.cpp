@@ -99,6 +99,12 @@ void BankDialog::Delete(int selected)
 
 namespace {
 constexpr const char* kStakesWhere = "frmBank.ChangeStakes";
+
+std::string refusedText(const std::string& path)
+{
+    return "The gambler file \"" + ProfileText::Shorten(path, 120) + "\" was refused at the last new game. " +
+           GamblerStakesUnchangedText;
+}
 }
 
 std::optional<GamblerEntry> BankDialog::StakesEntry()
@@ -107,6 +113,10 @@ std::optional<GamblerEntry> BankDialog::StakesEntry()
     if (names_.empty()) return std::nullopt;
     if (!file_) Bind(names_.front());
     if (!file_) return std::nullopt;
+    if (seat_.FileRefused(bound_)) {
+        stakesProblem_ = refusedText(file_->Path());
+        return std::nullopt;
+    }
     if (auto problem = GamblerFileProblem(file_->Snapshot(), kStakesWhere, GamblerStakesUnchangedText)) {
         stakesProblem_ = std::move(*problem);
         return std::nullopt;
@@ -118,6 +128,10 @@ bool BankDialog::SaveStakes(const GamblerEntry& entry)
 {
     stakesProblem_.clear();
     if (!file_) return false;
+    if (seat_.FileRefused(bound_)) {
+        stakesProblem_ = refusedText(file_->Path());
+        return false;
+    }
     // The file may have been edited while the gambler dialog was open: the
     // check and the write see the same read of it.
     std::optional<std::string> problem;

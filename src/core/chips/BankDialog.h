@@ -21,6 +21,9 @@ public:
     // The money on the felt goes back to the gambler the table plays for;
     // then it plays for nobody until a new game.
     virtual void LeaveGambler() = 0;
+    // True when the table refused this gambler's file: it is not written
+    // until a new game finds it mended.
+    virtual bool FileRefused(const std::string& name) const = 0;
     // The gambler's stake and balance were changed in the dialog.
     virtual void StakesChanged(const std::string& name, Currency stake, Currency balance) = 0;
 };

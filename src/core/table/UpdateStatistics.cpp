@@ -9,6 +9,7 @@
 #include "core/chips/Gambler.h"
 #include "core/chips/GamblerKeys.h"
 #include "core/settings/ProfileText.h"
+#include "core/table/GamblerFileGuard.h"
 #include "core/table/GameState.h"
 
 namespace {
@@ -39,7 +40,7 @@ std::string raised(std::int64_t n, bool raise)
 
 void UpdateStatistics(GameState& game, StatisticsOutcome outcome, bool countHand)
 {
-    if (!game.Files.GamblerIni || game.Files.GamblerRefused) return;
+    if (!MayWriteGamblerFile(game)) return;
     CIniManager& file = *game.Files.GamblerIni;
 
     // One read and one parse of the file for the whole update.

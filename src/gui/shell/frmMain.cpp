@@ -740,10 +740,7 @@ void frmMain::OpenDrills()
     // Mistakes are kept in the gambler's file, or for this run without a gambler.
     DrillWeakSpots gamblerSpots;
     DrillWeakSpots* spots = &runWeakSpots_;
-    if (game_.Files.GamblerIni) {
-        gamblerSpots.Load(*game_.Files.GamblerIni);
-        spots = &gamblerSpots;
-    }
+    if (LoadGamblerWeakSpots(game_, gamblerSpots)) spots = &gamblerSpots;
     PlaceAssistantForDrills(*game_.ports.Agent, WindowLeft(), WindowTop(), WindowHeight());
     frmDrills drills(cards_, game_.Training.BasicStrategy,
                      [this](const std::array<cCard, 3>& cards, PlayerAction action) {
@@ -753,5 +750,5 @@ void frmMain::OpenDrills()
                      },
                      *game_.ports.Random, spots, this);
     drills.exec();
-    if (spots == &gamblerSpots && game_.Files.GamblerIni) gamblerSpots.Save(*game_.Files.GamblerIni);
+    if (spots == &gamblerSpots) SaveGamblerWeakSpots(game_, gamblerSpots);
 }
