@@ -28,11 +28,16 @@ void BankDialog::Bind(const std::string& name)
 void BankDialog::ShowFigures()
 {
     figures_ = file_ ? ReadGamblerFigures(*file_, currencyText_) : ClearedGamblerFigures();
+    figuresProblem_.clear();
+    if (file_)
+        if (auto problem = GamblerFileProblem(file_->Snapshot(), "frmBank.ShowGamblerStats", GamblerFiguresBlankText))
+            figuresProblem_ = std::move(*problem);
 }
 
 void BankDialog::Open()
 {
     figures_ = ClearedGamblerFigures();
+    figuresProblem_.clear();
     GamblerList list = ReadGamblerList(settings_);
     names_ = std::move(list.Names);
     refused_ = std::move(list.Refused);
@@ -56,6 +61,7 @@ void BankDialog::Click(int index)
 void BankDialog::New(const GamblerEntry& entry)
 {
     names_.push_back(entry.Name);
+    figuresProblem_.clear();
     Bind(entry.Name);
     if (!file_) return;  // the gambler dialog's checks let no such name through
     CreateGambler(settings_, *file_, entry);
@@ -86,6 +92,7 @@ void BankDialog::Delete(int selected)
         bound_.clear();
     }
     figures_ = ClearedGamblerFigures();
+    figuresProblem_.clear();
     const std::string current = settings_.GetSetting(SettingsKeys::CurrentGamblerSection, SettingsKeys::CurrentGambler,
                                                      SettingsKeys::NoGambler);
     if (ProfileText::EqualsNoCase(current, name)) {

@@ -76,6 +76,9 @@ public:
     // Names of the settings file that can't be a gambler's, with why.
     const std::vector<std::string>& Refused() const { return refused_; }
     const GamblerFigures& Figures() const { return figures_; }
+    // Why the figures shown last are not all of the gambler's file (a value
+    // that is no amount is shown blank); empty when they are.
+    const std::string& FiguresProblem() const { return figuresProblem_; }
 
     // A click on name number `index` (from 0): it becomes the current gambler.
     void Click(int index);
@@ -107,6 +110,7 @@ private:
     std::optional<CIniManager> file_;
     std::string bound_;
     std::string stakesProblem_;
+    std::string figuresProblem_;
     std::vector<std::string> names_;
     std::vector<std::string> refused_;
     GamblerFigures figures_ = ClearedGamblerFigures();

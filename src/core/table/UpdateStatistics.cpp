@@ -54,7 +54,8 @@ void UpdateStatistics(GameState& game, StatisticsOutcome outcome, bool countHand
         using O = StatisticsOutcome;
         const bool won = outcome == O::Win || outcome == O::BlackJack;
         Currency high = amount(now, K::BalanceHigh);
-        Currency low = amount(now, K::BalanceLow);
+        // A file without a lowest balance yet has seen none lower than today's.
+        Currency low = now.GetSetting(K::Section, K::BalanceLow).empty() ? game.Money.BankBalance() : amount(now, K::BalanceLow);
         if (game.Money.BankBalance() > high) high = game.Money.BankBalance();
         if (game.Money.BankBalance() < low) low = game.Money.BankBalance();
 
