@@ -1,5 +1,6 @@
 #include "core/chips/Gambler.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -91,9 +92,12 @@ std::string reportText(int number, const std::string& message, const std::string
 
 
 // Why a balance or stake text is not an amount a gambler may hold.
-std::optional<std::string> amountProblem(std::string_view text, const std::string& what, Currency& out)
+std::optional<std::string> amountProblem(std::string_view typed, const std::string& what, Currency& out, char systemDecimal)
 {
-    text = ProfileText::TrimSpaces(text);
+    // The system's decimal comma stands for the point.
+    std::string plain(ProfileText::TrimSpaces(typed));
+    if (systemDecimal == ',' && plain.find('.') == std::string::npos) std::replace(plain.begin(), plain.end(), ',', '.');
+    std::string_view text = plain;
     std::size_t p = 0;
     bool negative = false;
     if (p < text.size() && (text[p] == '+' || text[p] == '-')) { negative = text[p] == '-'; ++p; }
@@ -296,7 +300,7 @@ GamblerList ReadGamblerList(const CIniManager& settings)
 Currency MaxGamblerAmount() { return Currency::FromUnits(100'000'000'000'000); }
 
 GamblerEntryCheck CheckGamblerEntry(const std::string& name, const std::string& balanceText, const std::string& stakeText,
-                                    std::int16_t editMode, const std::string& appFolder)
+                                    std::int16_t editMode, const std::string& appFolder, char systemDecimal)
 {
     GamblerEntryCheck r;
     auto fail = [&](std::string message) {
@@ -314,9 +318,9 @@ GamblerEntryCheck CheckGamblerEntry(const std::string& name, const std::string& 
     if (editMode == GamblerEditMode::New && GamblerFileExists(appFolder, name))
         return fail("A Gambler with this name already exists.  Please choose another name.");
     Currency balance, stake;
-    if (auto problem = amountProblem(balanceText, "Bank Balance", balance))
+    if (auto problem = amountProblem(balanceText, "Bank Balance", balance, systemDecimal))
         return fail(*problem);
-    if (auto problem = amountProblem(stakeText, "Current Stake", stake))
+    if (auto problem = amountProblem(stakeText, "Current Stake", stake, systemDecimal))
         return fail(*problem);
     if (balance < stake)
         return fail("Your stake can't be greater than your Balance.");

@@ -65,8 +65,10 @@ struct GamblerEntryCheck {
     GamblerEntry Entry;
     bool Ok() const { return Message.empty(); }
 };
+// systemDecimal: ',' where the system writes decimals with a comma, which the
+// amounts may then hold in place of the point.
 GamblerEntryCheck CheckGamblerEntry(const std::string& name, const std::string& balanceText, const std::string& stakeText,
-                                    std::int16_t editMode, const std::string& appFolder);
+                                    std::int16_t editMode, const std::string& appFolder, char systemDecimal = '.');
 
 // The largest balance or stake a gambler may enter; far below the limit of
 // money, so play can never run out of it.
