@@ -1,0 +1,34 @@
+#include "core/table/TableHistory.h"
+
+#include <filesystem>
+
+#include "core/table/GamblerFileGuard.h"
+#include "core/table/GameState.h"
+
+namespace {
+
+// A gambler file is the name with ".GAM" in any letter case.
+std::string GamblerNameOfFile(const std::string& path)
+{
+    std::string file = std::filesystem::path(path).filename().string();
+    constexpr std::size_t ext = 4;
+    return file.size() > ext ? file.substr(0, file.size() - ext) : file;
+}
+
+} // namespace
+
+HistoryPlayer HistoryPlayerNow(const GameState& game)
+{
+    if (!game.Files.GamblerIni) return HistoryPlayer::House();
+    // A gambler whose file may not be written keeps nothing, in the history either.
+    if (!MayWriteGamblerFile(game)) return HistoryPlayer::Refused();
+    return HistoryPlayer::Gambler(GamblerNameOfFile(game.Files.GamblerIni->Path()));
+}
+
+HistoryPort* HistoryFor(GameState& game)
+{
+    const HistoryPlayer who = HistoryPlayerNow(game);
+    if (!who.Records()) return nullptr;
+    game.ports.History->SetPlayer(who);
+    return game.ports.History;
+}
