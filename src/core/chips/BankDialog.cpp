@@ -28,11 +28,16 @@ void BankDialog::Bind(const std::string& name)
 void BankDialog::ShowFigures()
 {
     figures_ = file_ ? ReadGamblerFigures(*file_, currencyText_) : ClearedGamblerFigures();
+    figuresProblem_.clear();
+    if (file_)
+        if (auto problem = GamblerFileProblem(file_->Snapshot(), "frmBank.ShowGamblerStats", GamblerFiguresBlankText))
+            figuresProblem_ = std::move(*problem);
 }
 
 void BankDialog::Open()
 {
     figures_ = ClearedGamblerFigures();
+    figuresProblem_.clear();
     GamblerList list = ReadGamblerList(settings_);
     names_ = std::move(list.Names);
     refused_ = std::move(list.Refused);
@@ -56,6 +61,7 @@ void BankDialog::Click(int index)
 void BankDialog::New(const GamblerEntry& entry)
 {
     names_.push_back(entry.Name);
+    figuresProblem_.clear();
     Bind(entry.Name);
     if (!file_) return;  // the gambler dialog's checks let no such name through
     CreateGambler(settings_, *file_, entry);
@@ -86,6 +92,7 @@ void BankDialog::Delete(int selected)
         bound_.clear();
     }
     figures_ = ClearedGamblerFigures();
+    figuresProblem_.clear();
     const std::string current = settings_.GetSetting(SettingsKeys::CurrentGamblerSection, SettingsKeys::CurrentGambler,
                                                      SettingsKeys::NoGambler);
     if (ProfileText::EqualsNoCase(current, name)) {
@@ -99,6 +106,12 @@ void BankDialog::Delete(int selected)
 
 namespace {
 constexpr const char* kStakesWhere = "frmBank.ChangeStakes";
+
+std::string refusedText(const std::string& path)
+{
+    return "The gambler file \"" + ProfileText::Shorten(path, 120) + "\" was refused at the last new game. " +
+           GamblerStakesUnchangedText;
+}
 }
 
 std::optional<GamblerEntry> BankDialog::StakesEntry()
@@ -107,6 +120,10 @@ std::optional<GamblerEntry> BankDialog::StakesEntry()
     if (names_.empty()) return std::nullopt;
     if (!file_) Bind(names_.front());
     if (!file_) return std::nullopt;
+    if (seat_.FileRefused(bound_)) {
+        stakesProblem_ = refusedText(file_->Path());
+        return std::nullopt;
+    }
     if (auto problem = GamblerFileProblem(file_->Snapshot(), kStakesWhere, GamblerStakesUnchangedText)) {
         stakesProblem_ = std::move(*problem);
         return std::nullopt;
@@ -118,6 +135,10 @@ bool BankDialog::SaveStakes(const GamblerEntry& entry)
 {
     stakesProblem_.clear();
     if (!file_) return false;
+    if (seat_.FileRefused(bound_)) {
+        stakesProblem_ = refusedText(file_->Path());
+        return false;
+    }
     // The file may have been edited while the gambler dialog was open: the
     // check and the write see the same read of it.
     std::optional<std::string> problem;

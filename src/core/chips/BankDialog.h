@@ -21,6 +21,9 @@ public:
     // The money on the felt goes back to the gambler the table plays for;
     // then it plays for nobody until a new game.
     virtual void LeaveGambler() = 0;
+    // True when the table refused this gambler's file: it is not written
+    // until a new game finds it mended.
+    virtual bool FileRefused(const std::string& name) const = 0;
     // The gambler's stake and balance were changed in the dialog.
     virtual void StakesChanged(const std::string& name, Currency stake, Currency balance) = 0;
 };
@@ -73,6 +76,9 @@ public:
     // Names of the settings file that can't be a gambler's, with why.
     const std::vector<std::string>& Refused() const { return refused_; }
     const GamblerFigures& Figures() const { return figures_; }
+    // Why the figures shown last are not all of the gambler's file (a value
+    // that is no amount is shown blank); empty when they are.
+    const std::string& FiguresProblem() const { return figuresProblem_; }
 
     // A click on name number `index` (from 0): it becomes the current gambler.
     void Click(int index);
@@ -104,6 +110,7 @@ private:
     std::optional<CIniManager> file_;
     std::string bound_;
     std::string stakesProblem_;
+    std::string figuresProblem_;
     std::vector<std::string> names_;
     std::vector<std::string> refused_;
     GamblerFigures figures_ = ClearedGamblerFigures();

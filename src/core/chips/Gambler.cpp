@@ -1,5 +1,6 @@
 #include "core/chips/Gambler.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -64,6 +65,24 @@ std::string decimalComma(std::string_view text)
 
 constexpr int kTypeMismatch = 13;
 constexpr int kOverflow = 6;
+constexpr int kInvalidValue = 380;
+
+// A sign, digits, a point and more than four digits after it.
+bool tooManyDecimals(std::string_view text)
+{
+    std::size_t p = 0;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) ++p;
+    std::size_t digits = 0, decimals = 0;
+    bool point = false;
+    for (; p < text.size(); ++p) {
+        const char c = text[p];
+        if (c == '.' && !point) { point = true; continue; }
+        if (c < '0' || c > '9') return false;
+        ++digits;
+        if (point) ++decimals;
+    }
+    return digits > 0 && decimals > 4;
+}
 
 std::string reportText(int number, const std::string& message, const std::string& where)
 {
@@ -73,9 +92,12 @@ std::string reportText(int number, const std::string& message, const std::string
 
 
 // Why a balance or stake text is not an amount a gambler may hold.
-std::optional<std::string> amountProblem(std::string_view text, const std::string& what, Currency& out)
+std::optional<std::string> amountProblem(std::string_view typed, const std::string& what, Currency& out, char systemDecimal)
 {
-    text = ProfileText::TrimSpaces(text);
+    // The system's decimal comma stands for the point.
+    std::string plain(ProfileText::TrimSpaces(typed));
+    if (systemDecimal == ',' && plain.find('.') == std::string::npos) std::replace(plain.begin(), plain.end(), ',', '.');
+    std::string_view text = plain;
     std::size_t p = 0;
     bool negative = false;
     if (p < text.size() && (text[p] == '+' || text[p] == '-')) { negative = text[p] == '-'; ++p; }
@@ -175,7 +197,7 @@ FileAmount ReadFileAmount(std::string_view text)
     try {
         r.value = Currency::Parse(plain);
     } catch (const CurrencyTextError&) {
-        r.status = FileAmount::Status::NotAnAmount;
+        r.status = tooManyDecimals(plain) ? FileAmount::Status::TooManyDecimals : FileAmount::Status::NotAnAmount;
         return r;
     } catch (const CurrencyError&) {
         r.status = FileAmount::Status::TooLarge;
@@ -195,7 +217,8 @@ std::optional<std::string> GamblerFileProblem(const ProfileSnapshot& file, const
         return reportText(kTypeMismatch, "The gambler file " + path + " could not be read: " + file.Problem() + kHouseMoney,
                           where);
     auto bad = [&](int number, const char* key, const std::string& value, const std::string& why) {
-        return reportText(number, std::string(number == kOverflow ? "Overflow" : "Type mismatch") + ": the value \"" +
+        const char* kind = number == kOverflow ? "Overflow" : number == kInvalidValue ? "Invalid value" : "Type mismatch";
+        return reportText(number, std::string(kind) + ": the value \"" +
                                       ProfileText::Shorten(value) + "\" of " + key + " in [" + K::Section +
                                       "] of the gambler file " + path + " " + why + "." + kHouseMoney,
                           where);
@@ -206,8 +229,14 @@ std::optional<std::string> GamblerFileProblem(const ProfileSnapshot& file, const
         FileAmount a = ReadFileAmount(text);
         if (a.status == FileAmount::Status::NotAnAmount)
             return bad(kTypeMismatch, key, text, "is not an amount of money");
+        if (a.status == FileAmount::Status::TooManyDecimals)
+            return bad(kTypeMismatch, key, text, "has more than four decimals");
         if (a.status == FileAmount::Status::TooLarge)
             return bad(kOverflow, key, text, "is more than the largest amount a gambler may hold, " + MaxGamblerAmount().ToString());
+        // A bank never goes below nothing, and a stake is part of it.
+        const bool balanceOrStake = std::string_view(key) == K::CurrentBalance || std::string_view(key) == K::CurrentStake;
+        if (balanceOrStake && a.value < Currency())
+            return bad(kInvalidValue, key, text, "is less than 0, which a gambler's balance or stake can't be");
     }
     for (const char* key : {K::Hands, K::Wins, K::Losses, K::Pushes, K::BlackJacks, K::Surrenders}) {
         std::string text = file.GetSetting(K::Section, key);
@@ -271,7 +300,7 @@ GamblerList ReadGamblerList(const CIniManager& settings)
 Currency MaxGamblerAmount() { return Currency::FromUnits(100'000'000'000'000); }
 
 GamblerEntryCheck CheckGamblerEntry(const std::string& name, const std::string& balanceText, const std::string& stakeText,
-                                    std::int16_t editMode, const std::string& appFolder)
+                                    std::int16_t editMode, const std::string& appFolder, char systemDecimal)
 {
     GamblerEntryCheck r;
     auto fail = [&](std::string message) {
@@ -289,9 +318,9 @@ GamblerEntryCheck CheckGamblerEntry(const std::string& name, const std::string& 
     if (editMode == GamblerEditMode::New && GamblerFileExists(appFolder, name))
         return fail("A Gambler with this name already exists.  Please choose another name.");
     Currency balance, stake;
-    if (auto problem = amountProblem(balanceText, "Bank Balance", balance))
+    if (auto problem = amountProblem(balanceText, "Bank Balance", balance, systemDecimal))
         return fail(*problem);
-    if (auto problem = amountProblem(stakeText, "Current Stake", stake))
+    if (auto problem = amountProblem(stakeText, "Current Stake", stake, systemDecimal))
         return fail(*problem);
     if (balance < stake)
         return fail("Your stake can't be greater than your Balance.");

@@ -65,8 +65,10 @@ struct GamblerEntryCheck {
     GamblerEntry Entry;
     bool Ok() const { return Message.empty(); }
 };
+// systemDecimal: ',' where the system writes decimals with a comma, which the
+// amounts may then hold in place of the point.
 GamblerEntryCheck CheckGamblerEntry(const std::string& name, const std::string& balanceText, const std::string& stakeText,
-                                    std::int16_t editMode, const std::string& appFolder);
+                                    std::int16_t editMode, const std::string& appFolder, char systemDecimal = '.');
 
 // The largest balance or stake a gambler may enter; far below the limit of
 // money, so play can never run out of it.
@@ -75,9 +77,10 @@ Currency MaxGamblerAmount();
 // An amount as a gambler file holds it: plain decimal text; a decimal comma
 // is read as a point where that is unambiguous (one comma, no point, not
 // shaped like thousands grouping such as "1,234"). Above MaxGamblerAmount in
-// size is TooLarge.
+// size is TooLarge; digits past the fourth decimal that are not 0 are
+// TooManyDecimals.
 struct FileAmount {
-    enum class Status { Ok, NotAnAmount, TooLarge };
+    enum class Status { Ok, NotAnAmount, TooLarge, TooManyDecimals };
     Status status = Status::NotAnAmount;
     Currency value;
     bool Ok() const { return status == Status::Ok; }
@@ -108,6 +111,10 @@ GamblerMoney ReadGamblerMoney(const CIniManager& gamblerFile, const std::string&
 // consequence: the sentence that tells the player what happens now.
 std::optional<std::string> GamblerFileProblem(const ProfileSnapshot& file, const std::string& where = "frmMain.NewGame",
                                               const std::string& consequence = GamblerHouseMoneyText);
+
+// The bank dialog's panel shows what it can of such a file and says this.
+inline constexpr const char* GamblerFiguresBlankText =
+    "The figure is shown blank, and the file is left as it is until it is mended.";
 
 // Name, balance and stake from a gambler file, for a change of stakes.
 GamblerEntry ReadGamblerEntry(const CIniManager& gamblerFile);

@@ -13,6 +13,7 @@
 #include "core/history/HistoryCsv.h"
 #include "core/history/HistoryStore.h"
 #include "core/settings/AtomicFile.h"
+#include "core/settings/ProfileText.h"
 #include "core/settings/Settings.h"
 #include "core/table/GameState.h"
 #include "core/training/DrillSession.h"
@@ -53,9 +54,7 @@ bool Same(const HistoryPlayer& a, const HistoryPlayer& b)
 {
     if (a.Who != b.Who) return false;
     if (a.Who != HistoryPlayer::Kind::Gambler) return true;
-    return a.Name.size() == b.Name.size() && std::equal(a.Name.begin(), a.Name.end(), b.Name.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+    return ProfileText::EqualsNoCase(a.Name, b.Name);
 }
 
 void TakeProblem(Data& d, const OpenStore& s)

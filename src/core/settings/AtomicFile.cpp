@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -134,6 +135,11 @@ void AtomicFile::Replace(const std::string& givenPath, std::string_view bytes)
         throw std::runtime_error("No file name was given.");
     const std::string path = resolveLink(givenPath);
 
+    // A read-only mount refuses for its own reason, whatever the permissions say.
+    struct statvfs mount {};
+    if (::statvfs(folderOf(path).c_str(), &mount) == 0 && (mount.f_flag & ST_RDONLY) != 0)
+        fail(EROFS);
+
     mode_t mode = 0;
     uid_t owner = 0;
     gid_t group = 0;
@@ -218,29 +224,60 @@ void AtomicFile::Replace(const std::string& givenPath, std::string_view bytes)
 
 std::string AtomicFile::TemporaryName(const std::string& path, long pid, unsigned number)
 {
-    return folderOf(path) + "/." + nameOf(path) + "." + std::to_string(pid) + "." + std::to_string(number) + ".tmp";
+    return folderOf(path) + "/." + nameOf(path) + kTemporaryMark + std::to_string(pid) + "-" + std::to_string(number) + ".tmp";
 }
 
 namespace {
 
 bool allDigits(std::string_view s)
 {
-    if (s.empty()) return false;
+    if (s.empty() || s.size() > 10) return false;
     for (char c : s)
         if (c < '0' || c > '9') return false;
     return true;
 }
 
-// The writer's process id from ".<name>.<pid>.<n>.tmp"; 0 for other names.
+bool endsWithNoCase(std::string_view s, std::string_view end)
+{
+    if (s.size() < end.size()) return false;
+    for (std::size_t i = 0; i < end.size(); ++i) {
+        char a = s[s.size() - end.size() + i], b = end[i];
+        if (a >= 'a' && a <= 'z') a = static_cast<char>(a - 'a' + 'A');
+        if (a != b) return false;
+    }
+    return true;
+}
+
+// Files whose temporaries the first release named ".<name>.<pid>.<n>.tmp",
+// a pattern other programs use too.
+bool oursByName(std::string_view name)
+{
+    if (name.size() == 7 && endsWithNoCase(name, "TVL.DAT")) return true;
+    for (std::string_view ext : {".GAM", ".TVR", ".TVK", ".TVB"})
+        if (name.size() > ext.size() && endsWithNoCase(name, ext)) return true;
+    return false;
+}
+
+// The writer's process id from a temporary name of ours; 0 for other names.
 long writerOf(std::string_view name)
 {
     if (name.size() < 8 || name.front() != '.' || !name.ends_with(".tmp")) return 0;
     name.remove_suffix(4);
+    // ".<name>.tavlora-<pid>-<n>"
+    const std::string_view mark = AtomicFile::kTemporaryMark;
+    if (auto at = name.rfind(mark); at != std::string_view::npos && at > 1) {
+        std::string_view rest = name.substr(at + mark.size());
+        auto dash = rest.find('-');
+        if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) || !allDigits(rest.substr(dash + 1))) return 0;
+        return std::stol(std::string(rest.substr(0, dash)));
+    }
+    // ".<name>.<pid>.<n>" of one of our files.
     auto dot = name.rfind('.');
     if (dot == std::string_view::npos || !allDigits(name.substr(dot + 1))) return 0;
     name = name.substr(0, dot);
     dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0 || !allDigits(name.substr(dot + 1)) || name.size() - dot > 11) return 0;
+    if (dot == std::string_view::npos || dot == 0 || !allDigits(name.substr(dot + 1))) return 0;
+    if (!oursByName(name.substr(1, dot - 1))) return 0;
     return std::stol(std::string(name.substr(dot + 1)));
 }
 
@@ -268,6 +305,38 @@ int AtomicFile::RemoveStaleTemporaries(const std::string& folder)
     }
     ::closedir(dir);
     return removed;
+}
+
+void AtomicFile::CreateNew(const std::string& path, std::string_view bytes)
+{
+    int fd;
+    do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == EEXIST) throw std::runtime_error("A file of that name is there already.");
+        fail(errno);
+    }
+    Fd f(fd);
+    auto abandon = [&](int err) {
+        ::close(f.release());
+        ::unlink(path.c_str());
+        fail(err);
+    };
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            abandon(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) abandon(errno);
+    if (::close(f.release()) != 0) {
+        int err = errno;
+        ::unlink(path.c_str());
+        fail(err);
+    }
 }
 
 bool AtomicFile::Remove(const std::string& path, std::string& error)

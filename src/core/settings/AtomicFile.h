@@ -30,10 +30,18 @@ public:
 
     // Removes the temporary files that Replace left in the folder when its
     // process died (their names carry the writer's process id); the count.
+    // Other programs' temporary files are left alone.
     static int RemoveStaleTemporaries(const std::string& folder);
 
-    // The temporary name Replace uses beside path for a process and a number.
+    // What sets the temporary files of this program apart from other programs'.
+    static constexpr const char* kTemporaryMark = ".tavlora-";
+    // The temporary name Replace uses beside path for a process and a number:
+    // ".<name>.tavlora-<pid>-<n>.tmp".
     static std::string TemporaryName(const std::string& path, long pid, unsigned number);
+
+    // Writes the bytes to a file that must not exist yet, flushed to disk.
+    // Throws std::runtime_error with a reason a player can read.
+    static void CreateNew(const std::string& path, std::string_view bytes);
 
     // Removes a file; false with the reason when that fails.
     static bool Remove(const std::string& path, std::string& error);

@@ -3,6 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 #include "core/settings/AtomicFile.h"
 #include "core/settings/ProfileDocument.h"
 #include "core/settings/ProfileText.h"
@@ -125,13 +127,52 @@ std::string CIniManager::GetSetting(const std::string& theSection, const std::st
     return v.empty() ? theDefault : v;
 }
 
+namespace {
+
+// Keeps the bytes under the path and the suffix, or the first free name after
+// it ("TVL.DAT.bad2", ...); the name used.
+std::string keepBytes(const std::string& path, const std::string& suffix, std::string_view bytes)
+{
+    std::string last;
+    for (int n = 1; n <= 99; ++n) {
+        std::string name = path + suffix + (n == 1 ? std::string() : std::to_string(n));
+        try {
+            AtomicFile::CreateNew(name, bytes);
+            return name;
+        } catch (const std::runtime_error& e) {
+            struct stat st {};
+            if (::lstat(name.c_str(), &st) != 0) {
+                last = e.what();
+                break;
+            }
+        }
+    }
+    throw std::runtime_error("It is not a profile file, and its bytes could not be kept beside it as \"" +
+                             ProfileText::Shorten(path + suffix, 120) + "\" (" +
+                             (last.empty() ? std::string("every such name is taken.") : last) + ") It is left as it is.");
+}
+
+} // namespace
+
 void CIniManager::modify(const std::function<bool(ProfileDocument&)>& edit)
 {
     try {
         auto r = AtomicFile::Read(path_);
         if (r.status == AtomicFile::ReadStatus::Failed)
             throw std::runtime_error("The file could not be read: " + r.error);
+        std::string original = foreignSuffix_.empty() ? std::string() : r.bytes;
         ProfileDocument doc(std::move(r.bytes));
+        if (auto why = doc.NotAProfile()) {
+            // Editing such a file would mix the write into bytes that mean nothing here.
+            if (foreignSuffix_.empty())
+                throw std::runtime_error("It is not a profile file (" + *why + ") It is left as it is.");
+            ProfileDocument fresh{std::string()};
+            if (!edit(fresh)) return;
+            const std::string keptAs = keepBytes(path_, foreignSuffix_, original);
+            AtomicFile::Replace(path_, fresh.Render());
+            if (failures_) failures_->FileReplaced(path_, keptAs, *why);
+            return;
+        }
         if (!edit(doc)) return;
         AtomicFile::Replace(path_, doc.Render());
     } catch (const std::exception& e) {
@@ -185,7 +226,7 @@ void CIniManager::SaveSettingsFrom(const std::string& theSection,
     ProfileSnapshot snap = Snapshot();
     std::optional<Entries> entries = decide(snap);
     if (!entries) return;
-    if (!snap.doc_) {
+    if (!snap.doc_ || !snap.Readable()) {
         SaveSettings(theSection, *entries);
         return;
     }

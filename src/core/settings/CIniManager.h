@@ -61,6 +61,12 @@ public:
     void Init(const std::string& theInifile) { path_ = theInifile; }
     const std::string& Path() const { return path_; }
     void SetFailureSink(WriteFailureSink* failures) { failures_ = failures; }
+    // A file that is not a profile file is never edited in place. With a
+    // suffix given here, the first write keeps its bytes beside it (the path
+    // and the suffix, or a free name after it), writes a whole new file and
+    // tells the sink; without one, or when the bytes can't be kept, the write
+    // is refused and reported.
+    void KeepForeignFileAs(std::string suffix) { foreignSuffix_ = std::move(suffix); }
 
     // The file as it is now, parsed once.
     ProfileSnapshot Snapshot() const;
@@ -106,4 +112,5 @@ private:
 
     std::string path_;
     WriteFailureSink* failures_ = nullptr;
+    std::string foreignSuffix_;
 };

@@ -89,6 +89,9 @@ std::int64_t LeadingNumber(const std::string& text)
 
 std::string CheckOptionsDialog(const std::string& tableMinText, const std::string& tableMaxText)
 {
+    // A decimal separator is never dropped in silence: "12,5" is not 125, nor 12.
+    if (tableMinText.find_first_of(".,") != std::string::npos) return "The Table Minimum must be in whole units only.";
+    if (tableMaxText.find_first_of(".,") != std::string::npos) return "The Table Maximum must be in whole units only.";
     const std::int64_t lo = LeadingNumber(tableMinText);
     const std::int64_t hi = LeadingNumber(tableMaxText);
     if (lo == 0) return "Please enter a value for the Table Minimum.";

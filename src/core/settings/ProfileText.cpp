@@ -1,5 +1,9 @@
 #include "core/settings/ProfileText.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
 #include <limits>
 
 namespace ProfileText {
@@ -120,32 +124,41 @@ std::string_view FirstCodePoints(std::string_view text, std::size_t n)
     return text.substr(0, i);
 }
 
+namespace {
+
+// A run of code points first..last (every one, or every second one) that
+// map to the code point delta places on.
+struct CaseRun {
+    char32_t first;
+    char32_t last;
+    std::int32_t delta;
+    std::int32_t stride;
+};
+
+#include "core/settings/UnicodeCaseTables.inc"
+
+template <std::size_t N>
+char32_t mapped(const CaseRun (&runs)[N], char32_t cp)
+{
+    auto it = std::upper_bound(std::begin(runs), std::end(runs), cp, [](char32_t c, const CaseRun& r) { return c < r.first; });
+    if (it == std::begin(runs)) return cp;
+    const CaseRun& r = *(it - 1);
+    if (cp > r.last || (cp - r.first) % static_cast<char32_t>(r.stride) != 0) return cp;
+    return static_cast<char32_t>(static_cast<std::int32_t>(cp) + r.delta);
+}
+
+} // namespace
+
 char32_t ToLower(char32_t cp)
 {
-    if (cp >= 'A' && cp <= 'Z') return cp + 32;
-    if (cp < 0xC0) return cp;
-    if (cp <= 0xDE && cp != 0xD7) return cp + 0x20;
-    switch (cp) {
-    case 0x0160: return 0x0161;
-    case 0x0152: return 0x0153;
-    case 0x017D: return 0x017E;
-    case 0x0178: return 0x00FF;
-    default: return cp;
-    }
+    if (cp < 0x80) return cp >= 'A' && cp <= 'Z' ? cp + 32 : cp;
+    return mapped(kFoldRuns, cp);
 }
 
 char32_t ToUpper(char32_t cp)
 {
-    if (cp >= 'a' && cp <= 'z') return cp - 32;
-    if (cp < 0xE0) return cp;
-    if (cp <= 0xFE && cp != 0xF7) return cp - 0x20;
-    switch (cp) {
-    case 0x00FF: return 0x0178;
-    case 0x0161: return 0x0160;
-    case 0x0153: return 0x0152;
-    case 0x017E: return 0x017D;
-    default: return cp;
-    }
+    if (cp < 0x80) return cp >= 'a' && cp <= 'z' ? cp - 32 : cp;
+    return mapped(kUpperRuns, cp);
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b)

@@ -21,7 +21,9 @@ std::size_t CodePointCount(std::string_view text);
 // The first n code points (all of the text when it is shorter).
 std::string_view FirstCodePoints(std::string_view text, std::size_t n);
 
-// Letter case over ASCII and the letters of Windows-1252.
+// Letter case over every script, as Windows' file system matches names:
+// ToLower is Unicode's simple case folding (one code point for one, so "ß"
+// stays itself), ToUpper the simple upper-case mapping.
 char32_t ToLower(char32_t cp);
 char32_t ToUpper(char32_t cp);
 bool EqualsNoCase(std::string_view a, std::string_view b);

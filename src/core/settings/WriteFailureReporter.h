@@ -12,6 +12,8 @@ class WriteFailureReporter final : public WriteFailureSink {
 public:
     explicit WriteFailureReporter(Dialogs& dialogs) : dialogs_(dialogs) {}
     void WriteFailed(const std::string& path, const std::string& reason) override;
+    void FileReplaced(const std::string& path, const std::string& keptAs, const std::string& why) override;
+    static std::string ReplacedText(const std::string& path, const std::string& keptAs, const std::string& why);
     static std::string MessageText(const std::string& path, const std::string& reason);
 
 private:

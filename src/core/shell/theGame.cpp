@@ -30,6 +30,56 @@ int NumericKeyFilter(int keyCode, const std::string& text, int selStart, int sel
     return after + 1 <= *maxDecimals ? keyCode : 0;
 }
 
+int AmountBoxFilter::Key(int keyCode, const std::string& text, int selStart, int selLength)
+{
+    const bool wholeSelected = selLength > 0 && static_cast<std::size_t>(selLength) == ProfileText::CodePointCount(text);
+    const auto separatorAt = text.find_first_of(".,");
+    const bool isSeparator = keyCode == '.' || keyCode == ',';
+    if (keyCode == KeyBackspace) {
+        note_.clear();
+        if (blocked_) {
+            blocked_ = false;
+            return 0;  // it takes the refused separator away, nothing else
+        }
+        return keyCode;
+    }
+    if (keyCode == KeyPaste) {
+        note_.clear();
+        blocked_ = false;
+        return keyCode;
+    }
+    if (isSeparator) {
+        const bool accepted = decimals_ > 0 && (keyCode == '.' || keyCode == systemDecimal_);
+        const bool free = separatorAt == std::string::npos || wholeSelected;
+        if (accepted && free) {
+            note_.clear();
+            return keyCode;
+        }
+        blocked_ = true;
+        note_ = decimals_ == 0 ? WholeUnitsNote : !accepted ? PointNote : OneSeparatorNote;
+        return 0;
+    }
+    if (keyCode >= '0' && keyCode <= '9') {
+        if (wholeSelected) {
+            blocked_ = false;
+            note_.clear();
+            return keyCode;
+        }
+        if (blocked_) return 0;
+        if (separatorAt != std::string::npos && static_cast<std::size_t>(selStart) > separatorAt && selLength == 0) {
+            const auto after = ProfileText::CodePointCount(std::string_view(text).substr(separatorAt + 1));
+            if (after >= static_cast<std::size_t>(decimals_)) {
+                note_ = TwoDecimalsNote;
+                return 0;
+            }
+        }
+        note_.clear();
+        return keyCode;
+    }
+    if (keyCode == '+' || keyCode == '-') return selStart == 0 ? keyCode : 0;
+    return 0;
+}
+
 int NameKeyFilter(int keyCode, const std::string& text, int selStart, int selLength)
 {
     auto upper = [](int k) { return k < 0 ? k : static_cast<int>(ProfileText::ToUpper(static_cast<char32_t>(k))); };

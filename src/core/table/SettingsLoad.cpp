@@ -119,6 +119,9 @@ private:
 void BindSettings(GameState& game)
 {
     game.Files.SettingsIni.emplace(AppFilePath(game.Files.AppFolder, SettingsKeys::FileName), game.Files.WriteFailures);
+    // A settings file that is no settings file is replaced at the first change,
+    // so the change sticks; its bytes stay beside it.
+    game.Files.SettingsIni->KeepForeignFileAs(".bad");
 }
 
 std::int16_t StoredTableSize(const std::string& appFolder)

@@ -2,6 +2,7 @@
 
 #include "core/settings/ProfileText.h"
 #include "core/settings/Settings.h"
+#include "core/table/GamblerFileGuard.h"
 #include "core/table/GameState.h"
 #include "core/table/cTable.h"
 
@@ -27,6 +28,11 @@ void TableGamblerSeat::LeaveGambler()
     table_.ShowPlayerChips();
     game_.ports.View->SetLabel(TableLabel::Gambler, SettingsKeys::NoGambler);
     game_.ports.View->SetLabel(TableLabel::CurrentStatus, "Start a New Game");
+}
+
+bool TableGamblerSeat::FileRefused(const std::string& name) const
+{
+    return PlaysFor(name) && !MayWriteGamblerFile(game_);
 }
 
 void TableGamblerSeat::StakesChanged(const std::string& name, Currency stake, Currency balance)

@@ -12,6 +12,7 @@ public:
     bool HandInPlay() const override;
     void ChooseForNextGame(const std::string& name) override;
     void LeaveGambler() override;
+    bool FileRefused(const std::string& name) const override;
     void StakesChanged(const std::string& name, Currency stake, Currency balance) override;
 
 private:

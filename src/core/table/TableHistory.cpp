@@ -2,13 +2,10 @@
 
 #include <filesystem>
 
+#include "core/table/GamblerFileGuard.h"
 #include "core/table/GameState.h"
 
 namespace {
-
-// The one question of whether the gambler's file may be written: a refused
-// file keeps nothing, in the history either.
-bool GamblerFileRefused(const GameState& game) { return game.Files.GamblerRefused; }
 
 // A gambler file is the name with ".GAM" in any letter case.
 std::string GamblerNameOfFile(const std::string& path)
@@ -23,7 +20,8 @@ std::string GamblerNameOfFile(const std::string& path)
 HistoryPlayer HistoryPlayerNow(const GameState& game)
 {
     if (!game.Files.GamblerIni) return HistoryPlayer::House();
-    if (GamblerFileRefused(game)) return HistoryPlayer::Refused();
+    // A gambler whose file may not be written keeps nothing, in the history either.
+    if (!MayWriteGamblerFile(game)) return HistoryPlayer::Refused();
     return HistoryPlayer::Gambler(GamblerNameOfFile(game.Files.GamblerIni->Path()));
 }
 

@@ -9,6 +9,7 @@
 #include "core/chips/Gambler.h"
 #include "core/chips/GamblerKeys.h"
 #include "core/settings/ProfileText.h"
+#include "core/table/GamblerFileGuard.h"
 #include "core/table/GameState.h"
 
 namespace {
@@ -39,7 +40,7 @@ std::string raised(std::int64_t n, bool raise)
 
 void UpdateStatistics(GameState& game, StatisticsOutcome outcome, bool countHand)
 {
-    if (!game.Files.GamblerIni || game.Files.GamblerRefused) return;
+    if (!MayWriteGamblerFile(game)) return;
     CIniManager& file = *game.Files.GamblerIni;
 
     // One read and one parse of the file for the whole update.
@@ -53,7 +54,8 @@ void UpdateStatistics(GameState& game, StatisticsOutcome outcome, bool countHand
         using O = StatisticsOutcome;
         const bool won = outcome == O::Win || outcome == O::BlackJack;
         Currency high = amount(now, K::BalanceHigh);
-        Currency low = amount(now, K::BalanceLow);
+        // A file without a lowest balance yet has seen none lower than today's.
+        Currency low = now.GetSetting(K::Section, K::BalanceLow).empty() ? game.Money.BankBalance() : amount(now, K::BalanceLow);
         if (game.Money.BankBalance() > high) high = game.Money.BankBalance();
         if (game.Money.BankBalance() < low) low = game.Money.BankBalance();
 

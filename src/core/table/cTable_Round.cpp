@@ -5,6 +5,7 @@
 #include "core/table/UpdateStatistics.h"
 #include "core/rules/Rules.h"
 #include "core/table/FeltLayout.h"
+#include "core/table/GamblerFileGuard.h"
 #include "core/table/RoundResult.h"
 #include "core/table/TableSettings.h"
 #include "core/table/TableRules.h"
@@ -88,7 +89,7 @@ void cTable::NewGame()
                 g_.ports.Dialog->Inform(money.Problem, "Attention");
             }
         }
-        if (!g_.Files.GamblerIni || g_.Files.GamblerRefused) {
+        if (!MayWriteGamblerFile(g_)) {
             g_.Money.SitDown(Currency::FromUnits(500));
             SetLabel(TableLabel::Gambler, "None");
         } else {

@@ -5,6 +5,8 @@
 
 #include "core/settings/CIniManager.h"
 #include "core/shared/RandomSource.h"
+#include "core/table/GamblerFileGuard.h"
+#include "core/table/GameState.h"
 
 std::vector<DrillHand> StandardDrillList()
 {
@@ -85,6 +87,18 @@ void DrillWeakSpots::Save(CIniManager& gamblerFile)
         else gamblerFile.DeleteSetting(Section, key);
     }
     changed_.clear();
+}
+
+bool LoadGamblerWeakSpots(const GameState& g, DrillWeakSpots& spots)
+{
+    if (!MayWriteGamblerFile(g)) return false;
+    spots.Load(*g.Files.GamblerIni);
+    return true;
+}
+
+void SaveGamblerWeakSpots(GameState& g, DrillWeakSpots& spots)
+{
+    WriteGamblerFile(g, "frmDrills.Close", [&](CIniManager& file) { spots.Save(file); });
 }
 
 void DrillWeakSpots::Missed(const DrillHand& hand)

@@ -11,6 +11,7 @@
 
 class CIniManager;
 class RandomSource;
+struct GameState;
 
 // A drill hand: the player's two card values and the dealer's up card value
 // (Ace = 1, ten-valued cards = 10).
@@ -68,6 +69,14 @@ private:
     std::map<std::string, int> history_;
     std::map<std::string, int> changed_;
 };
+
+// The weak spots of the current gambler, when the gambler's file may be
+// written: loaded from it (true). Otherwise spots stay as they are and the
+// drill keeps them for the run only (false).
+bool LoadGamblerWeakSpots(const GameState& g, DrillWeakSpots& spots);
+// Writes them back to the gambler's file when it still may be written.
+void SaveGamblerWeakSpots(GameState& g, DrillWeakSpots& spots);
+
 
 enum class DrillStyle { Ordered, Random, AllHands, WeakSpots };
 

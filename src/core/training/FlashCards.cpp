@@ -10,6 +10,7 @@
 #include "core/settings/CIniManager.h"
 #include "core/settings/ProfileText.h"
 #include "core/shared/TextFormat.h"
+#include "core/table/GamblerFileGuard.h"
 #include "core/table/GameState.h"
 #include "core/table/TableHistory.h"
 #include "core/cards/DecksRemaining.h"
@@ -157,7 +158,7 @@ FlashCardSession::FlashCardSession(GameState& table, SurfaceId flashArea, FlashC
         using namespace std::chrono;
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     };
-    if (table.Files.GamblerIni) gamblerScore_ = ReadFlashScore(*table.Files.GamblerIni);
+    if (MayWriteGamblerFile(table)) gamblerScore_ = ReadFlashScore(*table.Files.GamblerIni);
     shoe_ = std::make_unique<cDeck>(*host_);
     shoe_->Init(std::clamp<std::int16_t>(table.Options.NumDecks, 1, 8));
     shoe_->PictureBox(flashArea);
@@ -262,11 +263,12 @@ void FlashCardSession::StopCheck()
     inRun_ = 0;
 }
 
-const FlashScore& FlashCardSession::Score() const { return table_.Files.GamblerIni ? gamblerScore_ : noGamblerScore_; }
+// A gambler whose file is refused keeps the score of this run only, as house money does.
+const FlashScore& FlashCardSession::Score() const { return MayWriteGamblerFile(table_) ? gamblerScore_ : noGamblerScore_; }
 
 void FlashCardSession::saveScore()
 {
-    if (table_.Files.GamblerIni) WriteFlashScore(*table_.Files.GamblerIni, gamblerScore_);
+    WriteGamblerFile(table_, "frmFlashCards.CheckCount", [&](CIniManager& file) { WriteFlashScore(file, gamblerScore_); });
 }
 
 std::int64_t FlashCardSession::TrueCountTenths(int running, double decksRemaining)
@@ -313,7 +315,8 @@ FlashCheckResult FlashCardSession::Answer(const std::string& running, const std:
     r.Right = *rc == actualRc && (!askTrue_ || *tc == actualTc);
 
     const std::int64_t elapsed = std::max<std::int64_t>(Clock() - runStart_, 0);
-    FlashScore& s = table_.Files.GamblerIni ? gamblerScore_ : noGamblerScore_;
+    const bool gambler = MayWriteGamblerFile(table_);
+    FlashScore& s = gambler ? gamblerScore_ : noGamblerScore_;
     ++s.Runs;
     if (r.Right && inRun_ > 0) {
         ++s.Right;
@@ -322,7 +325,7 @@ FlashCheckResult FlashCardSession::Answer(const std::string& running, const std:
         const std::int64_t perCard = (elapsed + inRun_ / 2) / inRun_;
         if (!s.BestMillisecondsPerCard || perCard < *s.BestMillisecondsPerCard) s.BestMillisecondsPerCard = perCard;
     }
-    saveScore();
+    if (gambler) saveScore();
     if (HistoryPort* history = HistoryFor(table_)) {
         CountCheckRecord c;
         c.Cards = inRun_;

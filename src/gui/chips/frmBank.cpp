@@ -99,6 +99,7 @@ void frmBank::ShowFigures()
     for (std::size_t i = 0; i < lblStats.size(); ++i) lblStats[i]->setText(QString::fromStdString(*stats[i]));
     const std::string* bank[] = {&f.CurrentBalance, &f.CurrentStake, &f.BalanceHigh, &f.BalanceLow};
     for (std::size_t i = 0; i < lblBank.size(); ++i) lblBank[i]->setText(QString::fromStdString(*bank[i]));
+    if (!bank_->FiguresProblem().empty()) game_.ports.Dialog->Inform(bank_->FiguresProblem(), "Attention");
 }
 
 int frmBank::Selected() const

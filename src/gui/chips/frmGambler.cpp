@@ -5,12 +5,13 @@
 #include <QPushButton>
 
 #include "core/chips/BankDialog.h"
+#include "core/shell/theGame.h"
 #include "core/table/GameState.h"
 #include "gui/common/TextBoxes.h"
 
 frmGambler::frmGambler(GameState& game, std::int16_t editMode, const std::string& name, Currency balance, Currency stake,
                        QWidget* parent)
-    : SettingsDialog(QString::fromLatin1(GamblerText::Caption), QSize(340, 200), parent), GamblersName(name),
+    : SettingsDialog(QString::fromLatin1(GamblerText::Caption), QSize(340, 220), parent), GamblersName(name),
       Stake(stake), Balance(balance), EditMode(editMode), game_(game)
 {
     namespace T = GamblerText;
@@ -27,20 +28,30 @@ frmGambler::frmGambler(GameState& game, std::int16_t editMode, const std::string
         return box;
     };
     txtName = row(T::Name, "txtName", 54);
-    txtStake = row(T::Stake, "txtStake", 86);
-    txtBalance = row(T::Balance, "txtBalance", 118);
+    txtStake = row(T::Stake, "txtStake", 88);
+    txtBalance = row(T::Balance, "txtBalance", 132);
     txtName->setMaxLength(static_cast<int>(MaxGamblerNameLength));
     AttachNameKeyFilter(txtName);
-    AttachNumericKeyFilter(txtStake, false);
-    AttachNumericKeyFilter(txtBalance, false);
+    // Beside each amount box, what it says about a key it refused.
+    auto note = [this](QLineEdit* box, const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(box->geometry().left(), box->geometry().bottom() + 1, box->width(), 14);
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() * 0.8);
+        l->setFont(f);
+        return l;
+    };
+    AttachAmountKeyFilter(txtStake, note(txtStake, "lblStakeNote"), AmountBoxFilter::Cents(SystemDecimalSeparator()));
+    AttachAmountKeyFilter(txtBalance, note(txtBalance, "lblBalanceNote"), AmountBoxFilter::Cents(SystemDecimalSeparator()));
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(340 - 2 * 92 - 12, 200 - 40, 86, 28);
+    cmdOK->setGeometry(340 - 2 * 92 - 12, 220 - 40, 86, 28);
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(340 - 92 - 12, 200 - 40, 86, 28);
+    cmdCancel->setGeometry(340 - 92 - 12, 220 - 40, 86, 28);
     cmdCancel->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &frmGambler::OK);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
@@ -63,7 +74,8 @@ frmGambler::frmGambler(GameState& game, std::int16_t editMode, const std::string
 void frmGambler::OK()
 {
     const GamblerEntryCheck check = CheckGamblerEntry(txtName->text().toStdString(), txtBalance->text().toStdString(),
-                                                      txtStake->text().toStdString(), EditMode, game_.Files.AppFolder);
+                                                      txtStake->text().toStdString(), EditMode, game_.Files.AppFolder,
+                                                      SystemDecimalSeparator());
     if (!check.Ok()) {
         game_.ports.Dialog->Inform(check.Message, "Attention");
         return;

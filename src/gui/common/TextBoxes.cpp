@@ -5,11 +5,14 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/shell/theGame.h"
@@ -111,6 +114,20 @@ void AttachNumericKeyFilter(QLineEdit* box, bool decimalsAllowed, std::optional<
         return NumericKeyFilter(k, t, s, l, decimalsAllowed, maxDecimals);
     });
 }
+
+void AttachAmountKeyFilter(QLineEdit* box, QLabel* note, const AmountBoxFilter& filter)
+{
+    if (!box) return;
+    auto state = std::make_shared<AmountBoxFilter>(filter);
+    QPointer<QLabel> label(note);
+    new KeyFilterAdapter(box, [state, label](int k, const std::string& t, int s, int l) {
+        const int result = state->Key(k, t, s, l);
+        if (label) label->setText(QString::fromStdString(state->Note()));
+        return result;
+    });
+}
+
+char SystemDecimalSeparator() { return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.'; }
 
 void AttachNameKeyFilter(QLineEdit* box)
 {

@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
 
+class AmountBoxFilter;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -11,6 +13,13 @@ class QWidget;
 // allowed (at most maxDecimals after it), backspace and paste. The box selects
 // its whole text when it gets the focus.
 void AttachNumericKeyFilter(QLineEdit* box, bool decimalsAllowed, std::optional<int> maxDecimals = std::nullopt);
+
+// Money boxes: the filter decides each key, and note (beside the box) shows
+// what it says about a refused one. The box selects its whole text when it
+// gets the focus.
+void AttachAmountKeyFilter(QLineEdit* box, QLabel* note, const AmountBoxFilter& filter);
+// The separator the system writes decimals with: '.' or ','.
+char SystemDecimalSeparator();
 
 // The gambler name box: no leading space, capital first letters. The box
 // selects its whole text when it gets the focus.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/shell/theGame.h"
 #include "core/table/GameState.h"
 #include "core/table/TableSettings.h"
 #include "gui/cards/CardArt.h"
@@ -83,13 +84,23 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     label(T::TableMin, 330, top, 80);
     txtTableMin = new QLineEdit(this);
     txtTableMin->setObjectName(QStringLiteral("txtTableMin"));
-    txtTableMin->setGeometry(414, top, 90, 24);
-    AttachNumericKeyFilter(txtTableMin, false);
+    txtTableMin->setGeometry(414, top, 72, 24);
+    auto note = [this](QLineEdit* box, const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(box->geometry().right() + 6, box->geometry().top(), 574 - box->geometry().right() - 12, 24);
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() * 0.85);
+        l->setFont(f);
+        l->setWordWrap(true);
+        return l;
+    };
+    AttachAmountKeyFilter(txtTableMin, note(txtTableMin, "lblTableMinNote"), AmountBoxFilter::WholeUnits());
     label(T::TableMax, 330, top + 32, 80);
     txtTableMax = new QLineEdit(this);
     txtTableMax->setObjectName(QStringLiteral("txtTableMax"));
-    txtTableMax->setGeometry(414, top + 32, 90, 24);
-    AttachNumericKeyFilter(txtTableMax, false);
+    txtTableMax->setGeometry(414, top + 32, 72, 24);
+    AttachAmountKeyFilter(txtTableMax, note(txtTableMax, "lblTableMaxNote"), AmountBoxFilter::WholeUnits());
 
     // The captions stand left of their boxes.
     chkSound = new QCheckBox(QString::fromLatin1(T::Sound), this);

@@ -1,6 +1,8 @@
 #include "gui/shell/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -14,9 +16,87 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #endif
 
 Q_LOGGING_CATEGORY(lcInstance, "tavlora.instance", QtWarningMsg)
+
+namespace {
+
+#ifdef Q_OS_LINUX
+// What a process runs: the name of its program file and its short name;
+// either is empty when it can't be read.
+struct Program {
+    QString file;
+    QString name;
+};
+
+Program programOf(qint64 pid)
+{
+    Program p;
+    const QByteArray proc = "/proc/" + QByteArray::number(pid);
+    char buf[4096];
+    const ssize_t n = ::readlink((proc + "/exe").constData(), buf, sizeof buf - 1);
+    if (n > 0) {
+        QString path = QString::fromLocal8Bit(buf, static_cast<int>(n));
+        // A program replaced on disk while it runs still is that program.
+        if (path.endsWith(QStringLiteral(" (deleted)"))) path.chop(10);
+        p.file = QFileInfo(path).fileName();
+    }
+    QFile comm(QString::fromLatin1(proc + "/comm"));
+    if (comm.open(QIODevice::ReadOnly)) p.name = QString::fromLocal8Bit(comm.readAll()).trimmed();
+    return p;
+}
+#endif
+
+// Whether the live process pid runs this game. Where that can't be told, it
+// is taken to, so a running copy is never joined by a second.
+bool RunsThisGame(qint64 pid)
+{
+#ifdef Q_OS_LINUX
+    if (pid == QCoreApplication::applicationPid()) return true;
+    const Program them = programOf(pid);
+    const Program us = programOf(QCoreApplication::applicationPid());
+    if (!them.file.isEmpty() && !us.file.isEmpty()) return them.file == us.file;
+    if (!them.name.isEmpty() && !us.name.isEmpty()) return them.name == us.name;
+    return true;
+#else
+    (void)pid;
+    return true;
+#endif
+}
+
+// True when nobody holds the lock file open with its lock: a copy that is
+// still writing its process id into it does.
+bool NobodyHolds(const QString& lockPath)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return false;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+#else
+    (void)lockPath;
+    return false;
+#endif
+}
+
+bool OnReadOnlyMount(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    struct statvfs v {};
+    return ::statvfs(QFile::encodeName(folder).constData(), &v) == 0 && (v.f_flag & ST_RDONLY) != 0;
+#else
+    (void)folder;
+    return false;
+#endif
+}
+
+} // namespace
 
 SingleInstance::SingleInstance() = default;
 
@@ -58,27 +138,50 @@ SingleInstance::Outcome SingleInstance::Acquire(const QString& lockPath)
         lockPath_ = lockPath;
         return Outcome::Acquired;
     }
-    // Turned away only when the lock names a copy that is alive.
+    // Turned away only when the lock names a live copy of this game.
     qint64 pid = 0;
     QString host, app;
-    if (lock->error() == QLockFile::LockFailedError && lock->getLockInfo(&pid, &host, &app) && pid > 0) {
-#ifdef Q_OS_UNIX
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
-            return Outcome::HeldByOther;
-#else
-        return Outcome::HeldByOther;
-#endif
-    }
     QString why;
     const QFileInfo info(lockPath);
-    if (info.isDir())
+    const bool named = lock->error() == QLockFile::LockFailedError && lock->getLockInfo(&pid, &host, &app) && pid > 0;
+    bool alive = false;
+    if (named) {
+#ifdef Q_OS_UNIX
+        alive = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+#else
+        alive = true;
+#endif
+        if (alive && RunsThisGame(pid)) return Outcome::HeldByOther;
+    }
+    // A lock that no process holds open (it names another program's process,
+    // or nobody: empty, unreadable) is no copy of the game: replace it. One
+    // held by another program is left alone, and the game starts without it.
+    const bool held = !NobodyHolds(lockPath);
+    const bool stale = info.isFile() && lock->error() == QLockFile::LockFailedError && !held;
+    if (stale) {
+        if (QFile::remove(lockPath) && lock->tryLock(0)) {
+            lock_ = std::move(lock);
+            lockPath_ = lockPath;
+            return Outcome::Acquired;
+        }
+        why = named && alive ? QStringLiteral("It names a running program that is not Tavlora BlackJack (process %1), "
+                                              "and it can't be replaced.")
+                                   .arg(pid)
+                             : QStringLiteral("It names no running copy of the game, and it can't be replaced.");
+        if (OnReadOnlyMount(info.absolutePath())) why += QStringLiteral(" The disk (file system) there is mounted read-only.");
+    } else if (named && alive && held) {
+        why = QStringLiteral("It is held by a running program that is not Tavlora BlackJack (process %1).").arg(pid);
+    } else if (info.isDir()) {
         why = QStringLiteral("A folder of that name stands in its place.");
-    else if (lock->error() == QLockFile::PermissionError)
+    } else if (OnReadOnlyMount(info.absolutePath())) {
+        why = QStringLiteral("The disk (file system) there is mounted read-only.");
+    } else if (lock->error() == QLockFile::PermissionError) {
         why = QStringLiteral("There is no permission to write in its folder.");
-    else if (lock->error() == QLockFile::LockFailedError)
+    } else if (lock->error() == QLockFile::LockFailedError) {
         why = QStringLiteral("The lock file there can't be read or replaced.");
-    else
+    } else {
         why = QStringLiteral("The folder can't be written.");
+    }
     unavailable_ = QStringLiteral("Tavlora BlackJack could not make its lock file\n%1\n\n%2\n\n"
                                   "The game runs anyway, but it can't tell whether another copy is running.")
                        .arg(lockPath, why);

@@ -784,10 +784,7 @@ void frmMain::OpenDrills()
     // Mistakes are kept in the gambler's file, or for this run without a gambler.
     DrillWeakSpots gamblerSpots;
     DrillWeakSpots* spots = &runWeakSpots_;
-    if (game_.Files.GamblerIni) {
-        gamblerSpots.Load(*game_.Files.GamblerIni);
-        spots = &gamblerSpots;
-    }
+    if (LoadGamblerWeakSpots(game_, gamblerSpots)) spots = &gamblerSpots;
     // The weak spots are the history's too: the table's mistakes and earlier drills.
     MyProgress::WeighWeakSpots(game_.Files.AppFolder, HistoryPlayerNow(game_), *spots);
     PlaceAssistantForDrills(*game_.ports.Agent, WindowLeft(), WindowTop(), WindowHeight());
@@ -806,5 +803,5 @@ void frmMain::OpenDrills()
         if (HistoryPort* history = HistoryFor(game_)) history->DrillAnswered(answer);
     };
     drills.exec();
-    if (spots == &gamblerSpots && game_.Files.GamblerIni) gamblerSpots.Save(*game_.Files.GamblerIni);
+    if (spots == &gamblerSpots) SaveGamblerWeakSpots(game_, gamblerSpots);
 }

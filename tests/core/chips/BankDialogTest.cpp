@@ -279,3 +279,25 @@ TEST(BankDialog, DeletingThePlayingGamblerWaitsForTheHandThenReturnsTheFeltFirst
 }
 
 } // namespace
+
+TEST(BankDialog, AFigureThatIsNoAmountIsReportedWhenTheGamblerIsShown)
+{
+    Bank b;
+    b.dir.Write("TVL.DAT", "[Gamblers]\nAnn=Ann\nBob=Bob\n");
+    b.Gambler("Ann", "Hands=2\nCurrentBalance=1000\nCurrentStake=100\nBalanceHigh=1.500,50\n");
+    b.Gambler("Bob", "CurrentBalance=10\nCurrentStake=5\n");
+    const std::string annBefore = b.dir.Read("Ann.GAM");
+    b.bank->Open();
+    EXPECT_EQ(b.bank->Figures().BalanceHigh, "");
+    const std::string& said = b.bank->FiguresProblem();
+    EXPECT_NE(said.find("\"1.500,50\" of BalanceHigh"), std::string::npos) << said;
+    EXPECT_NE(said.find("shown blank"), std::string::npos) << said;
+    EXPECT_NE(said.find("frmBank.ShowGamblerStats"), std::string::npos) << said;
+    b.bank->Click(1);
+    EXPECT_EQ(b.bank->FiguresProblem(), "");
+    b.bank->Click(0);
+    EXPECT_NE(b.bank->FiguresProblem(), "");
+    b.bank->New({"Cy", C("50"), C("10")});
+    EXPECT_EQ(b.bank->FiguresProblem(), "");
+    EXPECT_EQ(b.dir.Read("Ann.GAM"), annBefore);
+}

@@ -59,6 +59,12 @@ TEST(GamblerFiles, BadFilesAreReportedAndNeverWritten)
          "Type mismatch: the value \"1.234,5\"", "500", "None", true},
         {"Ann", "Ann.GAM", "[Gambler]\nName=Ann\nCurrentBalance=1000\nHands=many\n",
          "Type mismatch: the value \"many\" of Hands", "500", "None", true},
+        {"Ann", "Ann.GAM", "[Gambler]\nName=Ann\nCurrentBalance=-500\nCurrentStake=0\n",
+         "Error # 380\n\nInvalid value: the value \"-500\" of CurrentBalance in [Gambler] of the gambler file", "500", "None", true},
+        {"Ann", "Ann.GAM", "[Gambler]\nName=Ann\nCurrentBalance=1000\nCurrentStake=-50\n",
+         "Invalid value: the value \"-50\" of CurrentStake", "500", "None", true},
+        {"Ann", "Ann.GAM", "[Gambler]\nName=Ann\nCurrentBalance=1000.00005\nCurrentStake=50\n",
+         "the value \"1000.00005\" of CurrentBalance in [Gambler] of the gambler file", "500", "None", true},
         {"Ann", "Ann.GAM", std::string("\x01\x02\0\0garbage", 11), "could not be read: It is not a text file.", "500", "None", true},
         {"Ann", "Ann.GAM", "[Gambler]\nName=Ann\nCurrentBalance=1234,5\nCurrentStake=100,25\n", "", "100.25", "Ann", false},
         {"Ann", "Ann.GAM", "[Gambler]\nName=Ann\nCurrentBalance=1234,5678\nCurrentStake=1000,5\n", "", "1000.5", "Ann", false},
@@ -69,6 +75,11 @@ TEST(GamblerFiles, BadFilesAreReportedAndNeverWritten)
         {"ann", "Ann.GAM", ann, "", "200", "Ann", false},
         {"JOSÉ", "José.GAM", "[Gambler]\nName=José\nCurrentBalance=50\nCurrentStake=50\n", "", "50", "José", false},
         {"José", "JOSÉ.gam", "[Gambler]\nName=José\nCurrentBalance=50\nCurrentStake=50\n", "", "50", "José", false},
+        // Letter case is matched in every script.
+        {"ŁUKASZ", "łukasz.GAM", "[Gambler]\nName=Łukasz\nCurrentBalance=1000\nCurrentStake=100\n", "", "100", "Łukasz", false},
+        {"ZOFIA ŻÓŁĆ", "Zofia żółć.gam", "[Gambler]\nName=Zofia Żółć\nCurrentBalance=80\nCurrentStake=80\n", "", "80", "Zofia Żółć", false},
+        {"ΣΩΚΡΆΤΗΣ", "Σωκράτης.GAM", "[Gambler]\nName=Σωκράτης\nCurrentBalance=70\nCurrentStake=60\n", "", "60", "Σωκράτης", false},
+        {"ольга", "ОЛЬГА.GAM", "[Gambler]\nName=Ольга\nCurrentBalance=90\nCurrentStake=30\n", "", "30", "Ольга", false},
         {"Sammy Jr.", "Sammy Jr..GAM", "[Gambler]\nName=Sammy Jr.\nCurrentBalance=50\nCurrentStake=40\n", "", "40", "Sammy Jr.", false},
     };
     for (const auto& c : cases) {
@@ -120,6 +131,27 @@ TEST(GamblerFiles, BadFilesAreReportedAndNeverWritten)
     }
 }
 
+TEST(GamblerFiles, TheReportNamesTheCause)
+{
+    struct Case { const char* value; const char* cause; const char* notSaid; } cases[] = {
+        {"1000.00005", "\" has more than four decimals.", "not an amount"},
+        {"1000,00005", "\" has more than four decimals.", "not an amount"},
+        {"-500", "\" is less than 0, which a gambler's balance or stake can't be.", "not an amount"},
+        {"10x", "\" is not an amount of money.", "decimals"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        TempFolder dir;
+        const std::string bytes = std::string("[Gambler]\nName=Ann\nCurrentBalance=") + c.value + "\nCurrentStake=10\n";
+        dir.Write("Ann.GAM", bytes);
+        GamblerMoney m = ReadGamblerMoney(CIniManager(dir.File("Ann.GAM")));
+        EXPECT_FALSE(m.Playable);
+        EXPECT_NE(m.Problem.find(c.cause), std::string::npos) << m.Problem;
+        EXPECT_EQ(m.Problem.find(c.notSaid), std::string::npos) << m.Problem;
+        EXPECT_EQ(dir.Read("Ann.GAM"), bytes);
+    }
+}
+
 TEST(GamblerFiles, AMendedFileIsPlayedAtTheNextNewGame)
 {
     TempFolder dir;
@@ -160,7 +192,9 @@ TEST(GamblerFiles, AmountTexts)
         {"-100000000000000", S::Ok, "-100000000000000"},
         {"1,234", S::NotAnAmount, "0"}, {"999,999", S::NotAnAmount, "0"}, {"1,2,3", S::NotAnAmount, "0"},
         {"1.5,5", S::NotAnAmount, "0"}, {",5", S::Ok, "0.5"}, {"1e30", S::NotAnAmount, "0"},
-        {"abc", S::NotAnAmount, "0"}, {"12,34567", S::NotAnAmount, "0"},
+        {"abc", S::NotAnAmount, "0"}, {"12,34567", S::TooManyDecimals, "0"},
+        {"1000.00005", S::TooManyDecimals, "0"}, {"1000.00000", S::Ok, "1000"}, {"-1.123456", S::TooManyDecimals, "0"},
+        {"1.2.3", S::NotAnAmount, "0"},
         {"100000000000000.0001", S::TooLarge, "0"}, {"922337203685477.5807", S::TooLarge, "0"},
         {"99999999999999999999", S::TooLarge, "0"}, {"-100000000000001", S::TooLarge, "0"},
     };

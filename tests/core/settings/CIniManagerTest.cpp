@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+
 #include "core/settings/CIniManager.h"
+#include "core/settings/ProfileText.h"
 #include "core/settings/WriteFailureReporter.h"
 #include "support/Fakes.h"
 #include "support/TempFolder.h"
@@ -324,3 +329,54 @@ TEST(CIniManager, ReporterShowsOneBoxPerFile)
 }
 
 } // namespace
+
+TEST(CIniManager, AReadOnlyMountIsNamedAsTheCause)
+{
+    TempFolder dir;
+    const std::string mnt = dir.File("ro");
+    fs::create_directory(mnt);
+    if (::mount("none", mnt.c_str(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "no file system can be mounted here";
+    struct Unmount {
+        std::string path;
+        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+    } unmount{mnt};
+    { std::ofstream(mnt + "/Ann.GAM") << "[Gambler]\nName=Ann\n"; }
+    ::chmod(mnt.c_str(), 0555);
+    ASSERT_EQ(::mount("none", mnt.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0);
+    for (const char* name : {"Ann.GAM", "TVL.DAT"}) {
+        SCOPED_TRACE(name);
+        RecordingSink sink;
+        CIniManager ini(mnt + "/" + name, &sink);
+        ini.SaveSetting("Gambler", "Hands", 1);
+        ASSERT_EQ(sink.failures.size(), 1u);
+        EXPECT_EQ(sink.failures[0].second, "The disk (file system) is mounted read-only.");
+    }
+}
+
+TEST(CIniManager, NamesMatchWithoutRegardToCaseInEveryScript)
+{
+    struct Case { const char* a; const char* b; bool same; } cases[] = {
+        {"ŁUKASZ", "łukasz", true},   {"ŻÓŁĆ", "żółć", true},        {"ĘĄŚŃŹ", "ęąśńź", true},
+        {"ΣΩΚΡΆΤΗΣ", "σωκράτης", true}, {"ΆΈΉΊΌΎΏ", "άέήίόύώ", true}, {"µ", "Μ", true},
+        {"ОЛЬГА", "ольга", true},     {"ЁЖИК", "ёжик", true},       {"ЇЖАК Ґ", "їжак ґ", true},
+        {"ĞÜŞÖÇ", "ğüşöç", true},     {"ẞ", "ß", true},             {"Ǆ", "ǆ", true},
+        {"José", "JOSÉ", true},       {"Ann", "ANN", true},
+        {"ß", "ss", false},           {"İ", "i", false},            {"Ł", "L", false},
+        {"ольга", "oльга", false},  // a Latin o in front
+        {"Σ", "Ξ", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProfileText::EqualsNoCase(c.a, c.b), c.same) << c.a << " / " << c.b;
+
+    std::string upper;
+    for (const char* typed : {"ł", "ж", "ω", "ß", "é"}) {
+        std::size_t i = 0;
+        ProfileText::AppendUtf8(upper, ProfileText::ToUpper(ProfileText::NextCodePoint(typed, i)));
+    }
+    EXPECT_EQ(upper, "ŁЖΩßÉ");
+
+    // A section or key found whatever the case of its letters.
+    TempFolder dir;
+    CIniManager ini(dir.Write("t.ini", "[Гравці]\nŁucja=1\n"));
+    EXPECT_EQ(ini.GetSetting("ГРАВЦІ", "ŁUCJA"), "1");
+}

@@ -136,6 +136,14 @@ TEST(ProfileFiles, StaleTemporaryFilesOfDeadWritersAreRemoved)
     for (const auto& p : {stale, staleOther, live}) std::ofstream(p) << "half";
     dir.Write(".notes.tmp", "mine");
     dir.Write(".TVL.DAT.12x.1.tmp", "not ours");
+    // Another program's temporary file of the same shape, by a writer as dead.
+    const std::string foreign = ".report.pdf." + std::to_string(dead) + ".0.tmp";
+    dir.Write(foreign, "another program's");
+    // Named as the first release named ours.
+    const std::string released = ".TVL.DAT." + std::to_string(dead) + ".7.tmp";
+    const std::string releasedGambler = ".Ann.gam." + std::to_string(dead) + ".1.tmp";
+    dir.Write(released, "half");
+    dir.Write(releasedGambler, "half");
 
     CIniManager ini(dir.File("TVL.DAT"));
     ini.SaveSetting("Options", "NumDecks", 2);
@@ -144,6 +152,9 @@ TEST(ProfileFiles, StaleTemporaryFilesOfDeadWritersAreRemoved)
     EXPECT_TRUE(fs::exists(live));
     EXPECT_TRUE(fs::exists(dir.Path() / ".notes.tmp"));
     EXPECT_TRUE(fs::exists(dir.Path() / ".TVL.DAT.12x.1.tmp"));
+    EXPECT_EQ(dir.Read(foreign), "another program's");
+    EXPECT_FALSE(fs::exists(dir.Path() / released));
+    EXPECT_FALSE(fs::exists(dir.Path() / releasedGambler));
     EXPECT_EQ(dir.Read("TVL.DAT"), "[Options]\nNumDecks=2\n");
 }
 

@@ -6,6 +6,7 @@
 #include "core/settings/GameOptions.h"
 #include "core/settings/HouseRuleSettings.h"
 #include "core/settings/Settings.h"
+#include "core/settings/WriteFailureReporter.h"
 #include "core/table/SettingsLoad.h"
 #include "support/Fakes.h"
 #include "support/TempFolder.h"
@@ -296,4 +297,83 @@ TEST(Settings, TableSizeIsReadBeforeTheWindowShowsWithoutAWord)
     }
     SettingsTable none;
     EXPECT_EQ(StoredTableSize(none.dir.Str()), 100);  // no file at all
+}
+
+namespace {
+
+// A settings file that is no settings file: a picture's first bytes and noise.
+std::string pictureBytes()
+{
+    std::string b("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+    for (int i = 0; i < 64; ++i) b += static_cast<char>((i * 151 + 7) & 0xFF);
+    return b;
+}
+
+} // namespace
+
+TEST(Settings, AChangeOverAFileThatIsNoSettingsFileReplacesItAndSticks)
+{
+    const std::string garbage = pictureBytes();
+    TempFolder dir;
+    dir.Write("TVL.DAT", garbage);
+    {
+        FakeTable t;
+        WriteFailureReporter reporter(t.dialogs);
+        t.game.Files.AppFolder = dir.Str();
+        t.game.Files.WriteFailures = &reporter;
+        LoadSettings(t.game);
+        ASSERT_EQ(t.dialogs.informed.size(), 1u);  // reported at the start, file left alone
+        EXPECT_EQ(dir.Read("TVL.DAT"), garbage);
+
+        GameOptionsForm form = LoadOptionsDialog(*t.game.Files.SettingsIni, t.game.Options);
+        form.HandTotals = true;
+        SaveOptionsDialog(*t.game.Files.SettingsIni, t.game.Options, form);
+        ASSERT_EQ(t.dialogs.informed.size(), 2u);
+        const std::string& said = t.dialogs.informed[1];
+        EXPECT_NE(said.find("could not be read: It is not a text file."), std::string::npos) << said;
+        EXPECT_NE(said.find("It is replaced by a new file"), std::string::npos) << said;
+        EXPECT_NE(said.find(dir.File("TVL.DAT.bad")), std::string::npos) << said;
+        EXPECT_EQ(dir.Read("TVL.DAT.bad"), garbage);
+
+        // The next change goes into the new file, without a word.
+        t.game.Files.SettingsIni->SaveSetting("Options", "NumDecks", 4);
+        EXPECT_EQ(t.dialogs.informed.size(), 2u);
+    }
+    FakeTable next;
+    next.game.Files.AppFolder = dir.Str();
+    LoadSettings(next.game);
+    EXPECT_TRUE(next.dialogs.informed.empty()) << next.dialogs.informed[0];
+    EXPECT_TRUE(next.game.Options.ShowHandTotals);
+    EXPECT_EQ(next.game.Options.NumDecks, 4);
+    EXPECT_EQ(dir.Read("TVL.DAT.bad"), garbage);
+}
+
+TEST(Settings, AnEarlierKeptFileIsNeverOverwritten)
+{
+    TempFolder dir;
+    dir.Write("TVL.DAT", "just some words\n");
+    dir.Write("TVL.DAT.bad", "kept before");
+    FakeTable t;
+    WriteFailureReporter reporter(t.dialogs);
+    t.game.Files.AppFolder = dir.Str();
+    t.game.Files.WriteFailures = &reporter;
+    LoadSettings(t.game);
+    t.game.Files.SettingsIni->SaveSetting("Options", "NumDecks", 3);
+    EXPECT_EQ(dir.Read("TVL.DAT.bad"), "kept before");
+    EXPECT_EQ(dir.Read("TVL.DAT.bad2"), "just some words\n");
+    EXPECT_EQ(CIniManager(dir.File("TVL.DAT")).GetSetting("Options", "NumDecks"), "3");
+}
+
+TEST(Settings, OtherFilesThatAreNoProfileFilesAreNeverEditedInPlace)
+{
+    TempFolder dir;
+    const std::string garbage = pictureBytes();
+    dir.Write("Basic.TVR", garbage);
+    FakeTable t;
+    WriteFailureReporter reporter(t.dialogs);
+    CIniManager file(dir.File("Basic.TVR"), &reporter);
+    file.SaveSetting("Hard", "1", "S");
+    EXPECT_EQ(dir.Read("Basic.TVR"), garbage);
+    ASSERT_EQ(t.dialogs.informed.size(), 1u);
+    EXPECT_NE(t.dialogs.informed[0].find("It is not a profile file"), std::string::npos) << t.dialogs.informed[0];
 }

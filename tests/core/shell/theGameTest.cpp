@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "core/chips/Gambler.h"
+#include "core/settings/GameOptions.h"
 #include "core/shell/theGame.h"
 #include "support/TempFolder.h"
 
@@ -112,3 +114,83 @@ TEST(theGame, SelectListEntry)
 }
 
 } // namespace
+
+namespace {
+
+// Types the keys one by one at the end of the box ('\b' is Backspace).
+std::string typeInto(AmountBoxFilter& box, const std::string& keys)
+{
+    std::string text;
+    for (char k : keys) {
+        const int code = k == '\b' ? KeyBackspace : k;
+        const int put = box.Key(code, text, static_cast<int>(text.size()), 0);
+        if (put == KeyBackspace) {
+            if (!text.empty()) text.pop_back();
+        } else if (put != 0) {
+            text += static_cast<char>(put);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(theGame, TypedAmountsMeanWhatWasTyped)
+{
+    enum Box { Cents, Whole };
+    struct Case {
+        Box box;
+        char system;       // the system's decimal separator
+        const char* keys;
+        const char* text;  // what the box then holds
+        const char* note;  // what it says beside it
+    } cases[] = {
+        {Cents, '.', "150.50", "150.50", ""},
+        {Cents, ',', "150,50", "150,50", ""},
+        {Cents, ',', "150.50", "150.50", ""},
+        {Cents, '.', "150,50", "150", AmountBoxFilter::PointNote},
+        {Cents, '.', "20,5", "20", AmountBoxFilter::PointNote},
+        {Cents, ',', "20,5", "20,5", ""},
+        {Cents, '.', "1.234", "1.23", AmountBoxFilter::TwoDecimalsNote},
+        {Cents, '.', "1.2.3", "1.2", AmountBoxFilter::OneSeparatorNote},
+        {Cents, '.', "150,\b", "150", ""},  // Backspace takes the refused separator away, not the 0
+        {Cents, '.', "150,\b\b", "15", ""},
+        {Whole, '.', "12,5", "12", AmountBoxFilter::WholeUnitsNote},
+        {Whole, ',', "12,5", "12", AmountBoxFilter::WholeUnitsNote},
+        {Whole, '.', "5000.5", "5000", AmountBoxFilter::WholeUnitsNote},
+        {Whole, '.', "5000.\b0", "50000", ""},
+        {Whole, '.', "-25", "-25", ""},
+        {Whole, '.', "2x5", "25", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " / " + c.system);
+        AmountBoxFilter box = c.box == Whole ? AmountBoxFilter::WholeUnits() : AmountBoxFilter::Cents(c.system);
+        EXPECT_EQ(typeInto(box, c.keys), c.text);
+        EXPECT_EQ(box.Note(), c.note);
+    }
+}
+
+TEST(theGame, TypedAmountsAreTakenWithTheirDecimals)
+{
+    struct Case { const char* balance; const char* stake; char system; const char* message; const char* balanceIs; const char* stakeIs; } cases[] = {
+        {"150.50", "20.5", '.', "", "150.5", "20.5"},
+        {"150,50", "20,5", ',', "", "150.5", "20.5"},
+        {"150.50", "20,5", ',', "", "150.5", "20.5"},
+        {"150,50", "20", '.', "The Bank Balance must be an amount of money, such as 1000.", "", ""},
+        {"1,000", "20", '.', "The Bank Balance must be an amount of money, such as 1000.", "", ""},
+    };
+    TempFolder dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.balance) + " / " + c.stake);
+        GamblerEntryCheck r = CheckGamblerEntry("Ann", c.balance, c.stake, GamblerEditMode::New, dir.Str(), c.system);
+        EXPECT_EQ(r.Message, c.message);
+        if (r.Ok()) {
+            EXPECT_EQ(r.Entry.Balance, Currency::Parse(c.balanceIs));
+            EXPECT_EQ(r.Entry.Stake, Currency::Parse(c.stakeIs));
+        }
+    }
+    // Pasted limits with a separator are refused, never read as 125 or 12.
+    EXPECT_EQ(CheckOptionsDialog("12,5", "100"), "The Table Minimum must be in whole units only.");
+    EXPECT_EQ(CheckOptionsDialog("10", "5000.5"), "The Table Maximum must be in whole units only.");
+    EXPECT_EQ(CheckOptionsDialog("10", "5000"), "");
+}

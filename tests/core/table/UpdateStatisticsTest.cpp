@@ -79,10 +79,10 @@ TEST(UpdateStatistics, WritesTheTenKeysInOrderIntoAMissingFile)
     t.game.Files.GamblerIni.emplace(dir.File("New.GAM"));
     t.game.Money.BankChanged(C("100"), C("495"));
     UpdateStatistics(t.game, StatisticsOutcome::Loss);
-    // A missing BalanceLow reads as 0, so a positive balance is never recorded as the low.
+    // A missing BalanceLow takes the balance: no lower balance was ever seen.
     EXPECT_EQ(dir.Read("New.GAM"),
         "[Gambler]\nHands=1\nWins=0\nLosses=1\nPushes=0\nBlackJacks=0\nSurrenders=0\n"
-        "CurrentBalance=495\nCurrentStake=100\nBalanceHigh=495\nBalanceLow=0\n");
+        "CurrentBalance=495\nCurrentStake=100\nBalanceHigh=495\nBalanceLow=495\n");
 }
 
 TEST(UpdateStatistics, UnreadableFiguresAreReportedAndNeverOverwritten)
@@ -93,6 +93,8 @@ TEST(UpdateStatistics, UnreadableFiguresAreReportedAndNeverOverwritten)
         {"[Gambler]\nBalanceLow=1e30\n", "Type mismatch: the value \"1e30\" of BalanceLow"},
         {"[Gambler]\nCurrentBalance=922337203685477.5807\n", "Error # 6\n\nOverflow: the value \"922337203685477.5807\" of CurrentBalance"},
         {"[Gambler]\nWins=2147483648\n", "Error # 6\n\nOverflow: the value \"2147483648\" of Wins"},
+        {"[Gambler]\nCurrentBalance=-500\n", "Error # 380\n\nInvalid value: the value \"-500\" of CurrentBalance"},
+        {"[Gambler]\nCurrentStake=-50\nCurrentBalance=1000\n", "Invalid value: the value \"-50\" of CurrentStake"},
     };
     for (const auto& c : cases) {
         TempFolder dir;
@@ -120,7 +122,7 @@ TEST(UpdateStatistics, CountersStopAtTheTopAndCommaDecimalsRead)
     EXPECT_EQ(t.game.Files.GamblerIni->GetSetting("Gambler", "Hands"), "1");
     EXPECT_EQ(t.game.Files.GamblerIni->GetSetting("Gambler", "Wins"), "2147483647");  // stays at the top of 32 bits
     EXPECT_EQ(t.game.Files.GamblerIni->GetSetting("Gambler", "BalanceHigh"), "12.5");
-    EXPECT_EQ(t.game.Files.GamblerIni->GetSetting("Gambler", "BalanceLow"), "0");
+    EXPECT_EQ(t.game.Files.GamblerIni->GetSetting("Gambler", "BalanceLow"), "10");  // empty reads as missing: the balance
 }
 
 TEST(UpdateStatistics, WithoutAGamblerNothingIsWritten)

@@ -191,14 +191,20 @@ TEST(BankWindow, StakesOfAnUnreadableFileAreRefusedWithoutTheGamblerDialog)
     t.dir.Write("TVL.DAT", "[Gamblers]\nAnn=Ann\n");
     t.dir.Write("Ann.GAM", "[Gambler]\nName=Ann\nCurrentBalance=abc\nCurrentStake=10\n");
     const std::string before = t.dir.Read("Ann.GAM");
+    std::string shownBalance = "?";
     WhileOpen<frmBank>([&] { t.Menu("mnuBank")->trigger(); }, [&](frmBank& bank) {
+        shownBalance = bank.lblBank[0]->text().toStdString();
         EXPECT_FALSE(WhileOpen<frmGambler>([&] { bank.cmdStakes->click(); }, [](frmGambler&) {}));
         bank.cmdClose->click();
     });
-    ASSERT_EQ(t.fakes.dialogs.informed.size(), 1u);
-    EXPECT_NE(t.fakes.dialogs.informed[0].find("the value \"abc\" of CurrentBalance in [Gambler]"), std::string::npos);
-    EXPECT_EQ(t.fakes.dialogs.informed[0].rfind("Error # 13\n\n", 0), 0u);
-    EXPECT_TRUE(t.fakes.log.Contains("inform Attention: " + t.fakes.dialogs.informed[0]));
+    // Told when the bank shows Ann, then again when her stakes are asked for.
+    ASSERT_EQ(t.fakes.dialogs.informed.size(), 2u);
+    EXPECT_NE(t.fakes.dialogs.informed[0].find("This error occurred in frmBank.ShowGamblerStats."), std::string::npos);
+    EXPECT_NE(t.fakes.dialogs.informed[0].find("shown blank"), std::string::npos);
+    EXPECT_EQ(shownBalance, "");
+    EXPECT_NE(t.fakes.dialogs.informed[1].find("the value \"abc\" of CurrentBalance in [Gambler]"), std::string::npos);
+    EXPECT_EQ(t.fakes.dialogs.informed[1].rfind("Error # 13\n\n", 0), 0u);
+    EXPECT_TRUE(t.fakes.log.Contains("inform Attention: " + t.fakes.dialogs.informed[1]));
     EXPECT_EQ(t.dir.Read("Ann.GAM"), before);
 }
 
@@ -228,6 +234,43 @@ TEST(BankWindow, PastedTextThatIsNoAmountIsRefusedAndNothingWritten)
     });
     EXPECT_FALSE(std::filesystem::exists(t.dir.File("Cy.GAM")));
     EXPECT_EQ(t.dir.Read("TVL.DAT"), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(BankWindow, TypedAmountsKeepTheirDecimals)
+{
+    struct Case { const char* locale; const char* balance; const char* stake; const char* shownBalance; const char* shownStake; } cases[] = {
+        {"en_US", "150.50", "20.5", "150.5", "20.5"},
+        {"de_DE", "150,50", "20,5", "150.5", "20.5"},
+        {"de_DE", "150.50", "20.5", "150.5", "20.5"},
+        {"en_US", "150,50", "20,5", "150", "20"},  // the comma refused, visibly, and the digits after it too
+    };
+    const QLocale before;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.balance + " / " + c.stake);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        DialogWindow t;
+        WhileOpen<frmBank>([&] { t.Menu("mnuBank")->trigger(); }, [&](frmBank& bank) {
+            WhileOpen<frmGambler>([&] { bank.cmdNew->click(); }, [&](frmGambler& d) {
+                Type(d.txtName, "ann");
+                Type(d.txtBalance, c.balance);
+                Type(d.txtStake, c.stake);
+                const bool refused = std::string(c.shownBalance) == "150";
+                EXPECT_EQ(d.findChild<QLabel*>("lblStakeNote")->text().isEmpty(), !refused);
+                d.cmdOK->click();
+            });
+            EXPECT_EQ(bank.lblBank[0]->text(), c.shownBalance);
+            EXPECT_EQ(bank.lblBank[1]->text(), c.shownStake);
+            bank.cmdClose->click();
+        });
+        const CIniManager ann(t.dir.File("Ann.GAM"));
+        EXPECT_EQ(ann.GetSetting("Gambler", "CurrentBalance"), c.shownBalance);
+        EXPECT_EQ(ann.GetSetting("Gambler", "CurrentStake"), c.shownStake);
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace

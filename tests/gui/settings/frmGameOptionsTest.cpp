@@ -178,3 +178,32 @@ TEST(GameOptionsWindow, CancelKeepsTheClickedBackButWritesNothing)
 }
 
 } // namespace
+
+TEST(GameOptionsWindow, ALimitTypedWithDecimalsIsRefusedVisibly)
+{
+    DialogWindow t;
+    const bool ran = WhileOpen<frmGameOptions>([&] { t.Menu("mnuGameOptions")->trigger(); }, [&](frmGameOptions& d) {
+        struct Case { QLineEdit* box; const char* note; const char* keys; const char* text; } cases[] = {
+            {d.txtTableMin, "lblTableMinNote", "12,5", "12"},
+            {d.txtTableMax, "lblTableMaxNote", "5000.5", "5000"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.keys);
+            auto* note = d.findChild<QLabel*>(QString::fromLatin1(c.note));
+            ASSERT_NE(note, nullptr);
+            c.box->setFocus();
+            c.box->selectAll();
+            QTest::keyClicks(c.box, QString::fromLatin1(c.keys));
+            EXPECT_EQ(c.box->text(), c.text);
+            EXPECT_EQ(note->text(), "whole units only");
+            QTest::keyClick(c.box, Qt::Key_Backspace);  // takes the refused separator away
+            EXPECT_EQ(c.box->text(), c.text);
+            EXPECT_EQ(note->text(), "");
+        }
+        d.cmdOK->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(t.g.Options.TableMin, 12);
+    EXPECT_EQ(t.g.Options.TableMax, 5000);
+}

@@ -14,6 +14,9 @@
 #include "gui/shell/frmMain.h"
 #include "support/TempFolder.h"
 
+#include <QSysInfo>
+
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -212,6 +215,73 @@ TEST(SingleInstanceTest, ASecondStartBringsTheMinimisedTableBack)
     EXPECT_TRUE(app.Window().isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&app.Window(), 2000));
     app.Window().hide();
+}
+
+// A lock file as a copy writes it, naming a process and its program.
+void WriteLock(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray LockNaming(qint64 pid, const char* program)
+{
+    return QByteArray::number(pid) + "\n" + program + "\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+}
+
+TEST(SingleInstanceTest, ALockOfAnotherLiveProgramOrOfNobodyIsReplaced)
+{
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(other.waitForStarted());
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("TavloraBlackJack.lock");
+    for (const QByteArray& bytes : {LockNaming(other.processId(), "sleep"), QByteArray(), QByteArray("not a lock")}) {
+        SCOPED_TRACE(bytes.toStdString());
+        WriteLock(lock, bytes);
+        SingleInstance a;
+        EXPECT_EQ(a.Acquire(lock), SingleInstance::Outcome::Acquired) << a.UnavailableText().toStdString();
+        EXPECT_TRUE(a.Held());
+    }
+    other.kill();
+    other.waitForFinished();
+}
+
+TEST(SingleInstanceTest, AnUnreplaceableLockOfAnotherProgramStartsTheGameWithAWord)
+{
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(other.waitForStarted());
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("ro");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray mnt = QFile::encodeName(folder);
+    if (::mount("none", mnt.constData(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "no file system can be mounted here";
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{mnt};
+    const QString named = folder + "/named.lock";
+    const QString empty = folder + "/empty.lock";
+    WriteLock(named, LockNaming(other.processId(), "sleep"));
+    WriteLock(empty, QByteArray());
+    ASSERT_EQ(::mount("none", mnt.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0);
+
+    SingleInstance a;
+    EXPECT_EQ(a.Acquire(named), SingleInstance::Outcome::Unavailable);
+    EXPECT_TRUE(a.UnavailableText().contains("not Tavlora BlackJack")) << a.UnavailableText().toStdString();
+    EXPECT_TRUE(a.UnavailableText().contains("mounted read-only")) << a.UnavailableText().toStdString();
+    EXPECT_FALSE(a.UnavailableText().contains("permission")) << a.UnavailableText().toStdString();
+    SingleInstance b;
+    EXPECT_EQ(b.Acquire(empty), SingleInstance::Outcome::Unavailable);
+    EXPECT_TRUE(b.UnavailableText().contains("names no running copy")) << b.UnavailableText().toStdString();
+    // A new lock in that folder: the cause is the mount, not a permission.
+    SingleInstance c;
+    EXPECT_EQ(c.Acquire(folder + "/TavloraBlackJack.lock"), SingleInstance::Outcome::Unavailable);
+    EXPECT_TRUE(c.UnavailableText().contains("The disk (file system) there is mounted read-only.")) << c.UnavailableText().toStdString();
+    other.kill();
+    other.waitForFinished();
 }
 
 TEST(SingleInstanceTest, TheDefaultLockIsPerUser)
