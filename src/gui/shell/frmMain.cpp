@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -34,6 +35,9 @@
 #include "core/settings/GameOptions.h"
 #include "core/table/FeltLayout.h"
 #include "core/training/CheckPlay.h"
+#include "core/training/IndexCheck.h"
+#include "gui/training/IndexPlaysKeeper.h"
+#include "gui/training/frmIndexPlays.h"
 #include "gui/training/frmCountingSystems.h"
 #include "gui/training/frmFlashCards.h"
 #include "gui/training/frmProgress.h"
@@ -113,6 +117,10 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
     game_.ports.View = this;
     table_ = std::make_unique<cTable>(game_, feltId_);
     table_->CheckPlay = [this](PlayerAction action) { return ::CheckPlay(game_, action); };
+    table_->JudgeInsurance = [this](bool taken) { return ::JudgeInsurance(game_, taken); };
+    indexPlays_ = new IndexPlaysKeeper(game_, this);
+    // After the start-up load: the index plays of the system in use, when they are checked.
+    QTimer::singleShot(0, this, [this] { RefreshIndexPlays(); });
     // When the window system asks, the table is drawn again from the hands,
     // unless the assistant stands in front of it or chips are being drawn.
     connect(felt_, &CardSurfaceWidget::painting, this, [this] {
@@ -456,6 +464,7 @@ void frmMain::BuildMenus()
     item(file, "&New Game", "mnuNewGame", [this] {
         if (table_->ConfirmLeaveRound())
             table_->NewGame();
+        RefreshIndexPlays();
     });
     item(file, "&Bank && Players", "mnuBank", [this] { frmBank(game_, *table_, this).exec(); });
     file->addSeparator();
@@ -463,9 +472,13 @@ void frmMain::BuildMenus()
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    item(options, "&House Rules", "mnuHouseRules", [this] { frmHouseRules(game_, this).exec(); });
+    item(options, "&House Rules", "mnuHouseRules", [this] {
+        frmHouseRules(game_, this).exec();
+        RefreshIndexPlays();
+    });
     item(options, "&Game Options", "mnuGameOptions", [this] {
         frmGameOptions(game_, cards_, this).exec();
+        RefreshIndexPlays();
         ApplyTableSize();
         felt_->update();  // the hand totals may have been turned on or off
     });
@@ -485,6 +498,11 @@ void frmMain::BuildMenus()
     item(counting, "Counting &Systems", "mnuCountingSystems", [this] {
         frmCountingSystems dialog(game_, this);
         dialog.exec();
+        RefreshIndexPlays();
+    });
+    item(training, "&Index Plays...", "mnuIndexPlays", [this] {
+        frmIndexPlays window(game_, *indexPlays_, this);
+        window.exec();
     });
     item(counting, "&Flash Cards", "mnuFlashCards", [this, attention] {
         if (!game_.Counting.CountingMode) {
@@ -494,6 +512,10 @@ void frmMain::BuildMenus()
         frmFlashCards flash(game_, cards_, flashRunScore_, this);
         flash.exec();
     });
+    QAction* hint = item(training, "&Hint", "mnuHint", [this] { GiveHint(game_); });
+    hint->setShortcut(QKeySequence(Qt::Key_F2));
+    hint->setShortcutContext(Qt::WindowShortcut);
+    hint->setToolTip(QStringLiteral("The right play for the hand in front of you"));
     training->addSeparator();
     item(training, "&Simulation...", "mnuSimulation", [this] {
         frmSimulation simulation(sim::SimTableOf(game_), nullptr, this);
@@ -510,6 +532,11 @@ void frmMain::BuildMenus()
     contents->setShortcut(QKeySequence(Qt::Key_F1));
     contents->setShortcutContext(Qt::ApplicationShortcut);
     item(help, "&About...", "mnuAbout", [this] { emit aboutRequested(); });
+}
+
+void frmMain::RefreshIndexPlays()
+{
+    if (game_.Options.CheckIndexPlays == 1) indexPlays_->Refresh();
 }
 
 QAction* frmMain::MenuItem(const QString& name) const { return findChild<QAction*>(name); }
