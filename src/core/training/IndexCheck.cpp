@@ -13,6 +13,7 @@
 #include "core/table/Reporting.h"
 #include "core/training/CheckPlay.h"
 #include "core/training/CountingSystem.h"
+#include "core/shared/RandomSource.h"
 
 namespace {
 
@@ -306,4 +307,38 @@ IndexEdit IndexEditOf(const exact::IndexPlays& plays, const IndexChartRow& row, 
     }
     out.Value = IndexValueText(cell);
     return out;
+}
+
+std::vector<DrillHand> IndexDrillList(const exact::IndexPlays& plays, RandomSource& rng)
+{
+    std::vector<DrillHand> list;
+    for (const exact::IndexPlayEntry& e : plays.Plays) {
+        if (e.Reach != exact::IndexReach::AtIndex) continue;
+        if (FirstPlay(e.Play.Play) == PlayerAction::Surrender) continue;
+        std::int16_t first = 0, second = 0;
+        const int row = e.Play.Row;
+        switch (e.Play.Table) {
+        case StrategyTable::Pair: first = second = static_cast<std::int16_t>(PairValueOfRow(row)); break;
+        case StrategyTable::Soft:
+            // Soft 13 to 20: an Ace and 2 to 9 (soft 12 is two Aces, soft 21 a blackjack).
+            if (row < 3) continue;
+            first = 1;
+            second = static_cast<std::int16_t>(23 - row - 11);
+            break;
+        case StrategyTable::Hard: {
+            const int total = row == sim::kHardEightRow ? 8 : row == 1 ? 17 : 18 - row;
+            std::vector<std::int16_t> lows;
+            for (int a = 2; a <= 10; ++a)
+                if (total - a > a && total - a <= 10) lows.push_back(static_cast<std::int16_t>(a));
+            if (lows.empty()) continue;
+            first = lows[static_cast<std::size_t>(RandomInRange(rng, 0, static_cast<int>(lows.size()) - 1))];
+            second = static_cast<std::int16_t>(total - first);
+            break;
+        }
+        }
+        const int shortOf = e.Play.Direction == sim::IndexDirection::AtOrAbove ? e.Play.Index - 1 : e.Play.Index + 1;
+        for (const int tc : {e.Play.Index, shortOf})
+            list.push_back({first, second, static_cast<std::int16_t>(e.Play.UpCard), true, static_cast<std::int16_t>(tc)});
+    }
+    return list;
 }

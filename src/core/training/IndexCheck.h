@@ -5,11 +5,13 @@
 
 #include "core/rules/HandClass.h"
 #include "core/rules/PlayerAction.h"
+#include "core/training/DrillSession.h"
 #include "core/training/IndexFile.h"
 #include "core/training/exact/IndexPlays.h"
 
 struct GameState;
 class cCard;
+class RandomSource;
 
 // Index plays the table holds, with what they were worked out for.
 struct IndexPlaysInForce {
@@ -86,3 +88,8 @@ struct IndexEdit {
     std::string Problem;  // empty when the text is an index
 };
 IndexEdit IndexEditOf(const exact::IndexPlays& plays, const IndexChartRow& row, const std::string& typed);
+
+// The index drill's hands: for every index play of a hand the drills can show (not insurance,
+// not surrender, not the player's "never"), the hand at its index, where the index play holds,
+// and one count short of it, where the basic play does; the cards of a total drawn by rng.
+std::vector<DrillHand> IndexDrillList(const exact::IndexPlays& plays, RandomSource& rng);

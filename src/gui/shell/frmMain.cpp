@@ -772,13 +772,32 @@ void frmMain::OpenDrills()
         spots = &gamblerSpots;
     }
     PlaceAssistantForDrills(*game_.ports.Agent, WindowLeft(), WindowTop(), WindowHeight());
+    frmDrills* open = nullptr;
     frmDrills drills(cards_, game_.Training.BasicStrategy,
-                     [this](const std::array<cCard, 3>& cards, PlayerAction action) {
+                     [this, &open](const std::array<cCard, 3>& cards, PlayerAction action) {
+                         const DrillHand& h = open->Session().Hand();
                          frmDrills::Verdict v;
-                         v.Right = DrillCheckPlay(game_, cards, action, v.Expected);
+                         v.Right = DrillCheckPlay(game_, cards, action, v.Expected, h.Counted ? std::optional<int>(h.TrueCount) : std::nullopt);
                          return v;
                      },
                      *game_.ports.Random, spots, this);
+    open = &drills;
+    drills.HintFor = [this](const std::array<cCard, 3>& cards, std::optional<int> trueCount) {
+        Guard("frmDrills.Hint", [&] { GiveAdvice(game_, DrillHintText(game_, cards, trueCount)); });
+    };
+    // The index drill: the index plays of the count in use, once they are at hand.
+    const auto indexHands = [this, &drills] {
+        if (!drills.Session().IndexHands().empty()) return;  // a drill under way keeps its hands
+        const exact::IndexPlays* plays = IndexPlaysInUse(game_);
+        const QString why = !game_.Counting.CountingMode ? QStringLiteral("Put a counting system into use to drill its index plays.")
+                            : plays                      ? QStringLiteral("Your count has no index plays under these rules.")
+                                                         : QStringLiteral("The index plays of your count are being worked out.");
+        drills.SetIndexHands(plays ? IndexDrillList(*plays, *game_.ports.Random) : std::vector<DrillHand>{}, why);
+    };
+    indexHands();
+    const QMetaObject::Connection refreshed = connect(indexPlays_, &IndexPlaysKeeper::playsChanged, &drills, indexHands);
+    if (game_.Counting.CountingMode) indexPlays_->Refresh();
     drills.exec();
+    disconnect(refreshed);
     if (spots == &gamblerSpots && game_.Files.GamblerIni) gamblerSpots.Save(*game_.Files.GamblerIni);
 }

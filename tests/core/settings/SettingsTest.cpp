@@ -157,6 +157,7 @@ TEST(Settings, BadValuesAreReportedAndTheirDefaultsTaken)
         {"Options", "ToughHands", "on", 13, [](const GameState& g) { return g.Options.ToughHands == 0; }},
         {"Options", "ShufflePointText", "1/5 Cards Remaining", 380, [](const GameState& g) { return g.Options.ShufflePointText == "1/3 Cards Remaining"; }},
         {"Options", "ShowHandTotals", "yes", 13, [](const GameState& g) { return g.Options.ShowHandTotals == 0; }},
+        {"Options", "CheckIndexPlays", "2", 380, [](const GameState& g) { return g.Options.CheckIndexPlays == 0; }},
         {"Options", "TableSize", "125", 380, [](const GameState& g) { return g.Options.TableSize == 100; }},
         {"Options", "TrainingMode", "maybe", 13, [](const GameState& g) { return !g.Training.TrainingMode; }},
         {"House Rules", "SplitBase", "3", 380, [](const GameState& g) { return g.Rules.SplitBase == 1; }},
