@@ -1,5 +1,6 @@
 #include "gui/training/frmIndexPlays.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -85,7 +86,8 @@ frmIndexPlays::frmIndexPlays(GameState& game, IndexPlaysKeeper& keeper, QWidget*
         if (const std::string problem = SaveCsv(path); !problem.empty()) game_.ports.Dialog->Inform(problem, "Attention");
     });
     connect(&keeper_, &IndexPlaysKeeper::busyChanged, this, &frmIndexPlays::ShowBusy);
-    connect(&keeper_, &IndexPlaysKeeper::playsChanged, this, &frmIndexPlays::ShowPlays);
+    // Queued: the chart is rebuilt after the edit that changed the plays has left the chart.
+    connect(&keeper_, &IndexPlaysKeeper::playsChanged, this, &frmIndexPlays::ShowPlays, Qt::QueuedConnection);
     connect(&timer_, &QTimer::timeout, this, &frmIndexPlays::ShowProgress);
 
     keeper_.Refresh();
@@ -141,7 +143,11 @@ void frmIndexPlays::ShowBusy(bool busy)
 
 void frmIndexPlays::ShowProgress() { progress_->setValue(static_cast<int>(1000 * keeper_.Progress())); }
 
-void frmIndexPlays::EditIndex(int row, const QString& typed) { grid_->item(row, Index)->setText(typed); }
+void frmIndexPlays::EditIndex(int row, const QString& typed)
+{
+    grid_->item(row, Index)->setText(typed);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
 
 void frmIndexPlays::IndexEdited(QTableWidgetItem* item)
 {
@@ -154,7 +160,7 @@ void frmIndexPlays::IndexEdited(QTableWidgetItem* item)
     if (problem.empty()) problem = SaveIndexOverride(keeper_.Path(), row.Cell, edit.Value);
     if (!problem.empty()) {
         game_.ports.Dialog->Inform(problem, "Attention");
-        ShowPlays();  // the index as it was
+        QMetaObject::invokeMethod(this, &frmIndexPlays::ShowPlays, Qt::QueuedConnection);  // the index as it was
         return;
     }
     for (const std::string& p : keeper_.ReloadOverrides()) game_.ports.Dialog->Inform(p, "Attention");
