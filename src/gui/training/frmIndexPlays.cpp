@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -68,11 +71,14 @@ frmIndexPlays::frmIndexPlays(GameState& game, IndexPlaysKeeper& keeper, QWidget*
     cancel_->setObjectName(QStringLiteral("cmdCancel"));
     csv_ = new QPushButton(QStringLiteral("Save as &CSV..."), this);
     csv_->setObjectName(QStringLiteral("cmdSaveCsv"));
+    print_ = new QPushButton(QStringLiteral("&Print..."), this);
+    print_->setObjectName(QStringLiteral("cmdPrint"));
     auto* close = new QPushButton(QStringLiteral("C&lose"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     buttons->addWidget(recompute_);
     buttons->addWidget(cancel_);
     buttons->addStretch(1);
+    buttons->addWidget(print_);
     buttons->addWidget(csv_);
     buttons->addWidget(close);
     v->addLayout(buttons);
@@ -84,6 +90,11 @@ frmIndexPlays::frmIndexPlays(GameState& game, IndexPlaysKeeper& keeper, QWidget*
         const QString path = ChooseCsvFile();
         if (path.isEmpty()) return;
         if (const std::string problem = SaveCsv(path); !problem.empty()) game_.ports.Dialog->Inform(problem, "Attention");
+    });
+    connect(print_, &QPushButton::clicked, this, [this] {
+        QPrinter printer;
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
     });
     connect(&keeper_, &IndexPlaysKeeper::busyChanged, this, &frmIndexPlays::ShowBusy);
     // Queued: the chart is rebuilt after the edit that changed the plays has left the chart.
@@ -130,6 +141,7 @@ void frmIndexPlays::ShowPlays()
     }
     recompute_->setEnabled(wanted.has_value() && !keeper_.Busy());
     csv_->setEnabled(!rows_.empty());
+    print_->setEnabled(!rows_.empty());
 }
 
 void frmIndexPlays::ShowBusy(bool busy)
@@ -174,4 +186,25 @@ std::string frmIndexPlays::SaveCsv(const QString& path) const
     if (f.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) || !f.flush())
         return "The chart could not be saved in \"" + path.toStdString() + "\": " + f.errorString().toStdString();
     return {};
+}
+
+QString frmIndexPlays::ChartHtml() const
+{
+    QString html = QStringLiteral("<h2>Index Plays</h2><p>") + status_->text().toHtmlEscaped() +
+                   QStringLiteral("</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
+    for (int c = 0; c < grid_->columnCount(); ++c) html += QStringLiteral("<th>") + grid_->horizontalHeaderItem(c)->text().toHtmlEscaped() + QStringLiteral("</th>");
+    html += QStringLiteral("</tr>");
+    for (int r = 0; r < grid_->rowCount(); ++r) {
+        html += QStringLiteral("<tr>");
+        for (int c = 0; c < grid_->columnCount(); ++c) html += QStringLiteral("<td>") + grid_->item(r, c)->text().toHtmlEscaped() + QStringLiteral("</td>");
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+void frmIndexPlays::PrintTo(QPrinter& printer) const
+{
+    QTextDocument doc;
+    doc.setHtml(ChartHtml());
+    doc.print(&printer);
 }

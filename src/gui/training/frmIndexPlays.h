@@ -9,6 +9,7 @@
 class IndexPlaysKeeper;
 class QLabel;
 class QProgressBar;
+class QPrinter;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -35,6 +36,9 @@ public:
     std::string SaveCsv(const QString& path) const;
     // The CSV file's name; a test replaces it (empty: cancelled).
     std::function<QString()> ChooseCsvFile;
+    // The chart as printed: a heading with what the plays are for, and the table.
+    QString ChartHtml() const;
+    void PrintTo(QPrinter& printer) const;
 
 private:
     void ShowPlays();
@@ -50,6 +54,7 @@ private:
     QPushButton* recompute_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* csv_ = nullptr;
+    QPushButton* print_ = nullptr;
     QTimer timer_;
     std::vector<IndexChartRow> rows_;
     bool filling_ = false;

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPrinter>
+#include <filesystem>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -183,6 +185,21 @@ TEST_F(IndexWindow, TheChartIsSavedAsCsv)
     w->findChild<QPushButton*>("cmdSaveCsv")->click();
     ASSERT_EQ(t.fakes.dialogs.informed.size(), 1u);
     EXPECT_NE(t.fakes.dialogs.informed[0].find("could not be saved"), std::string::npos);
+}
+
+TEST_F(IndexWindow, TheChartIsPrinted)
+{
+    const QString html = w->ChartHtml();
+    EXPECT_NE(html.indexOf("<th>Gain per 100 Rounds</th>"), -1);
+    EXPECT_NE(html.indexOf("<td>Insurance</td>"), -1);
+    EXPECT_NE(html.indexOf("Hi-Lo, 6 decks"), -1);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string pdf = t.dir.Str() + "/chart.pdf";
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    w->PrintTo(printer);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
 }
 
 TEST_F(IndexWindow, RecomputeRunsOffTheWindowsThreadAndCancelKeepsThePlays)
