@@ -112,7 +112,8 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     chkIndexPlays = new QCheckBox(QString::fromLatin1(T::IndexPlays), this);
     chkIndexPlays->setObjectName(QStringLiteral("chkIndexPlays"));
     chkIndexPlays->setToolTip(QStringLiteral("With a counting system in use, plays are checked by the index plays at the true count"));
-    chkIndexPlays->setGeometry(330, top + 152, 240, 22);
+    chkIndexPlays->setLayoutDirection(Qt::RightToLeft);
+    chkIndexPlays->setGeometry(330, top + 104, 175, 22);
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -69,7 +69,8 @@ TEST(GameOptionsWindow, OpensFromItsMenuWithItsTextsAndTheFilesValues)
         EXPECT_FALSE(d.chkIndexPlays->isChecked());  // off unless the file says otherwise
         EXPECT_LE(d.chkIndexPlays->geometry().bottom(), d.height());
         EXPECT_FALSE(d.chkIndexPlays->geometry().intersects(d.cmdOK->geometry()));
-        EXPECT_FALSE(d.chkIndexPlays->geometry().intersects(d.chkPlayCost->geometry()));
+        for (QWidget* other : std::initializer_list<QWidget*>{d.chkPlayCost, d.chkToughHands, d.chkHandTotals, d.txtTableMax, d.cboTableSize, d.cmdCancel})
+            EXPECT_FALSE(d.chkIndexPlays->geometry().intersects(other->geometry())) << other->objectName().toStdString();
         EXPECT_EQ(d.cmdOK->text(), "&OK");
         EXPECT_EQ(d.cmdCancel->text(), "&Cancel");
         // The six backs are drawn on the green area: not one colour at the places of the backs.

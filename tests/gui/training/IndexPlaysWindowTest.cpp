@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "common/GuiSupport.h"
+#include "../common/GuiSupport.h"
 #include "core/settings/CIniManager.h"
 #include "core/training/IndexCheck.h"
 #include "gui/cards/QtCardLibrary.h"
