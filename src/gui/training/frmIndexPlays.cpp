@@ -51,7 +51,9 @@ frmIndexPlays::frmIndexPlays(GameState& game, IndexPlaysKeeper& keeper, QWidget*
     grid_->verticalHeader()->setVisible(false);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid_->horizontalHeader()->setSectionResizeMode(Play, QHeaderView::Stretch);
+    grid_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     grid_->setToolTip(QStringLiteral("Double-click an index to type your own: a true count such as 3 or -1, \"always\" or \"never\"; "
                                      "empty goes back to the computed one"));
     v->addWidget(grid_, 1);
@@ -131,7 +133,6 @@ void frmIndexPlays::ShowPlays()
             grid_->setItem(i, c, item);
         }
     }
-    grid_->resizeColumnsToContents();
     filling_ = false;
     if (!wanted) status_->setText(QStringLiteral("No counting system is in use: put one into use in Counting Systems to see its index plays."));
     else {
