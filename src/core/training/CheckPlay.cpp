@@ -9,6 +9,7 @@
 #include "core/training/IndexCheck.h"
 #include "core/training/PlayCost.h"
 #include "core/training/StrategyCodes.h"
+#include "core/training/TrainingHistory.h"
 
 namespace {
 
@@ -265,6 +266,7 @@ bool CheckPlay(GameState& game, PlayerAction action, const char* where)
                 text += j.Cost;
             }
             GiveAdvice(game, text);
+            NoteMistake(game, j.Class, action, j.Resolved);
         }
     } catch (const std::exception& e) {
         game.Round.HouseRuleRefused = false;

@@ -34,6 +34,7 @@
 #include "core/rules/HandTotals.h"
 #include "core/settings/GameOptions.h"
 #include "core/table/FeltLayout.h"
+#include "core/table/TableHistory.h"
 #include "core/training/CheckPlay.h"
 #include "core/training/IndexCheck.h"
 #include "gui/training/IndexPlaysKeeper.h"
@@ -771,6 +772,8 @@ void frmMain::OpenDrills()
         gamblerSpots.Load(*game_.Files.GamblerIni);
         spots = &gamblerSpots;
     }
+    // The weak spots are the history's too: the table's mistakes and earlier drills.
+    MyProgress::WeighWeakSpots(game_.Files.AppFolder, HistoryPlayerNow(game_), *spots);
     PlaceAssistantForDrills(*game_.ports.Agent, WindowLeft(), WindowTop(), WindowHeight());
     frmDrills* open = nullptr;
     frmDrills drills(cards_, game_.Training.BasicStrategy,
@@ -797,6 +800,9 @@ void frmMain::OpenDrills()
     indexHands();
     const QMetaObject::Connection refreshed = connect(indexPlays_, &IndexPlaysKeeper::playsChanged, &drills, indexHands);
     if (game_.Counting.CountingMode) indexPlays_->Refresh();
+    drills.Answered = [this](const DrillRecord& answer) {
+        if (HistoryPort* history = HistoryFor(game_)) history->DrillAnswered(answer);
+    };
     drills.exec();
     disconnect(refreshed);
     if (spots == &gamblerSpots && game_.Files.GamblerIni) gamblerSpots.Save(*game_.Files.GamblerIni);
