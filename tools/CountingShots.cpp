@@ -16,7 +16,16 @@
 #include "gui/cards/QtCardLibrary.h"
 #include "gui/shell/frmMain.h"
 #include "gui/training/frmCountingSystems.h"
+#include "gui/training/IndexPlaysKeeper.h"
+#include "gui/training/frmDrills.h"
 #include "gui/training/frmFlashCards.h"
+#include "gui/training/frmIndexPlays.h"
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <QTableWidget>
+#include "core/shared/RandomSource.h"
+#include "core/training/IndexCheck.h"
 
 namespace {
 
@@ -111,6 +120,51 @@ bool ShotFlashCheck(const QDir& dir)
     return SaveWidget(flash, dir, "flash-check.png");
 }
 
+// The index plays of Hi-Lo for six decks, worked out as the window does (some seconds), with one
+// index of the player's own.
+bool ShotIndexPlays(const QDir& dir)
+{
+    CountingScene s;
+    s.g.Options.NumDecks = 6;
+    const QString folder = QDir::temp().filePath(QStringLiteral("tavshots-indices"));
+    QDir(folder).removeRecursively();
+    s.g.Files.AppFolder = folder.toStdString();
+    IndexPlaysKeeper keeper(s.g);
+    frmIndexPlays window(s.g, keeper);
+    window.show();
+    QElapsedTimer t;
+    t.start();
+    bool ok = SaveWidget(window, dir, "index-plays-working.png");
+    while (keeper.Busy() && t.elapsed() < 120000) RunFor(50);
+    RunFor(50);
+    for (int r = 0; r < window.Chart()->rowCount(); ++r)
+        if (window.Rows()[static_cast<std::size_t>(r)].Cell == "16v10") window.EditIndex(r, QStringLiteral("1"));
+    RunFor(50);
+    ok &= window.Chart()->rowCount() > 0;
+    ok &= SaveWidget(window, dir, "index-plays.png");
+    QDir(folder).removeRecursively();
+    return ok;
+}
+
+// The index drill: a hand at a true count.
+bool ShotIndexDrill(const QDir& dir)
+{
+    CountingScene s;
+    exact::IndexPlays plays;
+    plays.Plays = {[] {
+        exact::IndexPlayEntry e;
+        e.Play = *sim::ParseIndexPlay("16v10 S >= 0");
+        return e;
+    }()};
+    ClockRandom rng;
+    frmDrills drills(s.cards, "Six decks.TVR", [](const std::array<cCard, 3>&, PlayerAction) { return frmDrills::Verdict{true, {}}; }, rng, nullptr);
+    drills.SetIndexHands(IndexDrillList(plays, rng));
+    drills.StyleButton(DrillStyle::IndexPlays)->click();
+    drills.show();
+    drills.Deal();
+    return SaveWidget(drills, dir, "index-drill.png");
+}
+
 } // namespace
 
 std::vector<TableShot> CountingShots()
@@ -121,5 +175,7 @@ std::vector<TableShot> CountingShots()
         {"table-next-round", "the table counting, the next round's edge after small cards left", ShotTableNextRound},
         {"flash-cards", "the flash-card window mid-shoe with the counts shown", ShotFlashCards},
         {"flash-check", "the flash-card window asking for the count, with a score", ShotFlashCheck},
+        {"index-plays", "the Index Plays window for Hi-Lo and six decks, working and done", ShotIndexPlays},
+        {"index-drill", "the strategy drills with a hand at a true count", ShotIndexDrill},
     };
 }

@@ -69,6 +69,7 @@ GameOptionsForm LoadOptionsDialog(const CIniManager& settings, GameOptions& opti
     form.ToughHands = options.ToughHands == 1;
     form.HandTotals = options.ShowHandTotals == 1;
     form.PlayCost = options.TellPlayCost == 1;
+    form.IndexPlays = options.CheckIndexPlays == 1;
     for (std::size_t i = 0; i < T::TableSizeValues.size(); ++i)
         if (T::TableSizeValues[i] == options.TableSize) form.TableSizeIndex = static_cast<int>(i);
     return form;
@@ -119,6 +120,7 @@ void SaveOptionsDialog(CIniManager& settings, GameOptions& options, const GameOp
     options.ToughHands = form.ToughHands ? 1 : 0;
     options.ShowHandTotals = form.HandTotals ? 1 : 0;
     options.TellPlayCost = form.PlayCost ? 1 : 0;
+    options.CheckIndexPlays = form.IndexPlays ? 1 : 0;
     options.TableSize = form.TableSizeIndex >= 0 && form.TableSizeIndex < static_cast<int>(T::TableSizeValues.size())
                             ? T::TableSizeValues[static_cast<std::size_t>(form.TableSizeIndex)]
                             : def.TableSize;

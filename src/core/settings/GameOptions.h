@@ -24,6 +24,8 @@ struct GameOptions {
     std::int16_t ShowHandTotals = 0;
     std::int16_t TellPlayCost = 1;  // the play check says what a wrong play costs
     std::int16_t TableSize = 100;   // percent; 0 is the largest that fits the screen
+    // With a counting system in use the play check judges by the index play at the true count.
+    std::int16_t CheckIndexPlays = 0;
 
     friend bool operator==(const GameOptions&, const GameOptions&) = default;
 };
@@ -42,6 +44,7 @@ inline constexpr const char* ToughHands = "Practice Tough Hands:";
 inline constexpr const char* HandTotals = "Show hand totals:";
 inline constexpr const char* PlayCost = "Tell me what a wrong play costs";
 inline constexpr const char* TableSize = "Table Size:";
+inline constexpr const char* IndexPlays = "Check index plays";
 inline constexpr std::array<const char*, 4> TableSizeEntries = {"100 %", "150 %", "200 %", "Largest that fits"};
 // The file's value of each size entry.
 inline constexpr std::array<std::int16_t, 4> TableSizeValues = {100, 150, 200, 0};
@@ -58,7 +61,7 @@ inline constexpr std::array<const char*, 6> BackCaptions = {"Dots", "Blue", "Red
 // (the order the dialog writes them). The dialog's load step reads again the
 // keys marked so; the others it takes from memory.
 using OptionKey = SettingKey<GameOptions>;
-inline constexpr std::array<OptionKey, 12> OptionKeys = {{
+inline constexpr std::array<OptionKey, 13> OptionKeys = {{
     {"NumDecks", &GameOptions::NumDecks, KeyKind::Number, 1, 8},
     {"NumPlayers", &GameOptions::NumPlayers, KeyKind::Number, std::numeric_limits<std::int16_t>::min(),
      std::numeric_limits<std::int16_t>::max()},
@@ -74,6 +77,7 @@ inline constexpr std::array<OptionKey, 12> OptionKeys = {{
     {"TellPlayCost", &GameOptions::TellPlayCost, KeyKind::Number, 0, 1},
     {"TableSize", &GameOptions::TableSize, KeyKind::Number, 0, 200, {}, GameOptionsText::TableSizeValues,
      "100, 150, 200 or 0 (the largest that fits)"},
+    {"CheckIndexPlays", &GameOptions::CheckIndexPlays, KeyKind::Switch, 0, 1, {}, {}, nullptr, false},
 }};
 
 // The table limits leave room for a bet: a minimum above the maximum takes
@@ -93,6 +97,7 @@ struct GameOptionsForm {
     bool HandTotals = false;
     bool PlayCost = true;
     int TableSizeIndex = 0;
+    bool IndexPlays = false;
 };
 
 // A TableSize the file may hold: a value of TableSizeValues.

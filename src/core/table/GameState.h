@@ -27,6 +27,7 @@
 #include "core/table/TableMoney.h"
 
 struct PlayCostCache;
+struct IndexPlaysInForce;
 
 // Redraws the bet chips on the felt; the table implements it.
 class BetChipsDrawer {
@@ -108,6 +109,9 @@ struct TrainingState {
     std::string StandIn;
     // The exact values behind "what a wrong play costs", kept while the rules stay.
     std::shared_ptr<PlayCostCache> PlayCosts;
+    // The index plays of the counting system and rules last worked out; the play check uses
+    // them only while they were worked out for the system, values, rules and decks in force.
+    std::shared_ptr<const IndexPlaysInForce> IndexPlays;
 };
 
 // The pauses of the dealer's play, from Options.DealSpeed.

@@ -71,7 +71,7 @@ struct RoundRecord {
 };
 
 struct DrillRecord {
-    std::string Mode;         // the drill's style: "Ordered", "Random", "All hands", "Weak spots"
+    std::string Mode;         // the drill's style: "Ordered", "Random", "All hands", "Weak spots", "Index plays"
     std::string HandClass;    // as in HistoryMistake
     int First = 0, Second = 0, Up = 0;   // card values, 1 Ace .. 10
     char Answer = 'S';        // the button pressed: "H", "S", "D", "P", "R"

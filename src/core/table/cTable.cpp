@@ -18,6 +18,7 @@ cTable::cTable(GameState& game, SurfaceId felt) : g_(game), felt_(felt)
 {
     g_.ports.BetDrawer = this;
     CheckPlay = [](PlayerAction) { return true; };
+    JudgeInsurance = [](bool) { return std::optional<std::string>(); };
     for (int i = 0; i < 6; ++i) {
         const FeltLayout::StackBase& b = FeltLayout::Stacks[i];
         stacks_[i] = {b.value, b.x, b.y, b.y};

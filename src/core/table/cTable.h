@@ -80,6 +80,9 @@ public:
     // The play check asked before each action while training is on; true
     // lets the action go ahead. Allows all until set.
     std::function<bool(PlayerAction)> CheckPlay;
+    // While training is on: the advice when the answer to the insurance question is wrong by the
+    // index plays, empty when right; nothing leaves the table's own advice. Nothing until set.
+    std::function<std::optional<std::string>(bool taken)> JudgeInsurance;
 
     bool ArrowShown = false;
     std::int16_t NextHandSlot = 2;

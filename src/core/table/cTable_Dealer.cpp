@@ -77,9 +77,14 @@ void cTable::ChecksAfterDeal()
     const CardPtr& up = d.Item(d.Count());
     if (up->IsAce()) {
         const bool yes = g_.ports.Dialog->AskYesNo("Would You Like Insurance?", "Insurance");
-        if (yes && g_.Training.TrainingMode) {
-            Speech("Insurance is a Sucker Bet. Unless you are counting cards you never take Insurance...Never.", true, Animation::Explain, false,
-                   Animation::ExplainReturn);
+        // With index plays checked the answer is judged by the insurance index at the true count.
+        const std::optional<std::string> byIndex = g_.Training.TrainingMode ? JudgeInsurance(yes) : std::nullopt;
+        if (byIndex && !byIndex->empty())
+            Speech(*byIndex, true, Animation::Explain, false, Animation::ExplainReturn);
+        if (yes && g_.Training.TrainingMode && (!byIndex || !byIndex->empty())) {
+            if (!byIndex)
+                Speech("Insurance is a Sucker Bet. Unless you are counting cards you never take Insurance...Never.", true, Animation::Explain, false,
+                       Animation::ExplainReturn);
             if (g_.Round.DealerBlackJack) {
                 Speech("Dealer has BlackJack.", true);
                 DealerBlackJackEnds(BlackJackFound::TrainingInsurance);

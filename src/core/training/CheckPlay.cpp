@@ -6,6 +6,7 @@
 #include "core/table/GameState.h"
 #include "core/table/Reporting.h"
 #include "core/table/TableRules.h"
+#include "core/training/IndexCheck.h"
 #include "core/training/PlayCost.h"
 #include "core/training/StrategyCodes.h"
 #include "core/training/TrainingHistory.h"
@@ -159,11 +160,20 @@ bool FirstChoiceBlocked(const GameState& game, StrategyCode code)
     return blocked || game.Money.TableBalance() < h.Bet();
 }
 
-PlayJudgement JudgePlay(GameState& game, PlayerAction action)
+namespace {
+
+struct RightPlay {
+    PlayJudgement J;
+    std::optional<IndexAtCount> Index;
+    int TrueCount = 0;
+};
+
+RightPlay FindRightPlay(GameState& game)
 {
     const cHand& h = CurrentHandOf(game);
     const cCard& up = UpCardOf(game);
-    PlayJudgement j;
+    RightPlay r;
+    PlayJudgement& j = r.J;
     j.Class = ClassifyHand(h, up);
 
     // A cell without a code is no play: it is never read as Stand.
@@ -172,11 +182,18 @@ PlayJudgement JudgePlay(GameState& game, PlayerAction action)
         if (!cell.Code()) {
             j.Right = true;
             j.NoVerdict = NoPlayText(j.Class, cell);
-            return j;
+            return r;
         }
         j.Stored = *cell.Code();
     } else
         j.Stored = StrategyCode::Hit;
+    if (IndexCheckOn(game)) {
+        if (const int row = IndexRowOf(j.Class)) {
+            r.TrueCount = TableTrueCount(game);
+            r.Index = IndexEntryAt(*IndexPlaysInUse(game), j.Class.Table, row, up.Value(), r.TrueCount);
+            if (r.Index && r.Index->Holds) j.Stored = r.Index->Entry.Play.Play;
+        }
+    }
 
     const bool blocked = FirstChoiceBlocked(game, j.Stored);
     game.Round.HouseRuleRefused = blocked;
@@ -185,7 +202,51 @@ PlayJudgement JudgePlay(GameState& game, PlayerAction action)
     if (blocked && j.Resolved == PlayerAction::Split && SplitRefused(game, h)) j.Resolved = LastPlay(j.Stored);
     if ((j.Resolved == PlayerAction::Hit || j.Resolved == PlayerAction::Double) && DrawRefused(game, h))
         j.Resolved = PlayerAction::Stand;
+    return r;
+}
 
+// The index tells the advice when its play is the one called for, or when the player made the
+// index play before its index was reached.
+bool IndexTells(const RightPlay& r, std::optional<PlayerAction> action)
+{
+    if (!r.Index) return false;
+    const PlayerAction indexPlay = FirstPlay(r.Index->Entry.Play.Play);
+    return r.Index->Holds ? r.J.Resolved == indexPlay : action && *action == indexPlay;
+}
+
+std::string AdviceFor(GameState& game, const RightPlay& r, PlayerAction action)
+{
+    const cHand& h = CurrentHandOf(game);
+    const cCard& up = UpCardOf(game);
+    const AdviceHand facts{h.HardTotal(), h.SoftTotal(), h.Item(1)->Value(), h.Item(1)->Name()};
+    return AdviceText(r.J.Class, r.J.Resolved, action, facts, up, AdviceWording::Table);
+}
+
+} // namespace
+
+PlayJudgement JudgeRightPlay(GameState& game)
+{
+    RightPlay r = FindRightPlay(game);
+    if (!r.J.NoVerdict.empty()) {
+        r.J.Advice = r.J.NoVerdict;
+        return r.J;
+    }
+    const cCard& up = UpCardOf(game);
+    if (IndexTells(r, std::nullopt)) {
+        r.J.ByIndex = true;
+        r.J.Advice = IndexAdvice(r.J.Class, *r.Index, r.J.Resolved, up, r.TrueCount);
+    } else {
+        // Another action than the play, so the reasons for the play are given.
+        r.J.Advice = AdviceFor(game, r, r.J.Resolved == PlayerAction::Stand ? PlayerAction::Hit : PlayerAction::Stand);
+    }
+    return r.J;
+}
+
+PlayJudgement JudgePlay(GameState& game, PlayerAction action)
+{
+    RightPlay r = FindRightPlay(game);
+    PlayJudgement& j = r.J;
+    const cHand& h = CurrentHandOf(game);
     if (j.Resolved == action)
         j.Right = true;
     else if (j.Class.Table == StrategyTable::Hard && j.Resolved == PlayerAction::Double && h.Count() != 2)
@@ -193,8 +254,13 @@ PlayJudgement JudgePlay(GameState& game, PlayerAction action)
     if (j.Right)
         return j;
 
-    const AdviceHand facts{h.HardTotal(), h.SoftTotal(), h.Item(1)->Value(), h.Item(1)->Name()};
-    j.Advice = AdviceText(j.Class, j.Resolved, action, facts, up, AdviceWording::Table);
+    if (IndexTells(r, action)) {
+        // What a play costs is worked out off a full shoe: at this count it would mislead.
+        j.ByIndex = true;
+        j.Advice = IndexAdvice(j.Class, *r.Index, j.Resolved, UpCardOf(game), r.TrueCount);
+        return j;
+    }
+    j.Advice = AdviceFor(game, r, action);
     j.Cost = PlayCostSentence(game, action);
     return j;
 }

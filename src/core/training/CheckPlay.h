@@ -38,12 +38,18 @@ struct PlayJudgement {
     bool Right = false;
     std::string Advice;    // the spoken text when the play is wrong
     std::string Cost;      // what the wrong play costs, told after the advice; may be empty
+    bool ByIndex = false;  // an index play at the true count decided the play or the advice
 };
 
 // True when the first play of a stored code (DoubleHit, SplitStand, ...) may
 // not be made for the current hand now: the house rules the table applies
 // to a double, a split or a surrender, then the money on the table.
 bool FirstChoiceBlocked(const GameState& game, StrategyCode code);
+
+// The play the strategy (or, with the index check on, the index play at the true count) calls
+// for on the current hand, with its advice as a hint gives it; nothing is judged. Throws on a
+// hand or up card missing.
+PlayJudgement JudgeRightPlay(GameState& game);
 
 // Looks up, resolves and judges the player's action for the current hand; no
 // speech. Throws on a hand or up card missing.

@@ -7,6 +7,7 @@
 #include "core/table/GameState.h"
 #include "core/table/Reporting.h"
 #include "core/training/CheckPlay.h"
+#include "core/training/IndexCheck.h"
 #include "core/training/StrategyCodes.h"
 
 namespace {
@@ -31,7 +32,8 @@ PlayerAction Resolve(StrategyCode code, StrategyTable table, bool refused)
 
 } // namespace
 
-DrillJudgement JudgeDrill(const GameState& game, const std::array<cCard, 3>& cards, PlayerAction action)
+DrillJudgement JudgeDrill(const GameState& game, const std::array<cCard, 3>& cards, PlayerAction action,
+                          std::optional<int> trueCount)
 {
     const int first = cards[0].Value(), second = cards[1].Value(), up = cards[2].Value();
     if (first < 1 || first > 10 || second < 1 || second > 10)
@@ -60,11 +62,25 @@ DrillJudgement JudgeDrill(const GameState& game, const std::array<cCard, 3>& car
         }
         stored = *cell.Code();
     }
+    std::optional<IndexAtCount> index;
+    const exact::IndexPlays* plays = trueCount ? IndexPlaysInUse(game) : nullptr;
+    if (plays && IndexRowOf(j.Class) != 0) {
+        index = IndexEntryAt(*plays, j.Class.Table, IndexRowOf(j.Class), up, *trueCount);
+        if (index && index->Holds) stored = index->Entry.Play.Play;
+    }
     j.Resolved = Resolve(stored, j.Class.Table, game.Round.HouseRuleRefused);
 
     // The drill has no surrender: every answer to one is right.
     j.Right = j.Resolved == action || j.Resolved == PlayerAction::Surrender;
     if (j.Right) return j;
+
+    if (index) {
+        const PlayerAction indexPlay = FirstPlay(index->Entry.Play.Play);
+        if (index->Holds ? j.Resolved == indexPlay : action == indexPlay) {
+            j.Advice = IndexAdvice(j.Class, *index, j.Resolved, cards[2], *trueCount);
+            return j;
+        }
+    }
 
     const AdviceHand hand{facts.Hard, facts.Soft, first, cards[0].Name()};
     j.Advice = AdviceText(j.Class, j.Resolved, action, hand, cards[2], AdviceWording::Drill);
@@ -72,11 +88,11 @@ DrillJudgement JudgeDrill(const GameState& game, const std::array<cCard, 3>& car
 }
 
 bool DrillCheckPlay(GameState& game, const std::array<cCard, 3>& cards, PlayerAction action,
-                    std::optional<PlayerAction>& expected)
+                    std::optional<PlayerAction>& expected, std::optional<int> trueCount)
 {
     bool right = false;
     try {
-        DrillJudgement j = JudgeDrill(game, cards, action);
+        DrillJudgement j = JudgeDrill(game, cards, action, trueCount);
         right = j.Right;
         if (!j.NoVerdict.empty()) GiveAdvice(game, j.NoVerdict);
         else if (!right) GiveAdvice(game, j.Advice);
@@ -89,6 +105,19 @@ bool DrillCheckPlay(GameState& game, const std::array<cCard, 3>& cards, PlayerAc
     }
     game.Round.HouseRuleRefused = false;
     return right;
+}
+
+std::string DrillHintText(const GameState& game, const std::array<cCard, 3>& cards, std::optional<int> trueCount)
+{
+    std::string advice;
+    for (PlayerAction a : {PlayerAction::Stand, PlayerAction::Hit, PlayerAction::Double, PlayerAction::Split}) {
+        const DrillJudgement j = JudgeDrill(game, cards, a, trueCount);
+        if (j.Right) continue;
+        // The index's own words where it decides.
+        if (j.Advice.rfind("You", 0) != 0) return j.Advice;
+        if (advice.empty()) advice = j.Advice;
+    }
+    return advice.empty() ? std::string("Any answer is right here: the drill has no surrender.") : advice;
 }
 
 void PlaceAssistantForDrills(Assistant& agent, int mainLeft, int mainTop, int mainHeight)

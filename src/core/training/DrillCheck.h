@@ -25,15 +25,20 @@ struct DrillJudgement {
 };
 
 // cards: the player's two cards and the dealer's up card. Reads
-// HouseRuleRefused; no speech.
-DrillJudgement JudgeDrill(const GameState& game, const std::array<cCard, 3>& cards, PlayerAction action);
+// HouseRuleRefused; no speech. With a true count (an index drill) the index play of the
+// counting system in use decides where it holds, and the advice names the index.
+DrillJudgement JudgeDrill(const GameState& game, const std::array<cCard, 3>& cards, PlayerAction action,
+                          std::optional<int> trueCount = std::nullopt);
 
 // The check with the assistant's advice on a wrong answer. `expected`
 // receives the play the strategy calls for. An error is reported as
 // "frmDrills.CheckPlay", counts as wrong and leaves `expected` alone.
 // HouseRuleRefused is left False.
 bool DrillCheckPlay(GameState& game, const std::array<cCard, 3>& cards, PlayerAction action,
-                    std::optional<PlayerAction>& expected);
+                    std::optional<PlayerAction>& expected, std::optional<int> trueCount = std::nullopt);
+
+// The drill's hint: the advice for the play called for (naming the index where one decides).
+std::string DrillHintText(const GameState& game, const std::array<cCard, 3>& cards, std::optional<int> trueCount = std::nullopt);
 
 // The assistant stands just left of the main window, centred on it.
 void PlaceAssistantForDrills(Assistant& agent, int mainLeft, int mainTop, int mainHeight);

@@ -46,6 +46,11 @@ std::vector<DrillHand> AllHandClassesList(RandomSource& rng)
 
 std::string DrillClassKey(const DrillHand& hand)
 {
+    if (hand.Counted) {
+        DrillHand plain = hand;
+        plain.Counted = false;
+        return "I" + DrillClassKey(plain);
+    }
     const std::string up = "v" + std::to_string(hand.Up);
     if (hand.First == hand.Second) return "P" + std::to_string(hand.First) + up;
     const int total = hand.First + hand.Second;
@@ -140,8 +145,8 @@ DrillSession::DrillSession(DrillStyle style, RandomSource& rng, DrillWeakSpots* 
 void DrillSession::SetStyle(DrillStyle style)
 {
     if (style == style_) return;
-    const bool listChanges = (style == DrillStyle::AllHands || style == DrillStyle::WeakSpots ||
-                              style_ == DrillStyle::AllHands || style_ == DrillStyle::WeakSpots);
+    const auto ownList = [](DrillStyle s) { return s == DrillStyle::AllHands || s == DrillStyle::WeakSpots || s == DrillStyle::IndexPlays; };
+    const bool listChanges = ownList(style) || ownList(style_);
     style_ = style;
     // Ordered and Random share one list; the others bring their own.
     if (listChanges) Restart();
@@ -154,8 +159,15 @@ std::vector<DrillHand> DrillSession::BuildList()
     case DrillStyle::Random: return StandardDrillList();
     case DrillStyle::AllHands:
     case DrillStyle::WeakSpots: return AllHandClassesList(rng_);
+    case DrillStyle::IndexPlays: return indexHands_;
     }
     return {};
+}
+
+void DrillSession::SetIndexHands(std::vector<DrillHand> hands)
+{
+    indexHands_ = std::move(hands);
+    if (style_ == DrillStyle::IndexPlays) Restart();
 }
 
 std::size_t DrillSession::PickIndex()
@@ -165,7 +177,8 @@ std::size_t DrillSession::PickIndex()
     case DrillStyle::Ordered: return 0;
     case DrillStyle::Random:
     case DrillStyle::AllHands: return static_cast<std::size_t>(RandomInRange(rng_, 0, last));
-    case DrillStyle::WeakSpots: break;
+    case DrillStyle::WeakSpots:
+    case DrillStyle::IndexPlays: break;
     }
     if (weak_ == nullptr || handsPlayed_ % 5 == 4)
         return static_cast<std::size_t>(RandomInRange(rng_, 0, last));
@@ -221,6 +234,19 @@ bool DrillSession::Answer(PlayerAction played, bool right, std::optional<PlayerA
     }
     UpdateAccuracy();
     return right;
+}
+
+bool DrillSession::Hinted()
+{
+    if (!ready_ || finished_) return false;
+    if (!handMissed_) {
+        ++errors_;
+        handMissed_ = true;
+        if (weak_ != nullptr) weak_->Missed(hand_);
+        if (std::find(missed_.begin(), missed_.end(), hand_) == missed_.end()) missed_.push_back(hand_);
+        UpdateAccuracy();
+    }
+    return true;
 }
 
 void DrillSession::UpdateAccuracy()

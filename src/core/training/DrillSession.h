@@ -19,6 +19,9 @@ struct DrillHand {
     std::int16_t First = 0;
     std::int16_t Second = 0;
     std::int16_t Up = 0;
+    // An index drill's hand is played at a true count.
+    bool Counted = false;
+    std::int16_t TrueCount = 0;
     bool operator==(const DrillHand&) const = default;
 };
 
@@ -31,7 +34,8 @@ std::vector<DrillHand> StandardDrillList();
 // a hard class are one of its makeups, drawn by rng.
 std::vector<DrillHand> AllHandClassesList(RandomSource& rng);
 
-// The class a hand drills: "H12v10", "S18v1" (up card Ace), "P8v10".
+// The class a hand drills: "H12v10", "S18v1" (up card Ace), "P8v10"; an index drill's hand the
+// same after "I" ("IH16v10"), so its weak spots are kept by index.
 std::string DrillClassKey(const DrillHand& hand);
 
 // A drill card of that value: named "Ace" or the number, a random ten rank and
@@ -77,8 +81,7 @@ bool LoadGamblerWeakSpots(const GameState& g, DrillWeakSpots& spots);
 // Writes them back to the gambler's file when it still may be written.
 void SaveGamblerWeakSpots(GameState& g, DrillWeakSpots& spots);
 
-
-enum class DrillStyle { Ordered, Random, AllHands, WeakSpots };
+enum class DrillStyle { Ordered, Random, AllHands, WeakSpots, IndexPlays };
 
 // One drill while the window is open: the hands left, the counters, the
 // 5 x 5 matrix and the accuracy. The check of an answer is the caller's; the
@@ -94,6 +97,10 @@ public:
     DrillStyle Style() const { return style_; }
     // Changing the style takes effect for the next hand dealt.
     void SetStyle(DrillStyle style);
+    // The hands of the index drill (hands at true counts on both sides of each index); its weak
+    // spots come up more often, as in the weak-spots drill.
+    void SetIndexHands(std::vector<DrillHand> hands);
+    const std::vector<DrillHand>& IndexHands() const { return indexHands_; }
 
     // False until the first Deal: answers are ignored.
     bool DrillReady() const { return ready_; }
@@ -109,6 +116,9 @@ public:
     // leaves this one and counts it against the play called for, when there
     // was one. Returns right, or false when not ready/finished.
     bool Answer(PlayerAction played, bool right, std::optional<PlayerAction> expected);
+    // The player asked for the right play: the hand no longer counts as right at the first
+    // answer (one error, a weak spot). Once per hand; false when not ready or finished.
+    bool Hinted();
 
     std::int16_t HandsPlayed() const { return handsPlayed_; }
     std::int16_t DrillErrors() const { return errors_; }
@@ -130,6 +140,7 @@ private:
     RandomSource& rng_;
     DrillWeakSpots* weak_;
     std::vector<DrillHand> hands_;
+    std::vector<DrillHand> indexHands_;
     DrillHand hand_{};
     std::array<cCard, 3> cards_{};
     bool ready_ = false;

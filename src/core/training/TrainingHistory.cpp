@@ -23,6 +23,7 @@ const char* DrillModeName(DrillStyle style)
     case DrillStyle::Random: return "Random";
     case DrillStyle::AllHands: return "All hands";
     case DrillStyle::WeakSpots: return "Weak spots";
+    case DrillStyle::IndexPlays: return "Index plays";
     }
     return "Ordered";
 }

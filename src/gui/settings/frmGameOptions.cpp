@@ -120,6 +120,12 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     chkPlayCost->setObjectName(QStringLiteral("chkPlayCost"));
     chkPlayCost->setGeometry(18, top + 152, 290, 22);
 
+    chkIndexPlays = new QCheckBox(QString::fromLatin1(T::IndexPlays), this);
+    chkIndexPlays->setObjectName(QStringLiteral("chkIndexPlays"));
+    chkIndexPlays->setToolTip(QStringLiteral("With a counting system in use, plays are checked by the index plays at the true count"));
+    chkIndexPlays->setLayoutDirection(Qt::RightToLeft);
+    chkIndexPlays->setGeometry(330, top + 104, 175, 22);
+
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(574 - 2 * 92 - 12, kHeight - 36, 88, 28);
@@ -132,7 +138,7 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     QWidget* order[] = {optBack[0], optBack[1], optBack[2], optBack[3], optBack[4], optBack[5], cboDecks, cboSpeed, cboShufflePoint, cboTableSize, txtTableMin, txtTableMax,
-                        chkSound,   chkToughHands, chkHandTotals, chkPlayCost, cmdOK, cmdCancel};
+                        chkSound,   chkToughHands, chkHandTotals, chkPlayCost, chkIndexPlays, cmdOK, cmdCancel};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     const GameOptionsForm form = OpenGameOptions(game_);
@@ -147,6 +153,7 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     chkToughHands->setChecked(form.ToughHands);
     chkHandTotals->setChecked(form.HandTotals);
     chkPlayCost->setChecked(form.PlayCost);
+    chkIndexPlays->setChecked(form.IndexPlays);
 }
 
 frmGameOptions::~frmGameOptions() { cards_.UnregisterSurface(backsId_); }
@@ -175,6 +182,7 @@ void frmGameOptions::OK()
     form.ToughHands = chkToughHands->isChecked();
     form.HandTotals = chkHandTotals->isChecked();
     form.PlayCost = chkPlayCost->isChecked();
+    form.IndexPlays = chkIndexPlays->isChecked();
     const std::string problem = ConfirmGameOptions(game_, form);
     if (!problem.empty()) {
         game_.ports.Dialog->Inform(problem, "Attention");

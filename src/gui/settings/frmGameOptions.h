@@ -33,6 +33,7 @@ public:
     QCheckBox* chkToughHands = nullptr;
     QCheckBox* chkHandTotals = nullptr;
     QCheckBox* chkPlayCost = nullptr;
+    QCheckBox* chkIndexPlays = nullptr;
     QComboBox* cboTableSize = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;

@@ -36,6 +36,9 @@
 #include "core/table/FeltLayout.h"
 #include "core/table/TableHistory.h"
 #include "core/training/CheckPlay.h"
+#include "core/training/IndexCheck.h"
+#include "gui/training/IndexPlaysKeeper.h"
+#include "gui/training/frmIndexPlays.h"
 #include "gui/training/frmCountingSystems.h"
 #include "gui/training/frmFlashCards.h"
 #include "gui/training/frmProgress.h"
@@ -115,6 +118,10 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
     game_.ports.View = this;
     table_ = std::make_unique<cTable>(game_, feltId_);
     table_->CheckPlay = [this](PlayerAction action) { return ::CheckPlay(game_, action); };
+    table_->JudgeInsurance = [this](bool taken) { return ::JudgeInsurance(game_, taken); };
+    indexPlays_ = new IndexPlaysKeeper(game_, this);
+    // After the start-up load: the index plays of the system in use, when they are checked.
+    QTimer::singleShot(0, this, [this] { RefreshIndexPlays(); });
     // When the window system asks, the table is drawn again from the hands,
     // unless the assistant stands in front of it or chips are being drawn.
     connect(felt_, &CardSurfaceWidget::painting, this, [this] {
@@ -467,6 +474,7 @@ void frmMain::BuildMenus()
     item(file, "&New Game", "mnuNewGame", [this] {
         if (table_->ConfirmLeaveRound())
             table_->NewGame();
+        RefreshIndexPlays();
     });
     item(file, "&Bank && Players", "mnuBank", [this] { frmBank(game_, *table_, this).exec(); });
     file->addSeparator();
@@ -477,9 +485,11 @@ void frmMain::BuildMenus()
     item(options, "&House Rules", "mnuHouseRules", [this] {
         frmHouseRules(game_, this).exec();
         ScheduleNextRound();
+        RefreshIndexPlays();
     });
     item(options, "&Game Options", "mnuGameOptions", [this] {
         frmGameOptions(game_, cards_, this).exec();
+        RefreshIndexPlays();
         ApplyTableSize();
         felt_->update();  // the hand totals may have been turned on or off
     });
@@ -500,6 +510,11 @@ void frmMain::BuildMenus()
         frmCountingSystems dialog(game_, this);
         dialog.exec();
         ScheduleNextRound();
+        RefreshIndexPlays();
+    });
+    item(training, "&Index Plays...", "mnuIndexPlays", [this] {
+        frmIndexPlays window(game_, *indexPlays_, this);
+        window.exec();
     });
     item(counting, "&Flash Cards", "mnuFlashCards", [this, attention] {
         if (!game_.Counting.CountingMode) {
@@ -509,6 +524,10 @@ void frmMain::BuildMenus()
         frmFlashCards flash(game_, cards_, flashRunScore_, this);
         flash.exec();
     });
+    QAction* hint = item(training, "&Hint", "mnuHint", [this] { GiveHint(game_); });
+    hint->setShortcut(QKeySequence(Qt::Key_F2));
+    hint->setShortcutContext(Qt::WindowShortcut);
+    hint->setToolTip(QStringLiteral("The right play for the hand in front of you"));
     training->addSeparator();
     item(training, "&Simulation...", "mnuSimulation", [this] {
         frmSimulation simulation(sim::SimTableOf(game_), nullptr, this);
@@ -525,6 +544,11 @@ void frmMain::BuildMenus()
     contents->setShortcut(QKeySequence(Qt::Key_F1));
     contents->setShortcutContext(Qt::ApplicationShortcut);
     item(help, "&About...", "mnuAbout", [this] { emit aboutRequested(); });
+}
+
+void frmMain::RefreshIndexPlays()
+{
+    if (game_.Options.CheckIndexPlays == 1) indexPlays_->Refresh();
 }
 
 QAction* frmMain::MenuItem(const QString& name) const { return findChild<QAction*>(name); }
@@ -792,16 +816,35 @@ void frmMain::OpenDrills()
     const std::string strategyName = !game_.Training.StandIn.empty()    ? std::string("Generated for the house rules")
                                      : game_.Training.BasicStrategy.empty() ? std::string("User Defined")
                                                                             : game_.Training.BasicStrategy;
+    frmDrills* open = nullptr;
     frmDrills drills(cards_, strategyName,
-                     [this](const std::array<cCard, 3>& cards, PlayerAction action) {
+                     [this, &open](const std::array<cCard, 3>& cards, PlayerAction action) {
+                         const DrillHand& h = open->Session().Hand();
                          frmDrills::Verdict v;
-                         v.Right = DrillCheckPlay(game_, cards, action, v.Expected);
+                         v.Right = DrillCheckPlay(game_, cards, action, v.Expected, h.Counted ? std::optional<int>(h.TrueCount) : std::nullopt);
                          return v;
                      },
                      *game_.ports.Random, spots, this);
+    open = &drills;
+    drills.HintFor = [this](const std::array<cCard, 3>& cards, std::optional<int> trueCount) {
+        Guard("frmDrills.Hint", [&] { GiveAdvice(game_, DrillHintText(game_, cards, trueCount)); });
+    };
+    // The index drill: the index plays of the count in use, once they are at hand.
+    const auto indexHands = [this, &drills] {
+        if (!drills.Session().IndexHands().empty()) return;  // a drill under way keeps its hands
+        const exact::IndexPlays* plays = IndexPlaysInUse(game_);
+        const QString why = !game_.Counting.CountingMode ? QStringLiteral("Put a counting system into use to drill its index plays.")
+                            : plays                      ? QStringLiteral("Your count has no index plays under these rules.")
+                                                         : QStringLiteral("The index plays of your count are being worked out.");
+        drills.SetIndexHands(plays ? IndexDrillList(*plays, *game_.ports.Random) : std::vector<DrillHand>{}, why);
+    };
+    indexHands();
+    const QMetaObject::Connection refreshed = connect(indexPlays_, &IndexPlaysKeeper::playsChanged, &drills, indexHands);
+    if (game_.Counting.CountingMode) indexPlays_->Refresh();
     drills.Answered = [this](const DrillRecord& answer) {
         if (HistoryPort* history = HistoryFor(game_)) history->DrillAnswered(answer);
     };
     drills.exec();
+    disconnect(refreshed);
     if (spots == &gamblerSpots) SaveGamblerWeakSpots(game_, gamblerSpots);
 }

@@ -21,6 +21,7 @@ class ActionControl;
 class CardSurfaceWidget;
 class ChipAreaWidget;
 class DeckStatusWidget;
+class IndexPlaysKeeper;
 class QAction;
 class QLabel;
 class QtCardLibrary;
@@ -46,6 +47,7 @@ public:
     ActionControl* ActionButton(int index) const { return actionButtons_[static_cast<std::size_t>(index - 1)]; }
     // A menu item by its object name ("mnuNewGame", "mnuExit", ...).
     QAction* MenuItem(const QString& name) const;
+    IndexPlaysKeeper& IndexPlays() const { return *indexPlays_; }
     // The bet or insurance chip images now on the felt.
     std::vector<QLabel*> ChipImages(ChipFamily family) const;
 
@@ -96,6 +98,8 @@ private:
     void BuildStatusPanel();
     void BuildMenus();
     void OpenDrills();
+    // Reads or works out the index plays in force when the play check uses them.
+    void RefreshIndexPlays();
     void Hover(std::array<ActionControl*, 5>& group, int& remembered, int index);
     // Runs the table's key; false when the key is not one of its own.
     bool TableKey(int key, Qt::KeyboardModifiers modifiers);
@@ -153,6 +157,7 @@ private:
     std::map<int, QPixmap> smallChips_;
     std::vector<QLabel*> betImages_, insuranceImages_;
     DrillWeakSpots runWeakSpots_;
+    IndexPlaysKeeper* indexPlays_ = nullptr;
     // The flash-card score while no gambler is chosen, for this run only.
     FlashScore flashRunScore_;
 };

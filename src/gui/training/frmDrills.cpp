@@ -150,6 +150,7 @@ void frmDrills::Build(const std::string& strategyName)
         {"Random", DrillStyle::Random, "optRandom", 12, 216},
         {"All hands", DrillStyle::AllHands, "optAllHands", 150, 192},
         {"My weak spots", DrillStyle::WeakSpots, "optWeakSpots", 150, 216},
+        {"Index plays", DrillStyle::IndexPlays, "optIndexPlays", 12, 240},
     };
     for (const auto& s : styleButtons) {
         auto* b = new QRadioButton(QString::fromLatin1(s.caption), this);
@@ -159,6 +160,10 @@ void frmDrills::Build(const std::string& strategyName)
         styles_->addButton(b, static_cast<int>(s.style));
     }
     styles_->button(static_cast<int>(DrillStyle::Ordered))->setChecked(true);
+    styles_->button(static_cast<int>(DrillStyle::IndexPlays))->setEnabled(false);
+    styles_->button(static_cast<int>(DrillStyle::IndexPlays))->setGeometry(12, 240, 120, 20);
+    trueCount_ = WhiteText(felt_, QString(), QRect(13, 130, 300, 15), true);
+    trueCount_->setObjectName(QStringLiteral("lblTrueCount"));
     connect(styles_, &QButtonGroup::idClicked, this, [this](int id) {
         const bool wasReady = session_->DrillReady();
         session_->SetStyle(static_cast<DrillStyle>(id));
@@ -184,6 +189,13 @@ void frmDrills::Build(const std::string& strategyName)
         connect(b, &QPushButton::clicked, this, [this, action] { Answer(action); });
         actions_[static_cast<std::size_t>(i)] = b;
     }
+    hint_ = new QPushButton(QStringLiteral("H&int (F2)"), this);
+    hint_->setObjectName(QStringLiteral("cmdHint"));
+    hint_->setGeometry(150, 238, 90, 22);
+    hint_->setAutoDefault(false);
+    hint_->setFocusPolicy(Qt::TabFocus);
+    hint_->setToolTip(QStringLiteral("The right play for this hand; the hand then no longer counts as right at the first answer"));
+    connect(hint_, &QPushButton::clicked, this, &frmDrills::Hint);
     deal_ = new QPushButton(QStringLiteral("&Deal"), this);
     deal_->setObjectName(QStringLiteral("cmdDeal"));
     deal_->setGeometry(362, 262, 96, 30);
@@ -241,6 +253,25 @@ void frmDrills::Answer(char letter)
     if (session_->Finished()) AtEnd();
 }
 
+void frmDrills::SetIndexHands(std::vector<DrillHand> hands, const QString& whyNone)
+{
+    QAbstractButton* b = styles_->button(static_cast<int>(DrillStyle::IndexPlays));
+    b->setEnabled(!hands.empty());
+    b->setToolTip(hands.empty() ? whyNone : QStringLiteral("A hand, the up card and a true count: play it by the index plays of your count"));
+    session_->SetIndexHands(std::move(hands));
+}
+
+void frmDrills::Hint()
+{
+    if (checking_ || !session_->DrillReady() || session_->Finished()) return;
+    const DrillHand& h = session_->Hand();
+    checking_ = true;
+    if (HintFor) HintFor(session_->Cards(), h.Counted ? std::optional<int>(h.TrueCount) : std::nullopt);
+    checking_ = false;
+    session_->Hinted();
+    ShowCounters();
+}
+
 void frmDrills::AtEnd()
 {
     const auto& s = *session_;
@@ -272,6 +303,10 @@ void frmDrills::PaintFelt()
 
 void frmDrills::ShowCounters()
 {
+    const DrillHand& h = session_->Hand();
+    const bool counted = session_->DrillReady() && !session_->Finished() && h.Counted;
+    trueCount_->setText(counted ? QStringLiteral("True count: %1").arg(h.TrueCount > 0 ? QStringLiteral("+%1").arg(h.TrueCount) : QString::number(h.TrueCount))
+                                : QString());
     handsPlayed_->setText(QString::number(session_->HandsPlayed()));
     accuracy_->setText(AccuracyText(session_->Accuracy()));
     for (int r = 0; r < 5; ++r)
@@ -290,6 +325,7 @@ void frmDrills::keyPressEvent(QKeyEvent* e)
     case Qt::Key_D: Answer('D'); return;
     case Qt::Key_P: Answer('P'); return;
     case Qt::Key_R: case Qt::Key_U: Answer('R'); return;
+    case Qt::Key_F2: Hint(); return;
     case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Space:
         if (deal_->isEnabled()) Deal();
         return;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/cards/CardLibrary.h"
 #include "core/table/HistoryPort.h"
@@ -54,6 +55,15 @@ public:
     void Answer(char action);
     void Deal();
 
+    // The index drill's hands (none: the style can't be chosen, with the reason as its tip).
+    void SetIndexHands(std::vector<DrillHand> hands, const QString& whyNone = {});
+    // Shows the right play for the hand on the felt through HintFor; the hand no longer counts
+    // as right at the first answer.
+    void Hint();
+    std::function<void(const std::array<cCard, 3>& cards, std::optional<int> trueCount)> HintFor;
+    QLabel* TrueCountLabel() const { return trueCount_; }
+    QPushButton* HintButton() const { return hint_; }
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -70,6 +80,8 @@ private:
     SurfaceId feltId_ = 0;
     std::array<QPushButton*, 5> actions_{};
     QPushButton* deal_ = nullptr;
+    QPushButton* hint_ = nullptr;
+    QLabel* trueCount_ = nullptr;
     QButtonGroup* styles_ = nullptr;
     QLabel* handsPlayed_ = nullptr;
     QLabel* accuracy_ = nullptr;

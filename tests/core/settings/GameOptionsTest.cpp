@@ -152,14 +152,16 @@ TEST(GameOptions, OkWritesTheTenKeysInOrderAndSetsThePauses)
     form.HandTotals = true;
     form.PlayCost = false;
     form.TableSizeIndex = 3;  // the largest that fits
+    form.IndexPlays = true;
     EXPECT_EQ(ConfirmGameOptions(f.g, form), "");
     EXPECT_EQ(Lines(f.Read()), (std::vector<std::string>{
                                    "[Options]", "NumPlayers=2", "TrainingMode=True", "NumDecks=4", "DeckBack=3",
                                    "DealSpeed=Slow", "TableMin=10", "TableMax=250", "Sounds=0", "ToughHands=1",
-                                   "ShufflePointText=0 Cards Remaining", "ShowHandTotals=1", "TellPlayCost=0", "TableSize=0"}));
+                                   "ShufflePointText=0 Cards Remaining", "ShowHandTotals=1", "TellPlayCost=0", "TableSize=0", "CheckIndexPlays=1"}));
     EXPECT_EQ(f.g.Options.TableSize, 0);
     EXPECT_EQ(f.g.Options.ShowHandTotals, 1);
     EXPECT_EQ(f.g.Options.TellPlayCost, 0);
+    EXPECT_EQ(f.g.Options.CheckIndexPlays, 1);
     EXPECT_EQ(f.g.Options.NumDecks, 4);
     EXPECT_EQ(f.g.Options.DealSpeed, "Slow");
     EXPECT_EQ(f.g.Pace.LongDelay, 2000);
@@ -178,7 +180,7 @@ TEST(GameOptions, OkWritesTheTenKeysInOrderAndSetsThePauses)
                                    "[Options]", "NumDecks=1", "NumPlayers=1", "DeckBack=6", "DealSpeed=Normal",
                                    "TableMin=5", "TableMax=10000", "Sounds=1", "ToughHands=0",
                                    "ShufflePointText=1/3 Cards Remaining", "ShowHandTotals=0", "TellPlayCost=1",
-                                   "TableSize=100"}));
+                                   "TableSize=100", "CheckIndexPlays=0"}));
 }
 
 TEST(GameOptions, TableSizeFromTheFileSelectsItsEntry)

@@ -159,6 +159,7 @@ TEST(Settings, BadValuesAreReportedAndTheirDefaultsTaken)
         {"Options", "ShufflePointText", "1/5 Cards Remaining", 380, [](const GameState& g) { return g.Options.ShufflePointText == "1/3 Cards Remaining"; }},
         {"Options", "ShowHandTotals", "yes", 13, [](const GameState& g) { return g.Options.ShowHandTotals == 0; }},
         {"Options", "TableSize", "125", 380, [](const GameState& g) { return g.Options.TableSize == 100; }},
+        {"Options", "CheckIndexPlays", "2", 380, [](const GameState& g) { return g.Options.CheckIndexPlays == 0; }},
         {"Options", "TrainingMode", "maybe", 13, [](const GameState& g) { return !g.Training.TrainingMode; }},
         {"House Rules", "SplitBase", "3", 380, [](const GameState& g) { return g.Rules.SplitBase == 1; }},
         {"House Rules", "NumSplits", "99", 380, [](const GameState& g) { return g.Rules.NumSplits == 1; }},

@@ -65,6 +65,12 @@ TEST(GameOptionsWindow, OpensFromItsMenuWithItsTextsAndTheFilesValues)
         EXPECT_TRUE(d.chkPlayCost->isChecked());  // on unless the file says otherwise
         EXPECT_LE(d.chkPlayCost->geometry().bottom(), d.height());
         EXPECT_FALSE(d.chkPlayCost->geometry().intersects(d.cmdOK->geometry()));
+        EXPECT_EQ(d.chkIndexPlays->text(), "Check index plays");
+        EXPECT_FALSE(d.chkIndexPlays->isChecked());  // off unless the file says otherwise
+        EXPECT_LE(d.chkIndexPlays->geometry().bottom(), d.height());
+        EXPECT_FALSE(d.chkIndexPlays->geometry().intersects(d.cmdOK->geometry()));
+        for (QWidget* other : std::initializer_list<QWidget*>{d.chkPlayCost, d.chkToughHands, d.chkHandTotals, d.txtTableMax, d.cboTableSize, d.cmdCancel})
+            EXPECT_FALSE(d.chkIndexPlays->geometry().intersects(other->geometry())) << other->objectName().toStdString();
         EXPECT_EQ(d.cmdOK->text(), "&OK");
         EXPECT_EQ(d.cmdCancel->text(), "&Cancel");
         // The six backs are drawn on the green area: not one colour at the places of the backs.
@@ -73,7 +79,7 @@ TEST(GameOptionsWindow, OpensFromItsMenuWithItsTextsAndTheFilesValues)
             EXPECT_NE(img.pixelColor(16 + 87 * i + 35, 16 + 48), QColor(0, 110, 45)) << i;
         // Tab order: the backs, the lists, the limits, the checks, the buttons.
         QWidget* expected[] = {d.cboDecks, d.cboSpeed, d.cboShufflePoint, d.cboTableSize, d.txtTableMin, d.txtTableMax,
-                               d.chkSound, d.chkToughHands, d.chkHandTotals, d.chkPlayCost, d.cmdOK, d.cmdCancel};
+                               d.chkSound, d.chkToughHands, d.chkHandTotals, d.chkPlayCost, d.chkIndexPlays, d.cmdOK, d.cmdCancel};
         // Tab leaves the back options by their checked one.
         auto tabStop = [](QWidget* w) {
             auto* radio = qobject_cast<QRadioButton*>(w);
@@ -113,10 +119,12 @@ TEST(GameOptionsWindow, TypedLimitsAreCheckedThenWritten)
         d.cboSpeed->setCurrentIndex(2);
         QTest::mouseClick(d.optBack[2], Qt::LeftButton);
         d.chkPlayCost->click();
+        d.chkIndexPlays->click();
         d.cmdOK->click();
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(t.g.Options.TellPlayCost, 0);
+    EXPECT_EQ(t.g.Options.CheckIndexPlays, 1);
     EXPECT_TRUE(ran);
     EXPECT_EQ(t.g.Options.TableMin, 25);
     EXPECT_EQ(t.g.Options.TableMax, 250);
@@ -128,6 +136,7 @@ TEST(GameOptionsWindow, TypedLimitsAreCheckedThenWritten)
     EXPECT_NE(file.find("TableMin=25"), std::string::npos);
     EXPECT_NE(file.find("DeckBack=3"), std::string::npos);
     EXPECT_NE(file.find("TellPlayCost=0"), std::string::npos);
+    EXPECT_NE(file.find("CheckIndexPlays=1"), std::string::npos);
 }
 
 // The size takes hold when the dialog closes, as large as asked where the

@@ -69,9 +69,10 @@ TEST(MainWindow, MenuTree)
     }
     EXPECT_EQ(got, (QStringList{"&File", "  &New Game", "  &Bank && Players", "  E&xit", "&Options", "  &House Rules", "  &Game Options",
                                 "&Training", "  Select/Create &Basic Strategies", "  Strategy &Drills", "  &Card Counting",
-                                "    Counting &Systems", "    &Flash Cards", "  &Simulation...", "  My &Progress...", "&Help",
+                                "    Counting &Systems", "    &Flash Cards", "  &Index Plays...", "  &Hint", "  &Simulation...", "  My &Progress...", "&Help",
                                 "  &Contents...", "  &About..."}));
     EXPECT_EQ(t.w->MenuItem("mnuContents")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(t.w->MenuItem("mnuHint")->shortcut(), QKeySequence(Qt::Key_F2));
     t.w->MenuItem("mnuDrills")->trigger();
     t.w->MenuItem("mnuFlashCards")->trigger();
     EXPECT_EQ(t.fakes.dialogs.informed, (std::vector<std::string>{"Please Select a Basic Strategy.", "Please Select a Counting System."}));
