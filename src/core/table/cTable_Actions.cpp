@@ -79,7 +79,7 @@ void cTable::Hit()
         MarkSettled(g_.Round.CurrentHand, Outcome::PlayerWins);
         UpdateStatistics(g_, StatisticsOutcome::Win);
         if (only)
-            EndRoundNow(g_.Pace.LongDelay);
+            EndRoundNow();
         else if (isLast)
             AfterLastHandSettled();
         else {
@@ -92,7 +92,7 @@ void cTable::Hit()
     if (IsBust(facts)) {
         if (only) {
             LoseHand(g_.Round.CurrentHand, true);
-            EndRoundNow(g_.Pace.LongDelay);
+            EndRoundNow();
         } else if (isLast) {
             LoseHand(g_.Round.CurrentHand, true);
             AfterLastHandSettled();
@@ -127,7 +127,7 @@ void cTable::AfterLastHandSettled()
         }
     }
     SettleBustedHands();
-    EndRoundNow(g_.Pace.LongDelay);
+    EndRoundNow();
 }
 
 void cTable::SettleBustedHands()
@@ -252,6 +252,6 @@ void cTable::Surrender()
         g_.Money.CurrentBet = half;
         ShowCurrentBet();
         RefreshWins();
-        ClearTable();
+        FinishRound();
     });
 }

@@ -202,6 +202,7 @@ bool CheckPlay(GameState& game, PlayerAction action, const char* where)
                 if (text.size() < 2 || text.compare(text.size() - 2, 2, kLineBreak) != 0) text += kLineBreak;
                 text += j.Cost;
             }
+            game.ports.View->ShowLastAdvice(text);
             GiveAdvice(game, text);
         }
     } catch (const std::exception& e) {
