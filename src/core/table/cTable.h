@@ -137,7 +137,8 @@ private:
     void TurnHoleCard();
     void RedrawUpCard();
     void CountHoleCard();
-    void Hit();
+    // chosen: the player's hit, not the card a split deals.
+    void Hit(bool chosen = false);
     void AfterLastHandSettled();
     void SettleBustedHands();
     void DrawArrowOverCurrent();
@@ -147,6 +148,11 @@ private:
     bool BetsByHand() const;
     void AppendHandColumns();
     void ShowBetAtBox();
+    // The history of the round in play: begun before the deal, told each
+    // action, written once when the round ends.
+    void BeginRecord();
+    void Acted(char action, Currency staked = Currency());
+    void RecordRound();
 
     GameState& g_;
     SurfaceId felt_;
@@ -157,4 +163,12 @@ private:
     std::vector<ChipImage> scratch_;
     bool betImagesByHand_ = false;
     std::int32_t chipInHand_ = -1;
+    struct RoundLog {
+        bool open = false;
+        Currency before;                    // balance and felt before the deal
+        Currency bet;
+        std::optional<int> running, trueTenths;
+        std::vector<Currency> staked;       // by hand
+        std::vector<std::string> actions;   // by hand
+    } log_;
 };

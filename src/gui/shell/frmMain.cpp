@@ -35,6 +35,7 @@
 #include "core/settings/GameOptions.h"
 #include "core/table/AssistantPlace.h"
 #include "core/table/FeltLayout.h"
+#include "core/table/TableHistory.h"
 #include "core/training/CheckPlay.h"
 #include "gui/training/frmCountingSystems.h"
 #include "gui/training/frmFlashCards.h"
@@ -879,6 +880,8 @@ void frmMain::OpenDrills()
         gamblerSpots.Load(*game_.Files.GamblerIni);
         spots = &gamblerSpots;
     }
+    // The weak spots are the history's too: the table's mistakes and earlier drills.
+    MyProgress::WeighWeakSpots(game_.Files.AppFolder, HistoryPlayerNow(game_), *spots);
     PlaceAssistantForDrills(*game_.ports.Agent, WindowLeft(), WindowTop(), WindowHeight());
     // Once the drills stand on the screen the assistant goes beside them, off their cards.
     auto drillsWindow = std::make_shared<QPointer<QWidget>>();
@@ -898,6 +901,9 @@ void frmMain::OpenDrills()
                      },
                      *game_.ports.Random, spots, this);
     *drillsWindow = &drills;
+    drills.Answered = [this](const DrillRecord& answer) {
+        if (HistoryPort* history = HistoryFor(game_)) history->DrillAnswered(answer);
+    };
     drills.exec();
     if (spots == &gamblerSpots && game_.Files.GamblerIni) gamblerSpots.Save(*game_.Files.GamblerIni);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QElapsedTimer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "core/cards/CardLibrary.h"
+#include "core/table/HistoryPort.h"
 #include "core/training/DrillSession.h"
 
 class CardSurfaceWidget;
@@ -46,6 +48,8 @@ public:
     // What to do when the list is used up: shown as a question; tests replace it.
     // Returns 0 to stop, 1 to start again, 2 to drill the hands missed.
     std::function<int(const QString& summary, bool anyMissed)> AskAtEnd;
+    // Told each answer, for the player's history.
+    std::function<void(const DrillRecord&)> Answered;
 
     void Answer(char action);
     void Deal();
@@ -71,4 +75,5 @@ private:
     QLabel* accuracy_ = nullptr;
     QLabel* cells_[5][5] = {};
     bool checking_ = false;
+    QElapsedTimer handShown_;
 };
