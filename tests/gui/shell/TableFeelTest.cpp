@@ -2,6 +2,7 @@
 // keyboard, the status that fits, the assistant out of the way and in time.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
