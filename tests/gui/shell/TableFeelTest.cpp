@@ -12,6 +12,7 @@
 #include "gui/assistant/AssistantWindow.h"
 #include "gui/assistant/QtAssistant.h"
 #include "gui/cards/CardSurface.h"
+#include "gui/table/ActionControls.h"
 #include "support/TableFixture.h"
 #include "TableWindow.h"
 
