@@ -201,19 +201,39 @@ bool ShotRoundResult(const QDir& dir)
     return s.Save(dir, "table-round-result.png");
 }
 
-// The table at the screen's left edge and the character beside it, as on the
-// screen: each window where it stands, cut to its outline where it has one.
-bool ShotGenieAtEdge(const QDir& dir)
+// A round that ended in a bust stays on the felt: the busting card, the
+// totals, the result line and the last advice under it.
+bool ShotFinishedBust(const QDir& dir)
 {
     Scene s;
+    s.g.Options.ShowHandTotals = 1;
+    s.w->Table().NewGame();
+    s.w->Table().AdjustBet(cTable::BetStep::Raise, 5);
+    s.w->Table().FeltMouseUp(cTable::LeftButton, 230, 230);
+    s.Stack({"10", "6", "7", "10", "King"});
+    s.w->Table().NewHand();
+    s.w->ShowLastAdvice("You must stand on a Hard 16 with a 10 showing.\r\nThat play costs you about 0.4 % of your bet.");
+    s.w->Table().DealToPlayer();  // the King busts him
+    return s.Save(dir, "table-finished-bust.png");
+}
+
+// The table at the screen's left edge and the character beside it, as on the
+// screen: each window where it stands, cut to its outline where it has one.
+bool ShotGenieAtEdge(const QDir& dir, qreal scale = 1.0, const char* file = "genie-at-left-edge.png")
+{
+    Scene s;
+    if (scale != 1.0)
+        s.w->SetTableScale(scale);
     QtAssistant genie;
     if (!genie.Load())
         return false;
     genie.SetTimeScale(0.05);
-    genie.ScreenArea = [&] { return s.w->screen()->availableGeometry(); };
     s.g.ports.Agent = &genie;
-    const QRect area = s.w->screen()->availableGeometry();
-    s.w->move(area.left(), area.top() + 60);
+    const QRect screenArea = s.w->screen()->availableGeometry();
+    s.w->move(screenArea.left(), screenArea.top() + 60);
+    // A table larger than the offscreen screen is pictured whole.
+    const QRect area = screenArea.united(s.w->frameGeometry());
+    genie.ScreenArea = [area] { return area; };
     PlaceAssistant(s.g);
     genie.Show();
     genie.Speak("Welcome! Place your bet, please.");
@@ -239,7 +259,7 @@ bool ShotGenieAtEdge(const QDir& dir)
         p.restore();
     }
     p.end();
-    const QString path = dir.filePath(QStringLiteral("genie-at-left-edge.png"));
+    const QString path = dir.filePath(QString::fromLatin1(file));
     const bool ok = img.save(path);
     std::printf("%s %s (genie at %d,%d)\n", ok ? "wrote" : "FAILED", qPrintable(path), genie.Left(), genie.Top());
     genie.Hide();
@@ -344,6 +364,10 @@ std::vector<TableShot> TableShots()
          [](const QDir& d) { return ShotDealMotion(d, 1.0, "table-deal-motion.png"); }},
         {"table-deal-motion-2x", "the same with the table at 200 %",
          [](const QDir& d) { return ShotDealMotion(d, 2.0, "table-deal-motion-2x.png"); }},
-        {"genie-at-left-edge", "the table at the screen's left edge and the genie kept on the screen", ShotGenieAtEdge},
+        {"genie-at-left-edge", "the table at the screen's left edge and the genie kept on the screen",
+         [](const QDir& d) { return ShotGenieAtEdge(d); }},
+        {"genie-beside-200", "the table at 200 % and the genie in its free corner, off the cards",
+         [](const QDir& d) { return ShotGenieAtEdge(d, 2.0, "genie-beside-200.png"); }},
+        {"table-finished-bust", "a busted round left on the felt with its totals, result and last advice", ShotFinishedBust},
     };
 }

@@ -53,6 +53,13 @@ class RecordingPauses final : public Pauses {
 public:
     explicit RecordingPauses(EventLog& log) : log_(log) {}
     void Sleep(int ms) override { log_.Add("pause " + std::to_string(ms)); }
+    // Input arrives during the next this many pauses that input may cut short.
+    bool SleepUntilInput(int ms) override
+    {
+        Sleep(ms);
+        return inputDuringWaits-- > 0;
+    }
+    int inputDuringWaits = 0;
 private:
     EventLog& log_;
 };
@@ -73,9 +80,13 @@ public:
     void MoveTo(int l, int t) override { left_ = l; top_ = t; log_.Add("agent move " + std::to_string(l) + " " + std::to_string(t)); }
     // A queued Hide takes this many looks at Visible before it is performed.
     bool Visible() const override { return visible_ || pending_-- > 0; }
+    void DropStale() override { ++dropped; }
+    void Interrupt() override { ++interrupted; pending_ = 0; visible_ = false; }
 
     std::vector<std::string> spoken;
     int hideDelayPolls = 0;
+    int dropped = 0;
+    int interrupted = 0;
 
 private:
     EventLog& log_;
@@ -120,6 +131,7 @@ public:
         if (f == ChipFamily::Insurance) insuranceShown.push_back(insuranceImages);
     }
     void ShowRoundResult(const std::string& text) override { roundResult = text; }
+    void ShowLastAdvice(const std::string& text) override { lastAdvice = text; }
     void RefreshFelt() override {}
     int WindowLeft() const override { return 300; }
     int WindowTop() const override { return 200; }
@@ -128,6 +140,7 @@ public:
 
     std::map<TableLabel, std::string> labels;
     std::string roundResult;
+    std::string lastAdvice;
     int deckPercent = -1;
     std::vector<ChipImage> chipArea, betImages, insuranceImages;
     // Every insurance pile shown, in order.

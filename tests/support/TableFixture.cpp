@@ -12,6 +12,8 @@ std::string CardName(const std::string& s)
 TableFixture::TableFixture()
 {
     game.Options.ShufflePointText = "0 Cards Remaining";
+    // The tests of the round's money follow the winnings left riding.
+    game.Options.AfterRound = GameOptionsText::LetItRide;
     game.AgentLoaded = true;
     game.Options.DealSpeed = "Normal";
     game.ApplyDealSpeed();

@@ -1,5 +1,6 @@
 #include "core/settings/GameOptions.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/settings/CIniManager.h"
@@ -72,7 +73,23 @@ GameOptionsForm LoadOptionsDialog(const CIniManager& settings, GameOptions& opti
     form.IndexPlays = options.CheckIndexPlays == 1;
     for (std::size_t i = 0; i < T::TableSizeValues.size(); ++i)
         if (T::TableSizeValues[i] == options.TableSize) form.TableSizeIndex = static_cast<int>(i);
+    form.AfterRoundIndex = indexOf(T::AfterRoundEntries, options.AfterRound);
+    if (form.AfterRoundIndex < 0) form.AfterRoundIndex = indexOf(T::AfterRoundEntries, def.AfterRound);
     return form;
+}
+
+std::string TableSizeEntryText(std::size_t index, int fitsPercent)
+{
+    namespace T = GameOptionsText;
+    const std::string entry = T::TableSizeEntries.at(index);
+    const int wanted = T::TableSizeValues.at(index);
+    // Below the table's own size nothing is shrunk: 100 % is always given.
+    const int given = std::max(fitsPercent, 100);
+    if (wanted == 0)
+        return entry + " (" + std::to_string(given) + " %)";
+    if (wanted > given)
+        return entry + " \u2014 " + std::to_string(given) + " % fits";
+    return entry;
 }
 
 std::int64_t LeadingNumber(const std::string& text)
@@ -124,6 +141,9 @@ void SaveOptionsDialog(CIniManager& settings, GameOptions& options, const GameOp
     options.TableSize = form.TableSizeIndex >= 0 && form.TableSizeIndex < static_cast<int>(T::TableSizeValues.size())
                             ? T::TableSizeValues[static_cast<std::size_t>(form.TableSizeIndex)]
                             : def.TableSize;
+    options.AfterRound = form.AfterRoundIndex >= 0 && form.AfterRoundIndex < static_cast<int>(T::AfterRoundEntries.size())
+                             ? T::AfterRoundEntries[static_cast<std::size_t>(form.AfterRoundIndex)]
+                             : def.AfterRound;
     options.ShufflePointText =
         form.ShufflePointIndex >= 0 && form.ShufflePointIndex < static_cast<int>(T::ShufflePointEntries.size())
             ? T::ShufflePointEntries[static_cast<std::size_t>(form.ShufflePointIndex)]

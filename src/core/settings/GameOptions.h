@@ -26,6 +26,9 @@ struct GameOptions {
     std::int16_t TableSize = 100;   // percent; 0 is the largest that fits the screen
     // With a counting system in use the play check judges by the index play at the true count.
     std::int16_t CheckIndexPlays = 0;
+    // What the betting box holds after a round: the winnings left riding, or
+    // the last bet the player placed.
+    std::string AfterRound = "Same bet again";
 
     friend bool operator==(const GameOptions&, const GameOptions&) = default;
 };
@@ -48,6 +51,10 @@ inline constexpr const char* IndexPlays = "Check index plays";
 inline constexpr std::array<const char*, 4> TableSizeEntries = {"100 %", "150 %", "200 %", "Largest that fits"};
 // The file's value of each size entry.
 inline constexpr std::array<std::int16_t, 4> TableSizeValues = {100, 150, 200, 0};
+inline constexpr const char* AfterRound = "After a round:";
+inline constexpr const char* LetItRide = "Let winnings ride";
+inline constexpr const char* SameBet = "Same bet again";
+inline constexpr std::array<const char*, 2> AfterRoundEntries = {LetItRide, SameBet};
 inline constexpr std::array<const char*, 8> DeckEntries = {"1", "2", "3", "4", "5", "6", "7", "8"};
 inline constexpr std::array<const char*, 3> SpeedEntries = {"Slow", "Normal", "Fast"};
 inline constexpr std::array<const char*, 7> ShufflePointEntries = {
@@ -61,7 +68,7 @@ inline constexpr std::array<const char*, 6> BackCaptions = {"Dots", "Blue", "Red
 // (the order the dialog writes them). The dialog's load step reads again the
 // keys marked so; the others it takes from memory.
 using OptionKey = SettingKey<GameOptions>;
-inline constexpr std::array<OptionKey, 13> OptionKeys = {{
+inline constexpr std::array<OptionKey, 14> OptionKeys = {{
     {"NumDecks", &GameOptions::NumDecks, KeyKind::Number, 1, 8},
     {"NumPlayers", &GameOptions::NumPlayers, KeyKind::Number, std::numeric_limits<std::int16_t>::min(),
      std::numeric_limits<std::int16_t>::max()},
@@ -78,7 +85,11 @@ inline constexpr std::array<OptionKey, 13> OptionKeys = {{
     {"TableSize", &GameOptions::TableSize, KeyKind::Number, 0, 200, {}, GameOptionsText::TableSizeValues,
      "100, 150, 200 or 0 (the largest that fits)"},
     {"CheckIndexPlays", &GameOptions::CheckIndexPlays, KeyKind::Switch, 0, 1, {}, {}, nullptr, false},
+    {"AfterRound", &GameOptions::AfterRound, KeyKind::Choice, 0, 0, GameOptionsText::AfterRoundEntries},
 }};
+
+// True when the winnings of a round stay in the betting box as the next bet.
+inline bool LetsWinningsRide(const GameOptions& options) { return options.AfterRound == GameOptionsText::LetItRide; }
 
 // The table limits leave room for a bet: a minimum above the maximum takes
 // both defaults. True when they fit as they were.
@@ -98,10 +109,16 @@ struct GameOptionsForm {
     bool PlayCost = true;
     int TableSizeIndex = 0;
     bool IndexPlays = false;
+    int AfterRoundIndex = 1;
 };
 
 // A TableSize the file may hold: a value of TableSizeValues.
 bool IsTableSize(std::int64_t value);
+
+// The Table Size list's text of entry `index` on a screen where at most
+// `fitsPercent` fits: a size that doesn't fit says what is given instead
+// ("200 % \u2014 195 % fits"), the largest that fits says how large it is.
+std::string TableSizeEntryText(std::size_t index, int fitsPercent);
 
 // How many times the table is drawn larger: the chosen size, but never more
 // than the largest that fits (a window past the screen's edge can't be

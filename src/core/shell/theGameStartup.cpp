@@ -1,18 +1,14 @@
 #include "core/shell/theGameStartup.h"
 
 #include "core/settings/Settings.h"
+#include "core/table/AssistantPlace.h"
 #include "core/table/SettingsLoad.h"
 #include "core/shell/theGameShared.h"
 #include "core/table/cTable.h"
 #include "core/training/CountingSystem.h"
 #include "core/training/StrategyFiles.h"
 
-void PlaceAssistant(GameState& game)
-{
-    TableView& v = *game.ports.View;
-    Assistant& a = *game.ports.Agent;
-    a.MoveTo(v.WindowLeft() - a.Width(), v.WindowTop() + v.WindowHeight() / 2 - a.Height() / 2);
-}
+void PlaceAssistant(GameState& game) { PlaceAssistantBesideTable(game); }
 
 bool RunLoadStep(GameState& game, cTable& table, const LoadStepHooks& hooks)
 {

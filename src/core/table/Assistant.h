@@ -39,4 +39,10 @@ public:
     virtual void MoveTo(int left, int top) = 0;
     // True until a queued Hide has been performed.
     virtual bool Visible() const = 0;
+    // A new round or game has begun: what was said about the state before is
+    // stale. Requests not yet begun are dropped and the character hides.
+    virtual void DropStale() {}
+    // The player pressed a key or clicked: the speech ends at once and the
+    // character hides now.
+    virtual void Interrupt() {}
 };

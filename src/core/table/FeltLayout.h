@@ -41,12 +41,11 @@ constexpr int SplitSlotX(int slot)
 inline constexpr double ArrowDX = 35.5 - 16;
 inline constexpr int ArrowDY = -32;
 
-// The line telling how the last round ended. It lies across the dealer's
-// card row, which is empty whenever it shows: the line comes when the round's
-// cards are cleared and goes at the next deal. Clear of the print above, the
-// split hands' arrows below and the chips on the box and insurance line.
+// The line telling how the last round ended. The finished round's cards stay
+// on the felt with it, so it lies in the top strip over the print, above the
+// dealer's card row and left of the status panel.
 struct Rect { int x; int y; int width; int height; };
-inline constexpr Rect RoundResult = {6, 74, 406, 56};
+inline constexpr Rect RoundResult = {6, 2, 406, 54};
 
 // The chip area's six piles: value, base point; each chip lies 6 above the last.
 struct StackBase { int value; int x; int y; };
@@ -67,6 +66,14 @@ inline constexpr FamilyPlace Families[6] = {
     {ChipDenominations[4], 222, 230, 268, 182}, {ChipDenominations[5], 228, 221, 284, 181},
 };
 inline constexpr int FamilyStep = 3;
+// The bet in the box: one pile of chips as large as the box allows, centred
+// on it, the largest at the bottom, each further chip a step higher.
+inline constexpr int BoxChipSize = 28;
+inline constexpr int BoxChipX = BoxLeft + (BoxRight - BoxLeft - BoxChipSize) / 2;
+inline constexpr int BoxChipY = BoxTop + (BoxBottom - BoxTop - BoxChipSize) / 2;
+inline constexpr int BoxChipStep = 4;
+// The pile stays below the dealer's card row.
+inline constexpr std::int64_t MaxImagesAtBox = 12;
 // More images than this in one family would only pile up off the felt.
 inline constexpr std::int64_t MaxImagesPerFamily = 40;
 

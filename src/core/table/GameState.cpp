@@ -114,6 +114,18 @@ void UpdateCountLabel(GameState& game)
     if (!game.OnTable.Deck)
         return;
     const long trueCount = std::lrint(game.Counting.RunningCount / DecksRemaining(*game.OnTable.Deck));
-    game.ports.View->SetLabel(TableLabel::CurrentCount,
-                              std::to_string(game.Counting.RunningCount) + " / " + std::to_string(trueCount));
+    game.ports.View->SetLabel(TableLabel::CurrentCount, CountLabelText(game.Counting.RunningCount, trueCount));
+}
+
+std::string CountLabelText(long running, std::optional<long> trueCount)
+{
+    std::string text = "Running " + std::to_string(running);
+    if (trueCount)
+        text += " \u00B7 True " + std::to_string(*trueCount);
+    return text;
+}
+
+std::string WinsLabelText(long wins, long losses, long pushes)
+{
+    return "W " + std::to_string(wins) + " \u00B7 L " + std::to_string(losses) + " \u00B7 P " + std::to_string(pushes);
 }

@@ -215,6 +215,11 @@ std::string DefaultCurrencyText(Currency c);
 
 // Shows the running count and the true count after a counted card.
 void UpdateCountLabel(GameState& game);
+// The count label's words: "Running 1 · True 0" ("Running 1" before a shoe
+// gives the true count).
+std::string CountLabelText(long running, std::optional<long> trueCount);
+// The results label: "W 3 · L 2 · P 1" (wins, losses, pushes).
+std::string WinsLabelText(long wins, long losses, long pushes);
 
 // Best total of a hand as every comparison judges it.
 inline std::int16_t BestTotal(const cHand& h) { return h.BestTotal(); }

@@ -43,6 +43,8 @@ void WaitForAssistant(GameState& game)
     // wait without end.
     constexpr int step = 20;
     constexpr int bound = 120000;
+    // A key or click ends the speech at once; it then acts as usual.
     for (int waited = 0; game.ports.Agent->Visible() && waited < bound; waited += step)
-        game.ports.Pause->Sleep(step);
+        if (game.ports.Pause->SleepUntilInput(step))
+            game.ports.Agent->Interrupt();
 }

@@ -15,6 +15,9 @@ public:
     // of the last round dealt: choices, not money held.
     Currency CurrentBet;
     Currency LastBet;
+    // The bet the player chose himself (winnings left riding apart): what
+    // "Same bet again" plays after a round.
+    Currency ChosenBet;
 
     // The player's money on the table for this game, not counting the felt.
     Currency TableBalance() const { return table_; }

@@ -7,10 +7,7 @@
 
 namespace {
 
-std::string winsText(const GameState& g)
-{
-    return std::to_string(g.Counters.Wins) + " - " + std::to_string(g.Counters.Losses) + " - " + std::to_string(g.Counters.Pushes);
-}
+std::string winsText(const GameState& g) { return WinsLabelText(g.Counters.Wins, g.Counters.Losses, g.Counters.Pushes); }
 
 } // namespace
 
@@ -120,12 +117,11 @@ void cTable::KeepFeltFromHands()
     }
 }
 
-void cTable::EndRoundNow(int delay)
+void cTable::EndRoundNow()
 {
     KeepFeltFromHands();
     g_.Round.HandInPlay = false;
     g_.Round.BetPlaced = false;
-    Pause(delay);
-    ClearTable();
+    FinishRound();
 }
 

@@ -48,6 +48,12 @@ public:
 
     // Table procedures
     void ClearTable();
+    // The round has ended: its cards, totals and result stay on the felt.
+    void FinishRound();
+    // True while a finished round's cards lie on the felt.
+    bool RoundOnFelt() const;
+    // The player starts the next round (a bet change): the last one's cards go.
+    void TakeFinishedRoundAway();
     void NewHand();
     void DealToughHand();
     void DealToPlayer();
@@ -67,6 +73,14 @@ public:
     enum class BetStep : std::uint8_t { Raise, Lower };
     void AdjustBet(BetStep step, std::int32_t value);
     void RemoveBetPlayed();
+    // The bet from the keyboard: one chip in hand more or less, and the
+    // player's own last bet placed again.
+    void RaiseBetByChipInHand() { AdjustBet(BetStep::Raise, ChipInHand()); }
+    void LowerBetByChipInHand() { AdjustBet(BetStep::Lower, ChipInHand()); }
+    void PlaceLastBetAgain();
+    // The denomination of the stack clicked last; before any, the largest
+    // chip the table minimum allows.
+    std::int32_t ChipInHand() const;
 
     // Chips
     void ShowPlayerChips();
@@ -115,7 +129,9 @@ private:
     void MarkSettled(int hand, Outcome how, bool surrendered = false);
     void LoseHand(int hand, bool showStatus);
     void KeepFeltFromHands();
-    void EndRoundNow(int delay);
+    void EndRoundNow();
+    // "Same bet again": the box holds the player's own bet after a round.
+    void SameBetAgain();
     void ChecksAfterDeal();
     // How a dealer's blackjack came to light at the deal: insurance asked in
     // training mode, insurance taken, insurance declined, or the peek under a ten.
@@ -149,6 +165,7 @@ private:
     bool holeWasDown_ = false;
     std::vector<ChipImage> scratch_;
     bool betImagesByHand_ = false;
+    std::int32_t chipInHand_ = -1;
     struct RoundLog {
         bool open = false;
         Currency before;                    // balance and felt before the deal

@@ -80,7 +80,7 @@ void cTable::Hit(bool chosen)
         MarkSettled(g_.Round.CurrentHand, Outcome::PlayerWins);
         UpdateStatistics(g_, StatisticsOutcome::Win);
         if (only)
-            EndRoundNow(g_.Pace.LongDelay);
+            EndRoundNow();
         else if (isLast)
             AfterLastHandSettled();
         else {
@@ -93,7 +93,7 @@ void cTable::Hit(bool chosen)
     if (IsBust(facts)) {
         if (only) {
             LoseHand(g_.Round.CurrentHand, true);
-            EndRoundNow(g_.Pace.LongDelay);
+            EndRoundNow();
         } else if (isLast) {
             LoseHand(g_.Round.CurrentHand, true);
             AfterLastHandSettled();
@@ -128,7 +128,7 @@ void cTable::AfterLastHandSettled()
         }
     }
     SettleBustedHands();
-    EndRoundNow(g_.Pace.LongDelay);
+    EndRoundNow();
 }
 
 void cTable::SettleBustedHands()
@@ -259,6 +259,6 @@ void cTable::Surrender()
         g_.Money.CurrentBet = half;
         ShowCurrentBet();
         RefreshWins();
-        ClearTable();
+        FinishRound();
     });
 }

@@ -22,6 +22,7 @@ void cTable::PlaceBet()
 {
     if (g_.Round.HandInPlay)
         return;
+    TakeFinishedRoundAway();
     if (g_.Money.FeltBet() > Currency()) {
         // Chips left by the last round are already off the balance.
         g_.Round.BetPlaced = true;
@@ -34,6 +35,7 @@ void cTable::PlaceBet()
         ShowCurrentBet();
         g_.Money.LastBet = g_.Money.CurrentBet;
     }
+    g_.Money.ChosenBet = g_.Money.CurrentBet;  // placed from the balance: the player's own bet
     DrawBettedChips();
     g_.ports.View->RefreshFelt();
     g_.Money.ToFelt(g_.Money.CurrentBet);
@@ -58,6 +60,8 @@ void cTable::ChipAreaMouseUp(int button, int x, int y)
         else if (s.value == 0) yTo = s.baseY;
         else yTo = s.baseY + FeltLayout::ChipWidth;
         if (y >= s.topY && y <= yTo) {
+            if (s.value > 0)
+                chipInHand_ = s.value;
             AdjustBet(button == LeftButton ? BetStep::Raise : BetStep::Lower, s.value);
             return;
         }
@@ -66,6 +70,10 @@ void cTable::ChipAreaMouseUp(int button, int x, int y)
 
 void cTable::AdjustBet(BetStep step, std::int32_t value)
 {
+    if (g_.Round.HandInPlay)
+        return;
+    if (!g_.OnTable.BetChips)
+        g_.OnTable.BetChips = std::make_unique<cChips>();
     // The half-unit stack moves half a unit.
     const Currency chip = value == 0 ? Currency::FromTicks(Currency::Scale / 2) : Currency::FromUnits(value);
     const bool onFelt = g_.Money.FeltBet() > Currency();
@@ -73,6 +81,7 @@ void cTable::AdjustBet(BetStep step, std::int32_t value)
         const Currency next = g_.Money.CurrentBet + chip;
         const bool fits = onFelt ? chip <= g_.Money.TableBalance() : next <= g_.Money.TableBalance();
         if (next <= Currency::FromUnits(g_.Options.TableMax) && fits) {
+            TakeFinishedRoundAway();
             g_.Money.CurrentBet = next;
             if (onFelt)
                 MoveFeltBet(chip);
@@ -82,6 +91,7 @@ void cTable::AdjustBet(BetStep step, std::int32_t value)
     } else {
         const Currency next = g_.Money.CurrentBet - chip;
         if (next >= Currency::FromUnits(g_.Options.TableMin) && (!onFelt || chip <= g_.Money.FeltBet())) {
+            TakeFinishedRoundAway();
             g_.Money.CurrentBet = next;
             if (onFelt)
                 MoveFeltBet(-chip);
@@ -89,7 +99,38 @@ void cTable::AdjustBet(BetStep step, std::int32_t value)
                 g_.OnTable.BetChips->Remove(value);
         }
     }
+    g_.Money.ChosenBet = g_.Money.CurrentBet;
     ShowCurrentBet();
+}
+
+std::int32_t cTable::ChipInHand() const
+{
+    if (chipInHand_ > 0)
+        return chipInHand_;
+    std::int32_t chip = 1;
+    for (int d : ChipDenominations)
+        if (d > 0 && d <= g_.Options.TableMin && d > chip)
+            chip = d;
+    return chip;
+}
+
+void cTable::PlaceLastBetAgain()
+{
+    if (!g_.Round.GameStarted || g_.Round.HandInPlay)
+        return;
+    TakeFinishedRoundAway();
+    const Currency chosen = g_.Money.ChosenBet > Currency() ? g_.Money.ChosenBet : g_.Money.LastBet;
+    if (g_.Money.FeltBet() > Currency()) {
+        // The box already holds chips: it is brought to the player's bet.
+        const Currency reachable = g_.Money.FeltBet() + std::max(g_.Money.TableBalance(), Currency());
+        MoveFeltBet((chosen < reachable ? chosen : reachable) - g_.Money.FeltBet());
+        g_.Round.BetPlaced = true;
+        ShowCurrentBet();
+        return;
+    }
+    g_.Money.CurrentBet = chosen;
+    ShowCurrentBet();
+    PlaceBet();
 }
 
 void cTable::MoveFeltBet(Currency toFelt)
@@ -117,6 +158,7 @@ void cTable::RemoveBetPlayed()
             Speech(kPitBoss, true, Animation::GetAttention);
             return;
         }
+        TakeFinishedRoundAway();
         if (g_.OnTable.BetChips) {
             // Only what really lies on the felt goes back to the balance.
             g_.Money.FeltToBalance();
@@ -220,6 +262,17 @@ void cTable::ShowFamily(ChipFamily family, const cChips* pile)
     const bool byHand = family == ChipFamily::Bet && BetsByHand();
     if (byHand) {
         AppendHandColumns();
+    } else if (pile && family == ChipFamily::Bet) {
+        int y = FeltLayout::BoxChipY;
+        std::int64_t room = FeltLayout::MaxImagesAtBox;
+        for (const FeltLayout::FamilyPlace& f : FeltLayout::Families) {
+            const std::int64_t n = std::min(pile->CountOf(static_cast<std::int16_t>(f.denomination)), room);
+            for (std::int64_t i = 0; i < n; ++i) {
+                scratch_.push_back({f.denomination, FeltLayout::BoxChipX, y, FeltLayout::BoxChipSize});
+                y -= FeltLayout::BoxChipStep;
+            }
+            room -= n;
+        }
     } else if (pile) {
         for (const FeltLayout::FamilyPlace& f : FeltLayout::Families) {
             const std::int64_t n = std::min(pile->CountOf(static_cast<std::int16_t>(f.denomination)), FeltLayout::MaxImagesPerFamily);

@@ -64,11 +64,11 @@ void cTable::DealerBlackJackEnds(BlackJackFound how)
     }
     MarkSettled(g_.Round.CurrentHand, s.Result == Outcome::Push ? Outcome::Push : Outcome::DealerWins);
     KeepFeltFromHands();
-    ClearTable();
-    if (how == BlackJackFound::Insured)
-        DrawInsuranceChips();
     g_.Round.HandInPlay = false;
     g_.Round.BetPlaced = false;
+    FinishRound();
+    if (how == BlackJackFound::Insured)
+        DrawInsuranceChips();
 }
 
 void cTable::ChecksAfterDeal()
@@ -137,9 +137,12 @@ void cTable::ChecksAfterDeal()
             ++g_.Counters.Wins;
             UpdateStatistics(g_, StatisticsOutcome::BlackJack);
             KeepFeltFromHands();
-            ClearTable();
             g_.Round.HandInPlay = false;
             g_.Round.BetPlaced = false;
+            FinishRound();
+        } else {
+            // Nothing else moves until the player stands: the line says so.
+            SetStatus("Blackjack! Press Stand to finish the round.");
         }
     }
 }
@@ -234,9 +237,8 @@ void cTable::PlayOutDealerHand()
 
         KeepFeltFromHands();
         g_.Round.HandInPlay = false;
-        RefreshWins();
-        Pause(g_.Pace.ShortDelay);
-        ClearTable();
         g_.Round.BetPlaced = false;
+        RefreshWins();
+        FinishRound();
     });
 }

@@ -1,12 +1,18 @@
 // The round: a new game, clearing the table and the deal.
 #include "core/table/cTable.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/chips/Gambler.h"
 #include "core/table/UpdateStatistics.h"
 #include "core/rules/Rules.h"
+#include "core/settings/GameOptions.h"
+#include "core/table/AssistantPlace.h"
 #include "core/table/FeltLayout.h"
 #include "core/table/GamblerFileGuard.h"
 #include "core/table/RoundResult.h"
+#include "core/table/TableChips.h"
 #include "core/table/TableSettings.h"
 #include "core/table/TableRules.h"
 #include "core/table/cTableParts.h"
@@ -24,17 +30,10 @@ const char* const kBrokenBank = "Sorry, You have broken your bank.  You must dep
 
 void cTable::ClearTable()
 {
-    // The round's result outlives its cards; a table cleared with nothing
-    // settled (a new deal, a new game) takes the last one away.
-    std::vector<HandEnd> ends;
-    const int count = g_.ViewDraws() ? g_.OnTable.PlayerHands->Count() : 0;
-    for (int i = 1; i <= count; ++i)
-        if (IsSettled(i)) {
-            const HandMark& m = settled_[static_cast<std::size_t>(i - 1)];
-            ends.push_back(HandEndOf(*g_.OnTable.PlayerHands->Item(i), m.how, m.surrendered));
-        }
-    if (g_.ViewDraws())
-        g_.ports.View->ShowRoundResult(ends.empty() ? std::string() : RoundResultText(DealerEndOf(*g_.OnTable.DealerHand), ends));
+    if (g_.ViewDraws()) {
+        g_.ports.View->ShowRoundResult(std::string());
+        g_.ports.View->ShowLastAdvice(std::string());
+    }
     // A fresh, empty set of hands; objects nobody else holds are reused.
     g_.OnTable.PlayerHands->Clear();
     if (g_.OnTable.PlayerHand.use_count() == 1) g_.OnTable.PlayerHand->Reset(); else g_.OnTable.PlayerHand = std::make_shared<cHand>();
@@ -44,6 +43,64 @@ void cTable::ClearTable()
     ShowBetAtBox();
     g_.ports.View->ClearFelt();
     g_.ports.View->RefreshFelt();
+}
+
+void cTable::FinishRound()
+{
+    // The finished round stays on the felt, its cards with the line that says
+    // how it ended, until the player starts the next one.
+    std::vector<HandEnd> ends;
+    const int count = g_.ViewDraws() ? g_.OnTable.PlayerHands->Count() : 0;
+    for (int i = 1; i <= count; ++i)
+        if (IsSettled(i)) {
+            const HandMark& m = settled_[static_cast<std::size_t>(i - 1)];
+            ends.push_back(HandEndOf(*g_.OnTable.PlayerHands->Item(i), m.how, m.surrendered));
+        }
+    ArrowShown = false;
+    if (!LetsWinningsRide(g_.Options))
+        SameBetAgain();
+    if (!g_.ViewDraws())
+        return;
+    g_.ports.View->ShowRoundResult(ends.empty() ? std::string() : RoundResultText(DealerEndOf(*g_.OnTable.DealerHand), ends));
+    ShowBetAtBox();
+    Repaint();
+}
+
+void cTable::SameBetAgain()
+{
+    // What the round left in the box goes back to the balance down to the
+    // player's own bet (or is made up to it); after a loss the box stays
+    // empty and the next placing takes the player's bet again.
+    const Currency chosen = g_.Money.ChosenBet > Currency() ? g_.Money.ChosenBet : g_.Money.LastBet;
+    const Currency felt = g_.Money.FeltBet();
+    if (felt > Currency()) {
+        const Currency reachable = felt + std::max(g_.Money.TableBalance(), Currency());
+        const Currency target = chosen < reachable ? chosen : reachable;
+        if (target != felt) {
+            g_.Money.ToFelt(target - felt);
+            UpdateStatistics(g_, StatisticsOutcome::MoneyMoved, false);
+        }
+        g_.Money.CurrentBet = target;
+        DrawBettedChips();
+    } else {
+        g_.Money.CurrentBet = chosen;
+        DrawBettedChips(true);
+    }
+    ShowCurrentBet();
+    BuildPlayerChips(g_);
+    DrawPlayerschips();
+    ShowBalance();
+}
+
+bool cTable::RoundOnFelt() const
+{
+    return !g_.Round.HandInPlay && g_.OnTable.PlayerHand && g_.OnTable.PlayerHand->Count() > 0;
+}
+
+void cTable::TakeFinishedRoundAway()
+{
+    if (RoundOnFelt())
+        ClearTable();
 }
 
 void cTable::CashInFelt()
@@ -59,6 +116,7 @@ void cTable::CashInFelt()
 void cTable::NewGame()
 {
     Trapped("frmMain.NewGame", [&] {
+        g_.ports.Agent->DropStale();
         ForfeitRound();
         CashInFelt();
         TakeChosenGambler(g_);
@@ -73,9 +131,8 @@ void cTable::NewGame()
         ClearBetChips();
         ClearTable();
 
-        TableView& v = *g_.ports.View;
         Assistant& a = *g_.ports.Agent;
-        a.MoveTo(v.WindowLeft() - a.Width(), v.WindowTop() + v.WindowHeight() / 2 - a.Height() / 2);
+        PlaceAssistantBesideTable(g_);
 
         std::string gamblerName;
         // A gambler file that can't be read (or holds more than a gambler may)
@@ -108,6 +165,7 @@ void cTable::NewGame()
 
         g_.Money.LastBet = Currency::FromUnits(g_.Options.TableMin);
         g_.Money.CurrentBet = g_.Money.LastBet;
+        g_.Money.ChosenBet = g_.Money.LastBet;
         ShowCurrentBet();
         g_.OnTable.Deck->Init(g_.Options.NumDecks);
         g_.OnTable.Deck->PictureBox(felt_);
@@ -117,7 +175,7 @@ void cTable::NewGame()
         SetStatus("Bets Please...");
         ClearTable();
         RefreshWins();
-        SetLabel(TableLabel::CurrentCount, std::to_string(g_.Counting.StartCount));
+        SetLabel(TableLabel::CurrentCount, CountLabelText(g_.Counting.StartCount, std::nullopt));
 
         if (g_.AgentLoaded) {
             a.Show();
@@ -156,7 +214,7 @@ void cTable::ForfeitRound()
     g_.Round.HandInPlay = false;
     g_.Round.BetPlaced = false;
     RefreshWins();
-    ClearTable();
+    ClearTable();  // the table is being left: nothing stays
 }
 
 void cTable::NewHand()
@@ -189,6 +247,7 @@ void cTable::NewHand()
         }
 
         g_.Money.LastBet = g_.Money.CurrentBet;
+        g_.ports.Agent->DropStale();
         NextHandSlot = 2;
         ArrowShown = false;
         // The round keeps the rules it is dealt under where they shape it.

@@ -280,6 +280,7 @@ bool CheckPlay(GameState& game, PlayerAction action, const char* where)
                 if (text.size() < 2 || text.compare(text.size() - 2, 2, kLineBreak) != 0) text += kLineBreak;
                 text += j.Cost;
             }
+            game.ports.View->ShowLastAdvice(text);
             GiveAdvice(game, text);
             NoteMistake(game, j.Class, action, j.Resolved);
         }

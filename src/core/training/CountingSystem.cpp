@@ -161,7 +161,7 @@ long TrueCountRounded(int running, double decksRemaining) { return std::lrint(ru
 
 std::string CurrentCountText(int running, double decksRemaining)
 {
-    return std::to_string(running) + " / " + std::to_string(TrueCountRounded(running, decksRemaining));
+    return CountLabelText(running, TrueCountRounded(running, decksRemaining));
 }
 
 void UseCountingSystem(GameState& game, const CountingValues& values)
@@ -174,7 +174,7 @@ void UseCountingSystem(GameState& game, const CountingValues& values)
             card->Count(game.Counting.CountValues[static_cast<std::size_t>(card->Value())]);
     game.Counting.RunningCount = game.Counting.StartCount;
     TableView& view = *game.ports.View;
-    view.SetLabel(TableLabel::CurrentCount, std::to_string(game.Counting.StartCount));
+    view.SetLabel(TableLabel::CurrentCount, CountLabelText(game.Counting.StartCount, std::nullopt));
     view.SetLabel(TableLabel::TrainingMode, TrainingModeLabel(game.Training.TrainingMode, true));
     // A table without a settings file (a simulation) keeps its choice in memory.
     if (game.Files.SettingsIni)

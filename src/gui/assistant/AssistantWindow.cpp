@@ -1,5 +1,7 @@
 #include "gui/assistant/AssistantWindow.h"
 
+#include <QRegularExpression>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -99,7 +101,21 @@ AssistantWindow::AssistantWindow(QWidget* parent) : QWidget(parent)
 void AssistantWindow::ShowOnTop()
 {
     blends_ = PlatformBlends();
-    UpdateOutline();
+    wanted_ = true;
+    ShowWhenShaped();
+}
+
+void AssistantWindow::setVisible(bool visible)
+{
+    if (!visible)
+        wanted_ = false;
+    QWidget::setVisible(visible);
+}
+
+void AssistantWindow::ShowWhenShaped()
+{
+    if (!UpdateOutline() || isVisible() || !wanted_)
+        return;
     show();
     Raise(this);
 }
@@ -107,13 +123,24 @@ void AssistantWindow::ShowOnTop()
 void AssistantWindow::SetPose(const GeniePose& pose)
 {
     pose_ = pose;
-    UpdateOutline();
+    if (wanted_ && !isVisible())
+        ShowWhenShaped();
+    else
+        UpdateOutline();
     update();
 }
 
-void AssistantWindow::UpdateOutline()
+bool AssistantWindow::UpdateOutline()
 {
-    CutToOutline(this, [this] { return Outline(); }, blends_);
+    if (blends_) {
+        CutToOutline(this, [] { return QRegion(); }, true);
+        return true;
+    }
+    const QRegion outline = Outline();
+    if (outline.isEmpty())
+        return false;  // an empty mask would be no mask at all: the window stays as it is
+    setMask(outline);
+    return true;
 }
 
 QRegion AssistantWindow::Outline() const
@@ -171,11 +198,20 @@ SpeechBalloonWindow::SpeechBalloonWindow(QWidget* parent) : QWidget(parent)
     font_.setPointSizeF(10.5);
 }
 
-void SpeechBalloonWindow::ShowText(const QString& text, const QRect& character)
+QString SpeechBalloonWindow::KeepUnitsTogether(const QString& text)
 {
-    text_ = text;
+    // A number and its unit stay on one line: "5.5 %" never breaks.
+    static const QRegularExpression gap(QStringLiteral("(\\d) (%|\u2030)"));
+    QString kept = text;
+    kept.replace(gap, QStringLiteral("\\1\u00A0\\2"));
+    return kept;
+}
+
+void SpeechBalloonWindow::ShowText(const QString& text, const QRect& character, const QRect& served)
+{
+    text_ = KeepUnitsTogether(text);
     const QFontMetrics fm(font_);
-    const QRect textRect = fm.boundingRect(QRect(0, 0, kBalloonWidth - 20, 2000), Qt::AlignCenter | Qt::TextWordWrap, text);
+    const QRect textRect = fm.boundingRect(QRect(0, 0, kBalloonWidth - 20, 2000), Qt::AlignCenter | Qt::TextWordWrap, text_);
     const QSize bodySize(qMax(80, textRect.width() + 22), textRect.height() + 18);
 
     // Above the head when there is room on the screen, else below the figure.
@@ -185,8 +221,10 @@ void SpeechBalloonWindow::ShowText(const QString& text, const QRect& character)
         screen = QGuiApplication::primaryScreen();
     const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 4096, 4096);
     QRect body(QPoint(0, 0), bodySize);
-    // Not past the character's right side, where the table stands.
-    const int left = qMin(head.x() - bodySize.width() / 2, character.right() - bodySize.width());
+    // Not past the character's side where the table stands.
+    const bool tableOnTheLeft = served.isValid() && served.center().x() < character.center().x();
+    const int left = tableOnTheLeft ? qMax(head.x() - bodySize.width() / 2, character.left())
+                                    : qMin(head.x() - bodySize.width() / 2, character.right() - bodySize.width());
     body.moveLeft(qBound(avail.left() + kMargin, left, avail.right() - kMargin - bodySize.width()));
     QPoint tip = head;
     if (head.y() - kTail - bodySize.height() - kMargin >= avail.top()) {

@@ -17,7 +17,10 @@ public:
     explicit AssistantWindow(QWidget* parent = nullptr);
 
     void SetPose(const GeniePose& pose);
+    // Shows the window once the figure has a shape: where the platform can't
+    // blend, an empty shape would show the whole square unpainted.
     void ShowOnTop();
+    void setVisible(bool visible) override;
     const GeniePose& Pose() const { return pose_; }
 
     // True where the figure is drawn (clicks elsewhere fall through to us
@@ -35,9 +38,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void UpdateOutline();
+    // Cuts the window to the figure; false when the figure has no shape yet.
+    bool UpdateOutline();
+    void ShowWhenShaped();
     GeniePose pose_;
     bool blends_ = true;
+    bool wanted_ = false;
 };
 
 // The speech balloon, a window of its own beside the character.
@@ -48,8 +54,12 @@ public:
 
     // Sets the text and places the balloon so that its tail points at the
     // character's head; it stays on the character's screen.
-    void ShowText(const QString& text, const QRect& character);
+    // `served`: the window the character serves; the balloon reaches away
+    // from it, to the side the character stands on.
+    void ShowText(const QString& text, const QRect& character, const QRect& served = QRect());
     QString Text() const { return text_; }
+    // Spaces between a number and its unit made non-breaking.
+    static QString KeepUnitsTogether(const QString& text);
     // The balloon's own outline, tail included (see the character's).
     QRegion Outline() const;
 

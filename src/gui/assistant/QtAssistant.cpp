@@ -103,7 +103,7 @@ void QtAssistant::MoveTo(int left, int top)
     if (window_)
         window_->move(pos_);
     if (balloon_ && balloon_->isVisible())
-        balloon_->ShowText(balloon_->Text(), QRect(pos_, QSize(Width(), Height())));
+        balloon_->ShowText(balloon_->Text(), QRect(pos_, QSize(Width(), Height())), ServedWindow ? ServedWindow() : QRect());
 }
 
 int QtAssistant::Width() const { return AssistantWindow::Size; }
@@ -174,10 +174,75 @@ QTextToSpeech* QtAssistant::Speech()
 
 void QtAssistant::Enqueue(Request r)
 {
+    if (skipToHide_) {
+        if (r.kind == Request::Hide)
+            skipToHide_ = false;
+        return;
+    }
+    if (r.kind == Request::Speak) {
+        // The same words already waiting (or being said) are not queued again;
+        // the requests that led up to them go too.
+        bool again = busy_ && current_.kind == Request::Speak && current_.text == r.text;
+        for (const Request& q : queue_)
+            again = again || (q.kind == Request::Speak && q.text == r.text);
+        if (again) {
+            while (!queue_.empty() && queue_.back().kind != Request::Hide && queue_.back().kind != Request::Speak) {
+                if (queue_.back().kind == Request::Show)
+                    --queuedShows_;
+                queue_.pop_back();
+            }
+            skipToHide_ = true;
+            return;
+        }
+    }
     if (r.kind == Request::Show)
         ++queuedShows_;
     queue_.push_back(std::move(r));
     Pump();
+}
+
+void QtAssistant::DropStale()
+{
+    queue_.clear();
+    queuedShows_ = 0;
+    skipToHide_ = false;
+    if (busy_ || shown_)
+        StopNow();
+}
+
+void QtAssistant::Interrupt()
+{
+    // The rest of this speech (up to its Hide) goes; later ones stay.
+    while (!queue_.empty()) {
+        const Request r = queue_.front();
+        queue_.pop_front();
+        if (r.kind == Request::Show)
+            --queuedShows_;
+        if (r.kind == Request::Hide)
+            break;
+    }
+    StopNow();
+    Pump();
+}
+
+void QtAssistant::StopNow()
+{
+    step_.stop();
+    if (tts_ && tts_->state() == QTextToSpeech::Speaking)
+        tts_->stop();
+    speaking_ = false;
+    moving_ = false;
+    held_ = GeniePose{};
+    frames_.stop();
+    if (balloon_)
+        balloon_->hide();
+    if (window_)
+        window_->hide();
+    const bool wasBusy = busy_;
+    busy_ = false;
+    shown_ = false;
+    if (wasBusy)
+        emit performed(QStringLiteral("Stopped"));
 }
 
 void QtAssistant::Pump()
@@ -249,7 +314,7 @@ void QtAssistant::Begin(const Request& r)
         heard_ = false;
         clock_.start();
         if (balloon_)
-            balloon_->ShowText(spoken_, QRect(pos_, QSize(Width(), Height())));
+            balloon_->ShowText(spoken_, QRect(pos_, QSize(Width(), Height())), ServedWindow ? ServedWindow() : QRect());
         QTextToSpeech* tts = voice_ ? Speech() : nullptr;
         voiced_ = tts != nullptr;
         if (tts)

@@ -61,10 +61,14 @@ public:
     // the character wholly on ScreenArea.
     void MoveTo(int left, int top) override;
     bool Visible() const override;
+    void DropStale() override;
+    void Interrupt() override;
 
     // The screen area to stay on (the table's screen); unset: the screen under
     // the place asked for, else the primary screen.
     std::function<QRect()> ScreenArea;
+    // The frame of the window the character serves now (unset: none).
+    std::function<QRect()> ServedWindow;
     // The top left of r moved the least amount that puts r inside area.
     static QPoint KeptInside(const QRect& r, const QRect& area);
 
@@ -90,6 +94,8 @@ private:
     };
 
     void Enqueue(Request r);
+    // Ends what is under way now and hides the figure at once.
+    void StopNow();
     void Pump();
     void Begin(const Request& r);
     void StartMove(GenieMove move, double pointAngle = 90);
@@ -111,6 +117,9 @@ private:
     bool pumping_ = false;
     Request current_{Request::Show, {}, {}};
     int queuedShows_ = 0;
+    // A speech already on its way was asked again: its repeat is left out
+    // up to and with its Hide.
+    bool skipToHide_ = false;
     bool shown_ = false;
     bool voice_ = false;
     double timeScale_ = 1.0;

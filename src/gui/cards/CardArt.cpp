@@ -575,6 +575,16 @@ QPixmap CardArt::Render(bool face, int number, qreal dpr)
             PaintPlaceholder(p, QString::number(number));
         } else if (QSvgRenderer* svg = Deck(); svg && svg->elementExists(id)) {
             svg->render(&p, id, QRectF(0, 0, Width, Height));
+            if (SuitOf(number) == 4 && RankOf(number) == 1) {
+                // Decks put their maker's mark in the Ace of spades' big pip:
+                // the pip is drawn afresh, plain, like the other Aces'.
+                p.save();
+                p.setPen(Qt::NoPen);
+                p.setBrush(Qt::white);
+                p.drawRect(QRectF(17, 20, 37, 58));
+                p.restore();
+                DrawPip(p, 4, QPointF(35.5, 48), 30);
+            }
         } else {
             if (svg)
                 missing(deck_ + u'/' + id);

@@ -56,7 +56,7 @@ bool InputHoldingLoop::Exec(int boundMs)
     bound.start(qMax(0, boundMs));
     app->installEventFilter(this);
     running_ = true;
-    loop_.exec(QEventLoop::ExcludeUserInputEvents);
+    loop_.exec(endOnInput_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     running_ = false;
     app->removeEventFilter(this);
     for (auto& [receiver, event] : held_)
@@ -64,6 +64,15 @@ bool InputHoldingLoop::Exec(int boundMs)
             QCoreApplication::postEvent(receiver, event.release());
     held_.clear();
     return !timedOut;
+}
+
+bool InputHoldingLoop::ExecUntilInput(int boundMs)
+{
+    endOnInput_ = true;
+    inputCame_ = false;
+    Exec(boundMs);
+    endOnInput_ = false;
+    return inputCame_;
 }
 
 void InputHoldingLoop::Quit()
@@ -77,6 +86,11 @@ bool InputHoldingLoop::eventFilter(QObject* watched, QEvent* event)
 {
     if (running_ && IsUserInput(event)) {
         held_.emplace_back(watched, std::unique_ptr<QEvent>(event->clone()));
+        const QEvent::Type t = event->type();
+        if (endOnInput_ && !inputCame_ && (t == QEvent::KeyPress || t == QEvent::MouseButtonPress)) {
+            inputCame_ = true;
+            loop_.exit();
+        }
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -23,6 +23,9 @@ public:
     // it. A Quit() before Exec() makes Exec() return at once.
     bool Exec(int boundMs);
     void Quit();
+    // Lets the window system's input in too, holds it all the same, and ends
+    // the loop at the first key press or mouse button: true when one came.
+    bool ExecUntilInput(int boundMs);
 
     static bool IsUserInput(const QEvent* event);
 
@@ -33,5 +36,7 @@ private:
     QEventLoop loop_;
     bool quit_ = false;
     bool running_ = false;
+    bool endOnInput_ = false;
+    bool inputCame_ = false;
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
 };

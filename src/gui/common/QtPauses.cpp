@@ -9,3 +9,11 @@ void QtPauses::Sleep(int milliseconds)
     InputHoldingLoop loop;
     loop.Exec(milliseconds);
 }
+
+bool QtPauses::SleepUntilInput(int milliseconds)
+{
+    if (milliseconds <= 0)
+        return false;
+    InputHoldingLoop loop;
+    return loop.ExecUntilInput(milliseconds);
+}

@@ -6,4 +6,5 @@
 class QtPauses final : public Pauses {
 public:
     void Sleep(int milliseconds) override;
+    bool SleepUntilInput(int milliseconds) override;
 };

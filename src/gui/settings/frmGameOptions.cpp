@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kBacksWidth = BackLeft(6) + CardArt::Width + 16;
 constexpr int kBacksHeight = BackTop + CardArt::Height + 30;
-constexpr int kHeight = 379;
+constexpr int kHeight = 411;
 
 template <std::size_t N>
 void fill(QComboBox* box, const std::array<const char*, N>& entries)
@@ -29,7 +29,7 @@ void fill(QComboBox* box, const std::array<const char*, N>& entries)
 
 } // namespace
 
-frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* parent)
+frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* parent, int fitsPercent)
     : SettingsDialog(QString::fromLatin1(GameOptionsText::Caption), QSize(574, kHeight), parent), game_(game), cards_(cards)
 {
     namespace T = GameOptionsText;
@@ -78,13 +78,20 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     label(T::TableSize, 18, top + 96, 110);
     cboTableSize = new QComboBox(this);
     cboTableSize->setObjectName(QStringLiteral("cboTableSize"));
-    cboTableSize->setGeometry(130, top + 96, 170, 24);
-    fill(cboTableSize, T::TableSizeEntries);
+    cboTableSize->setGeometry(130, top + 96, 190, 24);
+    for (std::size_t i = 0; i < T::TableSizeEntries.size(); ++i)
+        cboTableSize->addItem(fitsPercent > 0 ? QString::fromStdString(TableSizeEntryText(i, fitsPercent))
+                                              : QString::fromLatin1(T::TableSizeEntries[i]));
+    label(T::AfterRound, 18, top + 128, 110);
+    cboAfterRound = new QComboBox(this);
+    cboAfterRound->setObjectName(QStringLiteral("cboAfterRound"));
+    cboAfterRound->setGeometry(130, top + 128, 190, 24);
+    fill(cboAfterRound, T::AfterRoundEntries);
 
-    label(T::TableMin, 330, top, 80);
+    label(T::TableMin, 340, top, 80);
     txtTableMin = new QLineEdit(this);
     txtTableMin->setObjectName(QStringLiteral("txtTableMin"));
-    txtTableMin->setGeometry(414, top, 72, 24);
+    txtTableMin->setGeometry(420, top, 70, 24);
     auto note = [this](QLineEdit* box, const char* name) {
         auto* l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));
@@ -96,35 +103,26 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
         return l;
     };
     AttachAmountKeyFilter(txtTableMin, note(txtTableMin, "lblTableMinNote"), AmountBoxFilter::WholeUnits());
-    label(T::TableMax, 330, top + 32, 80);
+    label(T::TableMax, 340, top + 32, 80);
     txtTableMax = new QLineEdit(this);
     txtTableMax->setObjectName(QStringLiteral("txtTableMax"));
-    txtTableMax->setGeometry(414, top + 32, 72, 24);
+    txtTableMax->setGeometry(420, top + 32, 70, 24);
     AttachAmountKeyFilter(txtTableMax, note(txtTableMax, "lblTableMaxNote"), AmountBoxFilter::WholeUnits());
 
-    // The captions stand left of their boxes.
-    chkSound = new QCheckBox(QString::fromLatin1(T::Sound), this);
-    chkSound->setObjectName(QStringLiteral("chkSound"));
-    chkSound->setLayoutDirection(Qt::RightToLeft);
-    chkSound->setGeometry(330, top + 60, 175, 22);
-    chkToughHands = new QCheckBox(QString::fromLatin1(T::ToughHands), this);
-    chkToughHands->setObjectName(QStringLiteral("chkToughHands"));
-    chkToughHands->setLayoutDirection(Qt::RightToLeft);
-    chkToughHands->setGeometry(330, top + 80, 175, 22);
-    chkHandTotals = new QCheckBox(QString::fromLatin1(T::HandTotals), this);
-    chkHandTotals->setObjectName(QStringLiteral("chkHandTotals"));
-    chkHandTotals->setLayoutDirection(Qt::RightToLeft);
-    chkHandTotals->setGeometry(18, top + 130, 175, 22);
+    // One column of check boxes, each box at the same left edge.
+    auto check = [this](const char* text, const char* name, int y) {
+        auto* c = new QCheckBox(QString::fromLatin1(text), this);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setGeometry(340, y, 226, 22);
+        return c;
+    };
+    chkSound = check(T::Sound, "chkSound", top + 66);
+    chkToughHands = check(T::ToughHands, "chkToughHands", top + 88);
+    chkHandTotals = check(T::HandTotals, "chkHandTotals", top + 110);
+    chkPlayCost = check(T::PlayCost, "chkPlayCost", top + 132);
 
-    chkPlayCost = new QCheckBox(QString::fromLatin1(T::PlayCost), this);
-    chkPlayCost->setObjectName(QStringLiteral("chkPlayCost"));
-    chkPlayCost->setGeometry(18, top + 152, 290, 22);
-
-    chkIndexPlays = new QCheckBox(QString::fromLatin1(T::IndexPlays), this);
-    chkIndexPlays->setObjectName(QStringLiteral("chkIndexPlays"));
+    chkIndexPlays = check(T::IndexPlays, "chkIndexPlays", top + 154);
     chkIndexPlays->setToolTip(QStringLiteral("With a counting system in use, plays are checked by the index plays at the true count"));
-    chkIndexPlays->setLayoutDirection(Qt::RightToLeft);
-    chkIndexPlays->setGeometry(330, top + 104, 175, 22);
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -137,7 +135,7 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     connect(cmdOK, &QPushButton::clicked, this, &frmGameOptions::OK);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    QWidget* order[] = {optBack[0], optBack[1], optBack[2], optBack[3], optBack[4], optBack[5], cboDecks, cboSpeed, cboShufflePoint, cboTableSize, txtTableMin, txtTableMax,
+    QWidget* order[] = {optBack[0], optBack[1], optBack[2], optBack[3], optBack[4], optBack[5], cboDecks, cboSpeed, cboShufflePoint, cboTableSize, cboAfterRound, txtTableMin, txtTableMax,
                         chkSound,   chkToughHands, chkHandTotals, chkPlayCost, chkIndexPlays, cmdOK, cmdCancel};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
@@ -147,6 +145,7 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     cboSpeed->setCurrentIndex(form.SpeedIndex);
     cboShufflePoint->setCurrentIndex(form.ShufflePointIndex);
     cboTableSize->setCurrentIndex(form.TableSizeIndex);
+    cboAfterRound->setCurrentIndex(form.AfterRoundIndex);
     txtTableMin->setText(QString::fromStdString(form.TableMinText));
     txtTableMax->setText(QString::fromStdString(form.TableMaxText));
     chkSound->setChecked(form.Sound);
@@ -176,6 +175,7 @@ void frmGameOptions::OK()
     form.SpeedIndex = cboSpeed->currentIndex();
     form.ShufflePointIndex = cboShufflePoint->currentIndex();
     form.TableSizeIndex = cboTableSize->currentIndex();
+    form.AfterRoundIndex = cboAfterRound->currentIndex();
     form.TableMinText = txtTableMin->text().toStdString();
     form.TableMaxText = txtTableMax->text().toStdString();
     form.Sound = chkSound->isChecked();

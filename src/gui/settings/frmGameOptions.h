@@ -19,7 +19,8 @@ struct GameState;
 class frmGameOptions : public SettingsDialog {
     Q_OBJECT
 public:
-    frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* parent = nullptr);
+    // `fitsPercent`: the largest table size the screen gives (0: not known).
+    frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* parent = nullptr, int fitsPercent = 0);
     ~frmGameOptions() override;
 
     CardSurfaceWidget* picBacks = nullptr;
@@ -35,6 +36,7 @@ public:
     QCheckBox* chkPlayCost = nullptr;
     QCheckBox* chkIndexPlays = nullptr;
     QComboBox* cboTableSize = nullptr;
+    QComboBox* cboAfterRound = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 

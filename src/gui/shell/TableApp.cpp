@@ -78,6 +78,11 @@ TableApp::TableApp(const QString& appFolder, const QString& readyFolder)
         QScreen* s = window_ ? window_->screen() : nullptr;
         return s ? s->availableGeometry() : QRect();
     };
+    assistant_.ServedWindow = [this] {
+        // A dialog in front (the drills) is the window served then.
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal ? modal->frameGeometry() : window_ ? window_->frameGeometry() : QRect();
+    };
     QObject::connect(window_.get(), &frmMain::helpRequested, [this] { ShowHelp(); });
     QObject::connect(window_.get(), &frmMain::aboutRequested, [this] { ShowAbout(); });
     QObject::connect(window_.get(), &frmMain::exitRequested, [this] { ShutDown(); });

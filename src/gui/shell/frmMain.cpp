@@ -33,6 +33,7 @@
 #include "core/chips/cChip.h"
 #include "core/rules/HandTotals.h"
 #include "core/settings/GameOptions.h"
+#include "core/table/AssistantPlace.h"
 #include "core/table/FeltLayout.h"
 #include "core/table/TableHistory.h"
 #include "core/training/CheckPlay.h"
@@ -243,13 +244,14 @@ void frmMain::SetTableScale(qreal scale)
     deckStatus_->SetScale(scale_);
     for (const Placed& p : placed_)
         PutInPlace(p);
+    FitStatusText();
     PaintPanels();
     for (ActionControl* button : actionButtons_)
         button->setPixmap(buttonUp_);
     for (auto* family : {&betImages_, &insuranceImages_})
         for (QLabel* img : *family) {
             img->setGeometry(Scaled(img->property("logical").toRect()));
-            img->setPixmap(SmallChipPicture(img->property("denomination").toInt()));
+            img->setPixmap(SmallChipPicture(img->property("denomination").toInt(), img->property("size").toInt()));
         }
     // The felt's surface was cleared: the table draws itself again.
     ClearFelt();
@@ -349,15 +351,32 @@ void frmMain::BuildActionPanel()
     }
 }
 
+namespace {
+
+// Where a hand's total stands: beside its cards, never on a corner index.
+// A player's hand has it under its last card, the dealer's right of his last.
+QRect TotalBadge(const cHand& hand, bool dealer)
+{
+    const cCard& last = *hand.Item(hand.Count());
+    if (dealer)
+        return QRect(last.CurX() + FeltLayout::CardWidth + 4, last.CurY() + FeltLayout::CardHeight - 17, 55, 17);
+    return QRect(last.CurX() + 8, last.CurY() + FeltLayout::CardHeight + 2, FeltLayout::CardWidth - 16, 17);
+}
+
+} // namespace
+
 void frmMain::UncoverCards()
 {
-    // A hand's fifth and sixth cards reach down into the action panel: the
-    // panel leaves out the cards' area, so they lie on top of it.
+    // A hand's fifth and sixth cards (and its total) reach down into the
+    // action panel: the panel leaves out their area, so they lie on top of it.
     QRegion cards;
     if (game_.OnTable.PlayerHand && game_.OnTable.PlayerHand->Count() > 0)
-        for (const auto& h : *game_.OnTable.PlayerHands)
+        for (const auto& h : *game_.OnTable.PlayerHands) {
             for (const CardPtr& c : *h)
                 cards += Scaled(QRect(c->CurX(), c->CurY(), FeltLayout::CardWidth, FeltLayout::CardHeight));
+            if (game_.Options.ShowHandTotals && h->Count() > 0)
+                cards += Scaled(TotalBadge(*h, false));
+        }
     const QRect panel = actionPanel_->geometry();
     const QRegion over = cards.intersected(panel).translated(-panel.topLeft());
     const QRegion shape = over.isEmpty() ? QRegion() : QRegion(actionPanel_->rect()) - over;
@@ -369,15 +388,13 @@ void frmMain::DrawHandTotals()
 {
     if (!game_.OnTable.PlayerHand || game_.OnTable.PlayerHand->Count() == 0)
         return;
-    // A small plate on the lower edge of each hand's last card.
-    auto plate = [this](const cHand& hand) {
+    auto plate = [this](const cHand& hand, bool dealer) {
         if (hand.Count() == 0)
             return;
         const ShownTotals t = FaceUpTotals(hand);
         if (t.hard == 0)
             return;
-        const cCard& last = *hand.Item(hand.Count());
-        const QRect r(last.CurX() + 8, last.CurY() + FeltLayout::CardHeight - 21, FeltLayout::CardWidth - 16, 17);
+        const QRect r = TotalBadge(hand, dealer);
         const QString text = QString::fromStdString(HandTotalText(t));
         felt_->Surface().Draw([&](QPainter& p) {
             p.setPen(QPen(QColor(214, 178, 90), 1));
@@ -389,9 +406,9 @@ void frmMain::DrawHandTotals()
         }, r);
     };
     for (const auto& h : *game_.OnTable.PlayerHands)
-        plate(*h);
+        plate(*h, false);
     if (game_.OnTable.DealerHand)
-        plate(*game_.OnTable.DealerHand);
+        plate(*game_.OnTable.DealerHand, true);
 }
 
 void frmMain::Hover(std::array<ActionControl*, 5>& group, int& remembered, int index)
@@ -418,21 +435,30 @@ void frmMain::BuildStatusPanel()
 
     struct Row { const char* caption; int x; int y; TableLabel label; const char* name; const char* start; };
     const Row rows[] = {
-        {"Wins/Losses:", 20, 37, TableLabel::Wins, "lblWins", "0"},
-        {"Current Count:", 20, 50, TableLabel::CurrentCount, "lblCurrentCount", "0"},
+        {"Results:", 20, 37, TableLabel::Wins, "lblWins", "W 0 \u00B7 L 0 \u00B7 P 0"},
+        {"Count:", 20, 50, TableLabel::CurrentCount, "lblCurrentCount", "0"},
         {"Balance:", 22, 63, TableLabel::CurrentBalance, "lblCurrentBalance", "0"},
         {"Training Mode:", 20, 76, TableLabel::TrainingMode, "lblTrainingMode", "OFF"},
         {"Gambler:", 22, 89, TableLabel::Gambler, "lblGambler", "None"},
     };
     for (const Row& r : rows) {
         auto* caption = textLabel(panel, QString::fromLatin1(r.caption), 11);
-        auto* value = textLabel(panel, QString::fromLatin1(r.start), 11);
+        auto* value = textLabel(panel, QString::fromUtf8(r.start), 11);
         // The value keeps a gap after the widest caption instead of touching it.
         const int captionEnd = r.x + QFontMetrics(arial(11)).horizontalAdvance(caption->text());
         Place(caption, QRect(r.x, r.y, std::max(98 - r.x, captionEnd - r.x + 1), 13), 11);
         Place(value, QRect(98, r.y, 96, 13), 11, std::max(3, captionEnd + 4 - 98));
         value->setObjectName(QString::fromLatin1(r.name));
         labels_[r.label] = value;
+        if (r.label == TableLabel::Wins || r.label == TableLabel::CurrentCount) {
+            const QString tip = r.label == TableLabel::Wins ? QStringLiteral("Wins, losses and pushes in this game")
+                                                            : QStringLiteral("The running count and the true count (running count per deck left)");
+            // The tool tip needs the mouse: these labels take it.
+            for (QLabel* l : {caption, value}) {
+                l->setToolTip(tip);
+                l->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+            }
+        }
     }
     // Its own label beside the count's, shown while a counting system is in use.
     lblNextRound_ = textLabel(panel, QString::fromStdString(NextRoundText(std::nullopt)), 11);
@@ -480,6 +506,13 @@ void frmMain::BuildMenus()
     file->addSeparator();
     item(file, "E&xit", "mnuExit", [this] { close(); });
 
+    // The bet from the keyboard; the keys are the table's own, shown here.
+    QMenu* bet = menuBar()->addMenu(QStringLiteral("&Bet"));
+    bet->setObjectName(QStringLiteral("mnuBet"));
+    item(bet, "&Raise by the Chip in Hand\t+", "mnuRaiseBet", [this] { table_->RaiseBetByChipInHand(); });
+    item(bet, "&Lower by the Chip in Hand\t-", "mnuLowerBet", [this] { table_->LowerBetByChipInHand(); });
+    item(bet, "&Same Bet Again\tB", "mnuSameBet", [this] { table_->PlaceLastBetAgain(); });
+
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
     item(options, "&House Rules", "mnuHouseRules", [this] {
@@ -488,7 +521,7 @@ void frmMain::BuildMenus()
         RefreshIndexPlays();
     });
     item(options, "&Game Options", "mnuGameOptions", [this] {
-        frmGameOptions(game_, cards_, this).exec();
+        frmGameOptions(game_, cards_, this, qRound(LargestScaleThatFits() * 100)).exec();
         RefreshIndexPlays();
         ApplyTableSize();
         felt_->update();  // the hand totals may have been turned on or off
@@ -563,9 +596,30 @@ std::vector<QLabel*> frmMain::ChipImages(ChipFamily family) const
 void frmMain::SetLabel(TableLabel label, const std::string& text)
 {
     auto it = labels_.find(label);
-    if (it != labels_.end())
-        it->second->setText(QString::fromStdString(text));
     ScheduleNextRound();
+    if (it == labels_.end())
+        return;
+    it->second->setText(QString::fromStdString(text));
+    if (label == TableLabel::CurrentStatus)
+        FitStatusText();
+}
+
+void frmMain::FitStatusText()
+{
+    // A long status (a hint of what to do) wraps and shrinks to stay in its line.
+    QLabel* status = labels_.at(TableLabel::CurrentStatus);
+    const int full = qMax(1, qRound(19 * scale_));
+    QFont f = status->font();
+    f.setPixelSize(full);
+    const QRect box(QPoint(0, 0), status->size());
+    for (int px = full; px >= qMax(1, full / 2); --px) {
+        f.setPixelSize(px);
+        const QRect need = QFontMetrics(f).boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, status->text());
+        if (need.width() <= box.width() && need.height() <= box.height())
+            break;
+    }
+    status->setWordWrap(f.pixelSize() < full);
+    status->setFont(f);
 }
 
 void frmMain::ClearFelt()
@@ -600,22 +654,48 @@ void frmMain::RequestNextRound()
 
 void frmMain::ShowRoundResult(const std::string& text) { roundResult_ = QString::fromStdString(text); }
 
+void frmMain::ShowLastAdvice(const std::string& text)
+{
+    lastAdvice_ = QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String(" ")).simplified();
+    felt_->update();
+}
+
 void frmMain::DrawRoundResult()
 {
-    if (roundResult_.isEmpty())
+    if (roundResult_.isEmpty() && lastAdvice_.isEmpty())
         return;
     const auto& b = FeltLayout::RoundResult;
     const QRect r(b.x, b.y, b.width, b.height);
     felt_->Surface().Draw([&](QPainter& p) {
-        p.setFont(arial(13, true));
-        const QRect text = p.boundingRect(r.adjusted(10, 4, -10, -4), Qt::AlignCenter | Qt::TextWordWrap, roundResult_);
+        // The result on top, the last advice under it, smaller.
+        const QFont bold = arial(13, true), small = arial(11);
+        const QRect inner = r.adjusted(10, 4, -10, -4);
+        QRect result, advice;
+        if (!roundResult_.isEmpty()) {
+            p.setFont(bold);
+            result = p.boundingRect(inner, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, roundResult_);
+        }
+        if (!lastAdvice_.isEmpty()) {
+            p.setFont(small);
+            const QRect below = inner.adjusted(0, result.isNull() ? 0 : result.height() + 2, 0, 0);
+            advice = p.boundingRect(below, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lastAdvice_).intersected(below);
+        }
+        const QRect text = (result.isNull() ? advice : advice.isNull() ? result : result.united(advice));
         const QRect plate = text.adjusted(-10, -4, 10, 4).intersected(r);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(214, 178, 90), 1));
         p.setBrush(QColor(10, 30, 18, 215));
         p.drawRoundedRect(QRectF(plate).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-        p.setPen(Qt::white);
-        p.drawText(r.adjusted(10, 4, -10, -4), Qt::AlignCenter | Qt::TextWordWrap, roundResult_);
+        if (!result.isNull()) {
+            p.setFont(bold);
+            p.setPen(Qt::white);
+            p.drawText(result, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, roundResult_);
+        }
+        if (!advice.isNull()) {
+            p.setFont(small);
+            p.setPen(QColor(255, 236, 170));
+            p.drawText(advice, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lastAdvice_);
+        }
     }, r);
 }
 
@@ -653,12 +733,13 @@ void frmMain::ShowChipImages(ChipFamily family, std::span<const ChipImage> image
         }
         QLabel* img = shown[i];
         const ChipImage& c = images[i];
-        const QPixmap& pm = SmallChipPicture(c.denomination);
+        const QPixmap& pm = SmallChipPicture(c.denomination, c.size);
         img->setPixmap(pm);
-        const QRect logical(c.x, c.y, 16, c.denomination == 1 ? 15 : 16);
+        const QRect logical(c.x, c.y, c.size, c.denomination == 1 && c.size == 16 ? 15 : c.size);
         img->setGeometry(Scaled(logical));
         img->setProperty("logical", logical);
         img->setProperty("denomination", c.denomination);
+        img->setProperty("size", c.size);
         img->show();
         img->raise();
     }
@@ -668,6 +749,42 @@ void frmMain::RefreshFelt()
 {
     if (!inFeltPaint_)
         felt_->update();
+}
+
+ScreenRect frmMain::ScreenArea() const
+{
+    const QScreen* s = screen();
+    if (!s)
+        return {};
+    const QRect a = s->availableGeometry();
+    return {a.left(), a.top(), a.width(), a.height()};
+}
+
+ScreenRect frmMain::FreeCorner() const
+{
+    // Between the action panel and the chip area, below the betting box:
+    // no card, chip, control or label reaches there.
+    const QRect onFelt(249, 250, 104, 186);
+    const QRect r = Scaled(onFelt).translated(felt_->mapToGlobal(QPoint(0, 0)));
+    return {r.left(), r.top(), r.width(), r.height()};
+}
+
+void frmMain::KeepAssistantBeside()
+{
+    if (game_.AgentLoaded && isVisible())
+        Guard("frmMain.Form_Move", [&] { PlaceAssistantBesideTable(game_); });
+}
+
+void frmMain::moveEvent(QMoveEvent* e)
+{
+    QMainWindow::moveEvent(e);
+    KeepAssistantBeside();
+}
+
+void frmMain::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    KeepAssistantBeside();
 }
 
 int frmMain::WindowLeft() const { return frameGeometry().left(); }
@@ -687,28 +804,46 @@ ScreenPoint frmMain::ToScreen(int windowX, int windowY) const
 
 // ---------------------------------------------------------------- events
 
-bool frmMain::TableKey(int key, Qt::KeyboardModifiers modifiers)
+namespace {
+
+// The table's own keys: the actions, the deal, and the bet.
+bool IsTableKey(int key)
 {
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    std::optional<PlayerAction> action;
     switch (key) {
-    case Qt::Key_H: action = PlayerAction::Hit; break;
-    case Qt::Key_S: action = PlayerAction::Stand; break;
-    case Qt::Key_D: action = PlayerAction::Double; break;
-    case Qt::Key_P: action = PlayerAction::Split; break;
-    case Qt::Key_R: action = PlayerAction::Surrender; break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (!game_.Round.HandInPlay)
-            action = PlayerAction::Hit;
-        break;
+    case Qt::Key_H: case Qt::Key_S: case Qt::Key_D: case Qt::Key_P: case Qt::Key_R:
+    case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Space:
+    case Qt::Key_Plus: case Qt::Key_Equal: case Qt::Key_Minus: case Qt::Key_B:
+        return true;
     default:
         return false;
     }
-    if (action)
-        Guard("frmMain.Form_KeyDown", [&] { table_->Action(*action); });
+}
+
+} // namespace
+
+bool frmMain::TableKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    // Shift makes "+" on many keyboards; the keypad's keys count as the others.
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (!IsTableKey(key))
+        return false;
+    Guard("frmMain.Form_KeyDown", [&] {
+        switch (key) {
+        case Qt::Key_H: table_->Action(PlayerAction::Hit); break;
+        case Qt::Key_S: table_->Action(PlayerAction::Stand); break;
+        case Qt::Key_D: table_->Action(PlayerAction::Double); break;
+        case Qt::Key_P: table_->Action(PlayerAction::Split); break;
+        case Qt::Key_R: table_->Action(PlayerAction::Surrender); break;
+        case Qt::Key_Plus: case Qt::Key_Equal: table_->RaiseBetByChipInHand(); break;
+        case Qt::Key_Minus: table_->LowerBetByChipInHand(); break;
+        case Qt::Key_B: table_->PlaceLastBetAgain(); break;
+        default:
+            if (!game_.Round.HandInPlay)
+                table_->Action(PlayerAction::Hit);
+            break;
+        }
+    });
     return true;
 }
 
@@ -732,9 +867,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e)
             }
             if (e->type() == QEvent::ShortcutOverride) {
                 // Keeps a menu-bar mnemonic from taking the table's keys.
-                if (!(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-                    (ke->key() == Qt::Key_H || ke->key() == Qt::Key_S || ke->key() == Qt::Key_D || ke->key() == Qt::Key_P ||
-                     ke->key() == Qt::Key_R || ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter || ke->key() == Qt::Key_Space)) {
+                if (!(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && IsTableKey(ke->key())) {
                     e->accept();
                     return true;
                 }
@@ -788,17 +921,18 @@ void frmMain::closeEvent(QCloseEvent* e)
     Guard("frmMain.Form_Unload", [&] { emit exitRequested(); });
 }
 
-const QPixmap& frmMain::SmallChipPicture(int denomination)
+const QPixmap& frmMain::SmallChipPicture(int denomination, int size)
 {
     // Painted at the first bet, not at start-up: no bet chip shows before then.
-    auto it = smallChips_.find(denomination);
+    const int key = denomination * 1000 + size;
+    auto it = smallChips_.find(key);
     if (it == smallChips_.end()) {
         QPixmap pm;
         if (std::find(std::begin(ChipDenominations), std::end(ChipDenominations), denomination) != std::end(ChipDenominations))
             pm = ForLabel([&](qreal r) {
-                return TableArt::SmallChip(denomination, denomination == 1 ? QSize(16, 15) : QSize(16, 16), r);
+                return TableArt::SmallChip(denomination, denomination == 1 && size == 16 ? QSize(16, 15) : QSize(size, size), r);
             });
-        it = smallChips_.emplace(denomination, pm).first;
+        it = smallChips_.emplace(key, pm).first;
     }
     return it->second;
 }
@@ -816,6 +950,16 @@ void frmMain::OpenDrills()
     const std::string strategyName = !game_.Training.StandIn.empty()    ? std::string("Generated for the house rules")
                                      : game_.Training.BasicStrategy.empty() ? std::string("User Defined")
                                                                             : game_.Training.BasicStrategy;
+    // Once the drills stand on the screen the assistant goes beside them, off their cards.
+    auto drillsWindow = std::make_shared<QPointer<QWidget>>();
+    QTimer::singleShot(0, this, [this, drillsWindow] {
+        if (!*drillsWindow || !(*drillsWindow)->isVisible())
+            return;
+        const QRect f = (*drillsWindow)->frameGeometry();
+        Assistant& a = *game_.ports.Agent;
+        const ScreenPoint at = AssistantPlace({f.left(), f.top(), f.width(), f.height()}, ScreenArea(), {}, a.Width(), a.Height());
+        a.MoveTo(at.x, at.y);
+    });
     frmDrills* open = nullptr;
     frmDrills drills(cards_, strategyName,
                      [this, &open](const std::array<cCard, 3>& cards, PlayerAction action) {
@@ -826,6 +970,7 @@ void frmMain::OpenDrills()
                      },
                      *game_.ports.Random, spots, this);
     open = &drills;
+    *drillsWindow = &drills;
     drills.HintFor = [this](const std::array<cCard, 3>& cards, std::optional<int> trueCount) {
         Guard("frmDrills.Hint", [&] { GiveAdvice(game_, DrillHintText(game_, cards, trueCount)); });
     };

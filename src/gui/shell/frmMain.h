@@ -69,12 +69,15 @@ public:
     void PaintChipArea(std::span<const ChipImage> chips) override;
     void ShowChipImages(ChipFamily family, std::span<const ChipImage> images) override;
     void ShowRoundResult(const std::string& text) override;
+    void ShowLastAdvice(const std::string& text) override;
     void RefreshFelt() override;
     int WindowLeft() const override;
     int WindowTop() const override;
     int WindowWidth() const override;
     int WindowHeight() const override;
     ScreenPoint ToScreen(int windowX, int windowY) const override;
+    ScreenRect ScreenArea() const override;
+    ScreenRect FreeCorner() const override;
 
 signals:
     // What the menus and keys ask for beyond the table; an error thrown by a
@@ -87,6 +90,9 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // The assistant keeps its place beside the window as it moves or grows.
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -104,6 +110,8 @@ private:
     // Runs the table's key; false when the key is not one of its own.
     bool TableKey(int key, Qt::KeyboardModifiers modifiers);
     void LeaveMenuKeyboardMode();
+    void FitStatusText();
+    void KeepAssistantBeside();
     void UncoverCards();
     void DrawHandTotals();
     void DrawRoundResult();
@@ -112,7 +120,8 @@ private:
     void RequestNextRound();
     void ScheduleNextRound();
     QString roundResult_;
-    const QPixmap& SmallChipPicture(int denomination);
+    QString lastAdvice_;
+    const QPixmap& SmallChipPicture(int denomination, int size);
     // Remembers where a widget goes in table pixels (and its font's pixel
     // size) and puts it there at the current scale.
     void Place(QWidget* w, const QRect& logical, int fontPixels = 0, int indent = 0);

@@ -159,7 +159,7 @@ TEST(Deck, CountsOnlyFaceUpCards)
     t.game.OnTable.Deck->Deal(0, 0, Face::Up, true);
     EXPECT_EQ(t.game.Counting.RunningCount, 2);
     // 101 cards left: 1.94 decks -> 2; 2 / 2 = 1
-    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "2 / 1");
+    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "Running 2 \u00B7 True 1");
 
     FakeTable off;  // stamped while counting was off: Count stays 0
     off.game.OnTable.Deck = std::make_unique<cDeck>(off.game);
@@ -180,10 +180,10 @@ TEST(Deck, TrueCountRoundsHalfToEven)
     t.game.OnTable.Deck->Deal(0, 0, Face::Down, true);  // 103 left: 1.98 decks -> 2
     t.game.Counting.RunningCount = 5;
     t.game.OnTable.Deck->Deal(0, 0, Face::Up, true);  // 102 left -> 2 decks; 5 / 2 = 2.5 -> 2
-    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "5 / 2");
+    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "Running 5 \u00B7 True 2");
     t.game.Counting.RunningCount = 7;
     t.game.OnTable.Deck->Deal(0, 0, Face::Up, true);  // 7 / 2 = 3.5 -> 4
-    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "7 / 4");
+    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "Running 7 \u00B7 True 4");
 }
 
 TEST(Deck, ShuffleReseedsAndStartsFromTheIdentityOrder)

@@ -248,7 +248,7 @@ TEST(BankDialog, DeleteRemovesFileKeyAndCurrentGambler)
 TEST(BankDialog, DeletingThePlayingGamblerWaitsForTheHandThenReturnsTheFeltFirst)
 {
     Bank b;
-    b.dir.Write("TVL.DAT", "[Gamblers]\nAnn=Ann\n[CurrentGambler]\nCurrentGambler=Ann\n");
+    b.dir.Write("TVL.DAT", "[Options]\nAfterRound=Let winnings ride\n[Gamblers]\nAnn=Ann\n[CurrentGambler]\nCurrentGambler=Ann\n");
     b.Gambler("Ann", "CurrentBalance=1000\nCurrentStake=100\n");
     LoadSettings(b.g);
     b.t.StartWithBet("10");

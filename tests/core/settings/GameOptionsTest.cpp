@@ -153,11 +153,14 @@ TEST(GameOptions, OkWritesTheTenKeysInOrderAndSetsThePauses)
     form.PlayCost = false;
     form.TableSizeIndex = 3;  // the largest that fits
     form.IndexPlays = true;
+    form.AfterRoundIndex = 0;  // let winnings ride
     EXPECT_EQ(ConfirmGameOptions(f.g, form), "");
     EXPECT_EQ(Lines(f.Read()), (std::vector<std::string>{
                                    "[Options]", "NumPlayers=2", "TrainingMode=True", "NumDecks=4", "DeckBack=3",
                                    "DealSpeed=Slow", "TableMin=10", "TableMax=250", "Sounds=0", "ToughHands=1",
-                                   "ShufflePointText=0 Cards Remaining", "ShowHandTotals=1", "TellPlayCost=0", "TableSize=0", "CheckIndexPlays=1"}));
+                                   "ShufflePointText=0 Cards Remaining", "ShowHandTotals=1", "TellPlayCost=0", "TableSize=0", "CheckIndexPlays=1",
+                                   "AfterRound=Let winnings ride"}));
+    EXPECT_EQ(f.g.Options.AfterRound, "Let winnings ride");
     EXPECT_EQ(f.g.Options.TableSize, 0);
     EXPECT_EQ(f.g.Options.ShowHandTotals, 1);
     EXPECT_EQ(f.g.Options.TellPlayCost, 0);
@@ -180,7 +183,31 @@ TEST(GameOptions, OkWritesTheTenKeysInOrderAndSetsThePauses)
                                    "[Options]", "NumDecks=1", "NumPlayers=1", "DeckBack=6", "DealSpeed=Normal",
                                    "TableMin=5", "TableMax=10000", "Sounds=1", "ToughHands=0",
                                    "ShufflePointText=1/3 Cards Remaining", "ShowHandTotals=0", "TellPlayCost=1",
-                                   "TableSize=100", "CheckIndexPlays=0"}));
+                                   "TableSize=100", "CheckIndexPlays=0", "AfterRound=Same bet again"}));
+}
+
+// A settings file without the key (a new one, or one written before the
+// option) plays "Same bet again"; a listed text is taken, another refused.
+TEST(GameOptions, AfterARoundDefaultsToTheSameBetAgain)
+{
+    const std::tuple<const char*, const char*> cases[] = {
+        {"", "Same bet again"},
+        {"AfterRound=Let winnings ride\n", "Let winnings ride"},
+        {"AfterRound=Same bet again\n", "Same bet again"},
+    };
+    for (const auto& [line, want] : cases) {
+        OptionsFile f;
+        f.Write(std::string("[Options]\nNumDecks=2\n") + line);
+        const GameOptionsForm form = OpenGameOptions(f.g);
+        EXPECT_EQ(f.g.Options.AfterRound, want) << line;
+        EXPECT_EQ(form.AfterRoundIndex, std::string(want) == "Let winnings ride" ? 0 : 1) << line;
+    }
+    GameOptions options;
+    for (const OptionKey& key : OptionKeys)
+        if (std::string(key.Key) == "AfterRound") {
+            EXPECT_EQ(ReadKey(options, key, "Let it ride"), KeyVerdict::NotListed);
+            EXPECT_EQ(options.AfterRound, "Same bet again");
+        }
 }
 
 TEST(GameOptions, TableSizeFromTheFileSelectsItsEntry)

@@ -39,7 +39,7 @@ TEST(LeaveRound, NoKeepsTheRoundYesLosesAndCountsIt)
     EXPECT_FALSE(t.game.Round.HandInPlay);
     EXPECT_EQ(t.Money(), money - Currency::FromUnits(10));
     EXPECT_EQ(t.game.Counters.Losses, 1);
-    EXPECT_EQ(t.view.labels[TableLabel::Wins], "0 - 1 - 0");
+    EXPECT_EQ(t.view.labels[TableLabel::Wins], "W 0 \u00B7 L 1 \u00B7 P 0");
     EXPECT_EQ(t.game.Files.GamblerIni->GetSetting("Gambler", "Hands"), "1");
     EXPECT_EQ(t.game.Files.GamblerIni->GetSetting("Gambler", "Losses"), "1");
     EXPECT_EQ(t.game.Files.GamblerIni->GetSetting("Gambler", "CurrentBalance"), "990");

@@ -95,7 +95,9 @@ void Judge(TableFixture& t, const Referee::Expect& e, const Snapshot& before, co
     if (e.roundEnded) {
         ASSERT_EQ(g.Money.FeltBet().Ticks(), e.feltAfterRound) << where;
         ASSERT_EQ(t.view.labels[TableLabel::Wins],
-                  std::to_string(g.Counters.Wins) + " - " + std::to_string(g.Counters.Losses) + " - " + std::to_string(g.Counters.Pushes)) << where;
+                  "W " + std::to_string(g.Counters.Wins) + " \u00B7 L " + std::to_string(g.Counters.Losses) + " \u00B7 P " +
+                      std::to_string(g.Counters.Pushes))
+            << where;
     }
     if (g.Files.GamblerIni)
         ASSERT_EQ(Show(Minus(FileCounters(g), fileBefore)), Show(e.counted)) << where;

@@ -33,8 +33,8 @@ TEST(RoundResultText, OneEntryPerHand)
         EXPECT_EQ(RoundResultText(c.dealer, c.hands), c.text) << c.name;
 }
 
-// Played through the table: the line is shown when the round's cards are
-// cleared away and taken away by the next deal.
+// Played through the table: the line is shown with the round's cards when it
+// ends and taken away by the next deal.
 TEST(RoundResultOnTheFelt, ShownAtTheEndAndClearedByTheNextDeal)
 {
     struct Case {
@@ -65,10 +65,9 @@ TEST(RoundResultOnTheFelt, ShownAtTheEndAndClearedByTheNextDeal)
         if (c.play == 'R') t.table.Surrender();
         EXPECT_FALSE(t.game.Round.HandInPlay) << c.name;
         EXPECT_EQ(t.view.roundResult, c.text) << c.name;
-        EXPECT_EQ(t.game.OnTable.PlayerHand->Count(), 0) << c.name;  // the cards are gone, the line stays
+        EXPECT_GT(t.game.OnTable.PlayerHand->Count(), 0) << c.name;  // the cards stay with the line
         if (!t.game.Round.BetPlaced && t.game.Money.FeltBet() <= Currency())
-            t.ClickBox();
-        EXPECT_EQ(t.view.roundResult, c.text) << c.name;  // a new bet leaves it
+            t.ClickBox();  // placing a bet starts the next round: both go
         t.Deal({"J", "Q", "K", "8"});  // one deck: the tens may be spent
         EXPECT_TRUE(t.game.Round.HandInPlay) << c.name;
         EXPECT_EQ(t.view.roundResult, "") << c.name;

@@ -20,6 +20,8 @@ Lines AfterDeal(const EventLog& log)
         ++from;  // the up card's own count
     for (std::size_t i = from; i < log.lines.size(); ++i) {
         const std::string& l = log.lines[i];
+        if (l.rfind("clear felt", 0) == 0)
+            break;  // the finished round is drawn again where it lies
         for (const char* p : {"status ", "draw ", "pause ", "label count", "sound cardflip"})
             if (l.rfind(p, 0) == 0) { out.push_back(l); break; }
     }
@@ -70,7 +72,7 @@ TEST(DealerBlackJack, FourPathsTurnRedrawPauseAndCountInOrder)
             if (s == 'T') { expect.push_back("status " + N(h) + " 1"); expect.push_back("draw 1 " + N(h) + " 95 60"); }
             if (s == 'U') { expect.push_back("status " + N(u) + " 1"); expect.push_back("draw 1 " + N(u) + " 125 60"); }
             if (s == 'L') expect.push_back("pause 1000");
-            if (s == 'C') expect.push_back("label count=-2 / -2");
+            if (s == 'C') expect.push_back("label count=Running -2 \u00B7 True -2");
         }
         Lines got = AfterDeal(t.log);
         if (std::string(c.name) == "insured") {
@@ -270,21 +272,25 @@ TEST(Settlement, EveryOutcome)
         EXPECT_FALSE(t.game.Round.HandInPlay) << c.name;
         EXPECT_FALSE(t.game.Round.BetPlaced) << c.name;
         EXPECT_EQ(t.view.labels[TableLabel::Wins],
-                  std::to_string(c.wins) + " - " + std::to_string(c.losses) + " - " + std::to_string(c.pushes)) << c.name;
+                  "W " + std::to_string(c.wins) + " \u00B7 L " + std::to_string(c.losses) + " \u00B7 P " + std::to_string(c.pushes))
+            << c.name;
         if (t.game.Money.FeltBet() > Currency())
             EXPECT_EQ(t.game.Money.CurrentBet, t.game.Money.FeltBet()) << c.name;
     }
 }
 
-TEST(Settlement, PauseThenClearAtTheEnd)
+TEST(Settlement, PauseAfterTheHoleCardThenTheRoundStays)
 {
     TableFixture t;
     t.StartWithBet("10");
     t.Deal({"10", "10", "10", "8"});
     t.log.Clear();
     t.table.Stand();
-    auto order = t.Order({"pause 1000", "label status=Player Wins", "label wins=1 - 0 - 0", "pause 500", "clear felt"});
+    auto order = t.Order({"pause 1000", "label status=Player Wins", "label wins=W 1 \u00B7 L 0 \u00B7 P 0"});
     for (int i : order) EXPECT_GE(i, 0);
+    // The finished round is not cleared away after a pause: it stays.
+    EXPECT_LT(t.log.Find("pause 500", order.back()), 0);
+    EXPECT_EQ(t.game.OnTable.PlayerHand->Count(), 2);
 }
 
 TEST(PlayerBlackJack, AnnouncedAndPaidAtOnceWithAutoWin)
@@ -319,8 +325,11 @@ TEST(Hit, BustOfTheOnlyHandEndsTheRound)
     EXPECT_FALSE(t.game.Round.HandInPlay);
     EXPECT_EQ(t.game.Counters.Losses, 1);
     EXPECT_EQ(t.Money(), before - Currency::FromUnits(10));
-    auto order = t.Order({"label status=Player Busts", "sound chips.wav", "pause 1000", "clear felt"});
+    auto order = t.Order({"label status=Player Busts", "sound chips.wav"});
     for (int i : order) EXPECT_GE(i, 0);
+    // The busted hand stays on the felt; nothing pauses to clear it away.
+    EXPECT_LT(t.log.Find("pause 1000", order.back()), 0);
+    EXPECT_EQ(t.game.OnTable.PlayerHand->Count(), 3);
 }
 
 TEST(Hit, SoftTwentyOneDoesNotEndTheHandButHardTwentyOneDoes)
@@ -556,7 +565,7 @@ TEST(NewGame, FeltChipsReturnToTheBalanceFirst)
     EXPECT_EQ(t.Status(), "Bets Please...");
     EXPECT_EQ(t.view.labels[TableLabel::Gambler], "None");
     EXPECT_EQ(t.view.labels[TableLabel::Decks], "1 Deck");
-    EXPECT_EQ(t.view.labels[TableLabel::Wins], "0 - 0 - 0");
+    EXPECT_EQ(t.view.labels[TableLabel::Wins], "W 0 \u00B7 L 0 \u00B7 P 0");
     EXPECT_EQ(t.agent.spoken.back(), "Good Luck Playing Tavlora BlackJack.|Welcome to Tavlora BlackJack|Good Luck!|Have Fun!");
 }
 
@@ -625,7 +634,7 @@ TEST(Chips, PlayerPilesAndStackPoints)
     EXPECT_EQ(t.view.labels[TableLabel::CurrentBalance], "0");
 }
 
-TEST(Chips, BetImagesStackThreePixelsApart)
+TEST(Chips, BetImagesStackInOnePileOnTheBox)
 {
     TableFixture t;
     t.table.NewGame();
@@ -633,7 +642,7 @@ TEST(Chips, BetImagesStackThreePixelsApart)
     t.table.DrawBettedChips();
     std::vector<std::tuple<int, int, int>> got;
     for (const ChipImage& c : t.view.betImages) got.emplace_back(c.denomination, c.x, c.y);
-    EXPECT_EQ(got, (std::vector<std::tuple<int, int, int>>{{100, 216, 220}, {25, 238, 216}, {5, 236, 227}, {5, 236, 224}}));
+    EXPECT_EQ(got, (std::vector<std::tuple<int, int, int>>{{100, 218, 216}, {25, 218, 212}, {5, 218, 208}, {5, 218, 204}}));
     t.game.Money.CurrentBet = Currency::FromUnits(3);
     t.table.DrawBettedChips();
     EXPECT_EQ(t.view.betImages.size(), 3u);  // the earlier images are gone

@@ -86,11 +86,11 @@ TEST(SplitBetChips, OneHandKeepsTheBox)
 {
     TableFixture t;
     t.StartWithBet("30");
-    EXPECT_EQ(Shown(t.view.betImages), (Lines{"25@238,216", "5@236,227"}));
+    EXPECT_EQ(Shown(t.view.betImages), (Lines{"25@218,216", "5@218,212"}));
     t.Deal({"10", "6", "10", "7"});
     ASSERT_TRUE(t.game.Round.HandInPlay);
     t.table.DrawBettedChips();
-    EXPECT_EQ(Shown(t.view.betImages), (Lines{"25@238,216", "5@236,227"}));
+    EXPECT_EQ(Shown(t.view.betImages), (Lines{"25@218,216", "5@218,212"}));
 }
 
 TEST(SplitBetChips, TheRoundsEndPutsWhatIsLeftBackOnTheBox)
@@ -102,12 +102,12 @@ TEST(SplitBetChips, TheRoundsEndPutsWhatIsLeftBackOnTheBox)
     t.table.Stand();         // the dealer stands on 17: hand 1 loses, hand 2 wins 60
     ASSERT_FALSE(t.game.Round.HandInPlay);
     EXPECT_EQ(t.game.Money.FeltBet(), Currency::FromUnits(60));
-    // 60 at the box: two 25s from (238, 216) up, two 5s from (236, 227) up.
-    EXPECT_EQ(Shown(t.view.betImages), (Lines{"25@238,216", "25@238,213", "5@236,227", "5@236,224"}));
+    // 60 at the box: one pile from (218, 216) up, the 25s below the 5s.
+    EXPECT_EQ(Shown(t.view.betImages), (Lines{"25@218,216", "25@218,212", "5@218,208", "5@218,204"}));
     // The next deal plays it as one bet at the box again.
     t.Deal({"10", "6", "10", "7"});
     ASSERT_TRUE(t.game.Round.HandInPlay);
-    EXPECT_EQ(Shown(t.view.betImages), (Lines{"25@238,216", "25@238,213", "5@236,227", "5@236,224"}));
+    EXPECT_EQ(Shown(t.view.betImages), (Lines{"25@218,216", "25@218,212", "5@218,208", "5@218,204"}));
 }
 
 TEST(SplitBetChips, LeavingTheRoundClearsTheColumns)

@@ -211,7 +211,7 @@ TEST(CountingDialog, UseAndStopUsing)
     EXPECT_EQ(t.game.Counting.RunningCount, -4);
     EXPECT_EQ(t.game.Counting.CountValues[1], -1);
     EXPECT_EQ(t.game.Counting.CountValues[10], -1);
-    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "-4");
+    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "Running -4");
     EXPECT_EQ(t.view.labels[TableLabel::TrainingMode], "Counting");
     EXPECT_EQ(t.Setting("CountingMode"), "True");
     EXPECT_EQ(t.Setting("CountingSystem"), path);
@@ -226,14 +226,14 @@ TEST(CountingDialog, UseAndStopUsing)
     EXPECT_EQ(t.view.labels[TableLabel::TrainingMode], "Basic/Counting");
 
     t.game.Counting.RunningCount = 3;
-    t.view.labels[TableLabel::CurrentCount] = "3 / 3";
+    t.view.labels[TableLabel::CurrentCount] = "Running 3 \u00B7 True 3";
     again.StopUsing();
     EXPECT_FALSE(t.game.Counting.CountingMode);
     EXPECT_EQ(t.game.Counting.RunningCount, 0);
     EXPECT_EQ(t.game.Counting.StartCount, 0);
     EXPECT_EQ(t.game.Counting.CountingSystem, "");
     EXPECT_EQ(t.game.Counting.CountValues[1], -1);  // the values stay
-    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "3 / 3");  // the last text stays
+    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "Running 3 \u00B7 True 3");  // the last text stays
     EXPECT_EQ(t.view.labels[TableLabel::TrainingMode], "Basic");
     EXPECT_EQ(t.Setting("CountingMode"), "False");
     EXPECT_EQ(t.Setting("CountingSystem"), path);  // not written by Stop Using
@@ -258,7 +258,7 @@ TEST(CountingDialog, StartUpPutsTheSystemInUse)
     EXPECT_TRUE(t.game.Counting.CountingMode);
     EXPECT_EQ(t.game.Counting.StartCount, -4);
     EXPECT_EQ(t.game.Counting.CountValues[2], 1);
-    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "-4");
+    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "Running -4");
     EXPECT_EQ(t.view.labels[TableLabel::TrainingMode], "Counting");
 }
 
@@ -273,7 +273,7 @@ TEST(CountRule, ThePartsExampleFromAFreshShoe)
     for (int i = 0; i < 3; ++i) t.game.OnTable.Deck->Deal(0, 0, Face::Up, true);
     EXPECT_EQ(t.game.Counting.RunningCount, -5);
     // 49 cards: 0.94 of a deck counts as 1; -5 / 1.
-    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "-5 / -5");
+    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "Running -5 \u00B7 True -5");
 }
 
 TEST(CountRule, TheHoleCardCountsOnlyWhenTurned)
@@ -286,7 +286,7 @@ TEST(CountRule, TheHoleCardCountsOnlyWhenTurned)
     EXPECT_EQ(t.game.Counting.RunningCount, -1);  // 10 -1, 9 0, 7 0; the 5 is down
     t.table.Stand();
     EXPECT_EQ(t.game.Counting.RunningCount, 1);  // the 5 turned +1, the 6 drawn +1
-    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "1 / 1");  // 47 cards: 0.90 -> 1 deck
+    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "Running 1 \u00B7 True 1");  // 47 cards: 0.90 -> 1 deck
 }
 
 TEST(CountRule, AFaceUpHoleCardCountsOnceAtTheDeal)
@@ -331,14 +331,14 @@ TEST(CountRule, NewGameShowsTheStartCountAlone)
     t.game.Counting.RunningCount = 9;
     t.table.NewGame();
     EXPECT_EQ(t.game.Counting.RunningCount, -4);
-    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "-4");
+    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "Running -4");
 }
 
 TEST(CountLabel, RunningAndTrueCountRoundedHalfToEven)
 {
     const std::tuple<int, double, const char*> cases[] = {
-        {7, 2, "7 / 4"}, {-5, 2, "-5 / -2"}, {5, 2, "5 / 2"}, {-7, 2, "-7 / -4"}, {0, 0.25, "0 / 0"},
-        {3, 0.25, "3 / 12"}, {1, 4, "1 / 0"}, {6, 4, "6 / 2"}, {10, 4, "10 / 2"}, {-1, 0.5, "-1 / -2"},
+        {7, 2, "Running 7 \u00B7 True 4"}, {-5, 2, "Running -5 \u00B7 True -2"}, {5, 2, "Running 5 \u00B7 True 2"}, {-7, 2, "Running -7 \u00B7 True -4"}, {0, 0.25, "Running 0 \u00B7 True 0"},
+        {3, 0.25, "Running 3 \u00B7 True 12"}, {1, 4, "Running 1 \u00B7 True 0"}, {6, 4, "Running 6 \u00B7 True 2"}, {10, 4, "Running 10 \u00B7 True 2"}, {-1, 0.5, "Running -1 \u00B7 True -2"},
     };
     for (auto [running, decks, text] : cases)
         EXPECT_EQ(CurrentCountText(running, decks), text) << running << " " << decks;
@@ -352,10 +352,10 @@ TEST(CountLabel, RunningAndTrueCountRoundedHalfToEven)
     StackShoe(*t.game.OnTable.Deck, {"2", "King"});
     t.game.Counting.RunningCount = 6;
     t.game.OnTable.Deck->Deal(0, 0, Face::Up, true);  // 104 left: 2 decks
-    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "7 / 4");
+    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "Running 7 \u00B7 True 4");
     t.game.Counting.RunningCount = -4;
     t.game.OnTable.Deck->Deal(0, 0, Face::Up, true);  // 103 left: 1.98 -> 2 decks
-    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "-5 / -2");
+    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "Running -5 \u00B7 True -2");
 }
 
 TEST(CountingDialog, TheLoadStepPutsTheSavedSystemInUse)
@@ -372,6 +372,6 @@ TEST(CountingDialog, TheLoadStepPutsTheSavedSystemInUse)
     EXPECT_EQ(t.game.Counting.RunningCount, -4);
     EXPECT_EQ(t.game.Counting.CountValues[10], -1);
     EXPECT_EQ(t.view.labels[TableLabel::TrainingMode], "Counting");
-    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "-4");
+    EXPECT_EQ(t.view.labels[TableLabel::CurrentCount], "Running -4");
     EXPECT_TRUE(t.dialogs.informed.empty());
 }

@@ -32,7 +32,7 @@ TEST(GameOptionsWindow, OpensFromItsMenuWithItsTextsAndTheFilesValues)
     const bool ran = WhileOpen<frmGameOptions>([&] { t.Menu("mnuGameOptions")->trigger(); }, [&](frmGameOptions& d) {
         EXPECT_TRUE(d.isModal());
         EXPECT_EQ(d.windowTitle(), "Game Options");
-        EXPECT_EQ(d.size(), QSize(574, 379));
+        EXPECT_EQ(d.size(), QSize(574, 411));
         EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(d.findChild<QLabel*>("lblHeading")->text(), "Please enter Game Options below...");
         QStringList labels;
@@ -41,8 +41,23 @@ TEST(GameOptionsWindow, OpensFromItsMenuWithItsTextsAndTheFilesValues)
             EXPECT_TRUE(labels.contains(text)) << text;
         EXPECT_EQ(Entries(d.cboDecks), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
         EXPECT_EQ(Entries(d.cboSpeed), (QStringList{"Slow", "Normal", "Fast"}));
-        EXPECT_EQ(Entries(d.cboTableSize), (QStringList{"100 %", "150 %", "200 %", "Largest that fits"}));
-        EXPECT_EQ(d.cboTableSize->currentText(), "100 %");
+        // A size the screen can't give says what it gets instead.
+        const int fits = std::max(100, int(qRound(t.w->LargestScaleThatFits() * 100)));
+        const QString dash = QString::fromUtf8(" \u2014 ");
+        auto sized = [&](int size) {
+            return size <= fits ? QStringLiteral("%1 %").arg(size) : QStringLiteral("%1 %").arg(size) + dash + QStringLiteral("%1 % fits").arg(fits);
+        };
+        EXPECT_EQ(Entries(d.cboTableSize),
+                  (QStringList{"100 %", sized(150), sized(200), QStringLiteral("Largest that fits (%1 %)").arg(fits)}));
+        EXPECT_EQ(Entries(d.cboAfterRound), (QStringList{"Let winnings ride", "Same bet again"}));
+        EXPECT_EQ(d.cboAfterRound->currentText(), "Same bet again");  // the file has no such key
+        // The check boxes stand in one column, their boxes at one left edge.
+        for (QCheckBox* c : {d.chkToughHands, d.chkHandTotals, d.chkPlayCost}) {
+            EXPECT_EQ(c->x(), d.chkSound->x());
+            EXPECT_EQ(c->layoutDirection(), d.chkSound->layoutDirection());
+            EXPECT_FALSE(c->geometry().intersects(d.cmdOK->geometry()));
+        }
+        EXPECT_EQ(d.cboTableSize->currentIndex(), 0);
         EXPECT_EQ(Entries(d.cboShufflePoint),
                   (QStringList{"After Every Round", "1/2 Cards Remaining", "1/3 Cards Remaining", "1/4 Cards Remaining",
                                "1/6 Cards Remaining", "1/8 Cards Remaining", "0 Cards Remaining"}));
@@ -78,7 +93,7 @@ TEST(GameOptionsWindow, OpensFromItsMenuWithItsTextsAndTheFilesValues)
         for (int i = 0; i < 6; ++i)
             EXPECT_NE(img.pixelColor(16 + 87 * i + 35, 16 + 48), QColor(0, 110, 45)) << i;
         // Tab order: the backs, the lists, the limits, the checks, the buttons.
-        QWidget* expected[] = {d.cboDecks, d.cboSpeed, d.cboShufflePoint, d.cboTableSize, d.txtTableMin, d.txtTableMax,
+        QWidget* expected[] = {d.cboDecks, d.cboSpeed, d.cboShufflePoint, d.cboTableSize, d.cboAfterRound, d.txtTableMin, d.txtTableMax,
                                d.chkSound, d.chkToughHands, d.chkHandTotals, d.chkPlayCost, d.chkIndexPlays, d.cmdOK, d.cmdCancel};
         // Tab leaves the back options by their checked one.
         auto tabStop = [](QWidget* w) {
@@ -159,7 +174,7 @@ TEST(GameOptionsWindow, TableSizeResizesTheTableAtOnce)
 
     // The largest that fits: the window stays within the screen's free area.
     WhileOpen<frmGameOptions>([&] { t.Menu("mnuGameOptions")->trigger(); }, [&](frmGameOptions& d) {
-        EXPECT_EQ(d.cboTableSize->currentText(), "150 %");
+        EXPECT_EQ(d.cboTableSize->currentIndex(), 1);
         d.cboTableSize->setCurrentIndex(3);
         d.cmdOK->click();
     });

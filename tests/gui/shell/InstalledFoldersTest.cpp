@@ -61,7 +61,7 @@ TEST(InstalledFolders, ARoundPlayedByAnInstalledCopyWritesOnlyInTheUsersFolder)
     StackShoe(*g.OnTable.Deck, {"10", "Queen", "9", "8"});
     QTest::mouseClick(w.Felt(), Qt::LeftButton, {}, QPoint(400, 250));  // deals
     QTest::mouseClick(w.ActionLabel(2), Qt::LeftButton);  // Stand: the player wins
-    EXPECT_EQ(w.Label(TableLabel::Wins)->text(), "1 - 0 - 0");
+    EXPECT_EQ(w.Label(TableLabel::Wins)->text(), "W 1 \u00B7 L 0 \u00B7 P 0");
 
     EXPECT_EQ(g.Files.GamblerIni->GetSetting("Gambler", "Hands"), "1");
     EXPECT_EQ(g.Files.GamblerIni->Path(), (user / "Tester.GAM").string());

@@ -67,7 +67,8 @@ TEST(MainWindow, MenuTree)
         };
         walk(top->menu(), "  ");
     }
-    EXPECT_EQ(got, (QStringList{"&File", "  &New Game", "  &Bank && Players", "  E&xit", "&Options", "  &House Rules", "  &Game Options",
+    EXPECT_EQ(got, (QStringList{"&File", "  &New Game", "  &Bank && Players", "  E&xit", "&Bet", "  &Raise by the Chip in Hand\t+",
+                                "  &Lower by the Chip in Hand\t-", "  &Same Bet Again\tB", "&Options", "  &House Rules", "  &Game Options",
                                 "&Training", "  Select/Create &Basic Strategies", "  Strategy &Drills", "  &Card Counting",
                                 "    Counting &Systems", "    &Flash Cards", "  &Index Plays...", "  &Hint", "  &Simulation...", "  My &Progress...", "&Help",
                                 "  &Contents...", "  &About..."}));
@@ -136,7 +137,7 @@ TEST(MainWindow, PlaysAWholeRoundByClicks)
 
     QTest::mouseClick(t.w->ActionLabel(2), Qt::LeftButton);  // Stand
     EXPECT_EQ(t.label(TableLabel::CurrentStatus), "Player Wins");
-    EXPECT_EQ(t.label(TableLabel::Wins), "1 - 0 - 0");
+    EXPECT_EQ(t.label(TableLabel::Wins), "W 1 \u00B7 L 0 \u00B7 P 0");
     EXPECT_EQ(t.label(TableLabel::CurrentBet), "20");
     EXPECT_EQ(t.feltPixel(60, 230), cloth);  // the table was cleared
 
