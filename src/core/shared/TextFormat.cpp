@@ -61,10 +61,5 @@ std::string RoundedDecimalText(double value, int decimals)
 std::string FormatDecimal(double value, int decimals)
 {
     if (value == 0) return "0";
-    std::string s = RoundedDecimalText(value, decimals);
-    if (decimals <= 0) return s;
-    bool negative = s.front() == '-';
-    std::size_t whole = negative ? 1 : 0;
-    if (s.compare(whole, 2, "0.") == 0) s.erase(whole, 1);
-    return s;
+    return RoundedDecimalText(value, decimals);
 }

@@ -108,7 +108,7 @@ TEST(FlashCards, ShowCountMidShoeShowsAtOnceAndHides)
     EXPECT_TRUE(s->ShowingCount());
     EXPECT_EQ(s->ShowButtonCaption(), "&Hide Count");
     EXPECT_EQ(s->RunningCountLabel(), "3");
-    EXPECT_EQ(s->TrueCountLabel(), ".55");  // 286 cards: 5.5 decks
+    EXPECT_EQ(s->TrueCountLabel(), "0.55"); // 286 cards: 5.5 decks
     s->ShowCountClicked();
     EXPECT_FALSE(s->ShowingCount());
     EXPECT_EQ(s->ShowButtonCaption(), "&Show Count");
