@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -19,6 +23,15 @@ void PrepareReadyFileDialog(QFileDialog& dialog, const QString& startFolder, con
     dialog.setSidebarUrls(places);
     const QString start = QDir(startFolder).exists() ? startFolder : playerFolder;
     dialog.setDirectory(start);
+    // The ready files have long, telling names: the name column takes what
+    // they need and the dialog is wide enough to show it.
+    dialog.setViewMode(QFileDialog::Detail);
+    if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        view->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    QSize size(960, 540);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    dialog.resize(size);
 }
 
 namespace {

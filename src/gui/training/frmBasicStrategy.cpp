@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -160,7 +161,7 @@ frmBasicStrategy::frmBasicStrategy(GameState& game, QWidget* parent)
                       ReadyStrategiesFolder(QString::fromStdString(game_.Files.AppFolder)));
         d.setAcceptMode(QFileDialog::AcceptOpen);
         d.setFileMode(QFileDialog::ExistingFile);
-        PrepareReadyFileDialog(d, readyFolder(), readyFolder(), QString::fromStdString(game_.Files.AppFolder));
+        PrepareReadyFileDialog(d, StartFolder(false), readyFolder(), QString::fromStdString(game_.Files.AppFolder));
         d.setNameFilter(QString::fromLatin1(StrategyFileKeys::Pattern));
         return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().front() : QString();
     };
@@ -169,9 +170,7 @@ frmBasicStrategy::frmBasicStrategy(GameState& game, QWidget* parent)
                       ReadyStrategiesFolder(QString::fromStdString(game_.Files.AppFolder)));
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setFileMode(QFileDialog::AnyFile);
-        // Ready files may not be writable (installed); saving starts in the player's folder.
-        PrepareReadyFileDialog(d, QString::fromStdString(game_.Files.AppFolder), readyFolder(),
-                               QString::fromStdString(game_.Files.AppFolder));
+        PrepareReadyFileDialog(d, StartFolder(true), readyFolder(), QString::fromStdString(game_.Files.AppFolder));
         d.setNameFilter(QString::fromLatin1(StrategyFileKeys::Pattern));
         d.setDefaultSuffix(QString::fromLatin1(StrategyFileKeys::Extension));
         return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().front() : QString();
@@ -201,7 +200,7 @@ QWidget* frmBasicStrategy::BuildPanel()
     constexpr int gridX = 40, gridY = 44;
     title_ = whiteLabel(panel, QString(), QRect(8, 4, 230, 20), 14, true);
     title_->setObjectName(QStringLiteral("lblTitle"));
-    whiteLabel(panel, QStringLiteral("Dealers Up Card"), QRect(gridX, 24, columnX(10) + kCell, 18), 12, true, Qt::AlignCenter);
+    whiteLabel(panel, QStringLiteral("Dealer's Up Card"), QRect(gridX, 24, columnX(10) + kCell, 18), 12, true, Qt::AlignCenter);
 
     grid_ = new StrategyGridWidget(editor_, panel);
     grid_->setObjectName(QStringLiteral("picGrid"));
@@ -273,10 +272,28 @@ void frmBasicStrategy::Report(const std::optional<std::string>& problem)
     if (problem) game_.ports.Dialog->Inform(*problem, "Attention");
 }
 
+QString frmBasicStrategy::StartFolder(bool save) const
+{
+    const QString last = QString::fromStdString(game_.Files.LastStrategyFolder);
+    if (!last.isEmpty() && QDir(last).exists()) return last;
+    // Ready files may not be writable (installed): a first save goes to the player's folder.
+    if (save) return QString::fromStdString(game_.Files.AppFolder);
+    const QString r = QDir(QString::fromStdString(game_.Files.ReadyFolder)).filePath(QString::fromLatin1(StrategyFileKeys::ReadyFolder));
+    return !game_.Files.ReadyFolder.empty() && QDir(r).exists() ? r : ReadyStrategiesFolder(QString::fromStdString(game_.Files.AppFolder));
+}
+
+void frmBasicStrategy::RememberFolder(const QString& path, const std::optional<std::string>& problem)
+{
+    if (path.isEmpty() || problem) return;
+    game_.Files.LastStrategyFolder = QFileInfo(path).absolutePath().toStdString();
+}
+
 void frmBasicStrategy::Load()
 {
     const QString path = AskOpenPath ? AskOpenPath() : QString();
-    Report(editor_.Load(path.toStdString()));
+    const std::optional<std::string> problem = editor_.Load(path.toStdString());
+    RememberFolder(path, problem);
+    Report(problem);
     ShowView(editor_.View());
     ShowName();
 }
@@ -303,6 +320,8 @@ void frmBasicStrategy::ShowBusy(bool busy)
 void frmBasicStrategy::Save()
 {
     const QString path = AskSavePath ? AskSavePath() : QString();
-    Report(editor_.Save(path.toStdString()));
+    const std::optional<std::string> problem = editor_.Save(path.toStdString());
+    RememberFolder(path, problem);
+    Report(problem);
     ShowName();
 }
