@@ -1,11 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <random>
+
+#include "core/history/LazyHistory.h"
 #include "core/table/cTable.h"
 
-// Whole rounds with do-nothing ports: place the bet, deal, hit to 17, settle.
-static void BM_RoundsBasicPlay(benchmark::State& state)
+namespace {
+
+// Whole rounds: place the bet, deal, hit to 17, settle.
+void PlayRounds(benchmark::State& state, GameState& g)
 {
-    GameState g;
     g.Options.NumDecks = 6;
     g.Options.TableMax = 1000000;
     cTable table(g, 1);
@@ -27,4 +32,33 @@ static void BM_RoundsBasicPlay(benchmark::State& state)
     }
     state.counters["rounds/s"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
 }
+
+} // namespace
+
+// With do-nothing ports, the history's too.
+static void BM_RoundsBasicPlay(benchmark::State& state)
+{
+    GameState g;
+    PlayRounds(state, g);
+}
 BENCHMARK(BM_RoundsBasicPlay);
+
+// The same rounds, each written to the player's history store (write-ahead log)
+// as the program does: the cost of a round at the table with its record.
+static void BM_RoundsRecordedToHistory(benchmark::State& state)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tavbench-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    {
+        std::string problem;
+        LazyHistory history(dir.string(), [&](const std::string& why) { problem = why; });
+        GameState g;
+        g.ports.History = &history;
+        PlayRounds(state, g);
+        g.ReleasePort(&Ports::History, &history);
+        if (!problem.empty()) state.SkipWithError(problem.c_str());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_RoundsRecordedToHistory)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -50,6 +50,7 @@ FakeTable::FakeTable()
     game.ports.Agent = &agent;
     game.ports.Dialog = &dialogs;
     game.ports.View = &view;
+    game.ports.History = &history;
     game.ApplyDealSpeed();
 }
 

@@ -155,6 +155,20 @@ private:
     std::size_t i_ = 0;
 };
 
+// Keeps every history record with the player it went to.
+class RecordingHistory final : public HistoryPort {
+public:
+    void SetPlayer(const HistoryPlayer& p) override { player = p; }
+    void RoundSettled(const RoundRecord& r) override { rounds.push_back({player, r}); }
+    void DrillAnswered(const DrillRecord& r) override { drills.push_back({player, r}); }
+    void CountChecked(const CountCheckRecord& r) override { checks.push_back({player, r}); }
+    template <class R> struct Kept { HistoryPlayer player; R record; };
+    HistoryPlayer player;
+    std::vector<Kept<RoundRecord>> rounds;
+    std::vector<Kept<DrillRecord>> drills;
+    std::vector<Kept<CountCheckRecord>> checks;
+};
+
 // A game state wired to recording fakes.
 struct FakeTable {
     FakeTable();
@@ -165,6 +179,7 @@ struct FakeTable {
     FakeAssistant agent{log};
     ScriptedDialogs dialogs{log};
     RecordingTableView view{log};
+    RecordingHistory history;
     GameState game;
 };
 

@@ -15,6 +15,7 @@
 #include "core/settings/AtomicFile.h"
 #include "core/settings/Settings.h"
 #include "core/table/GameState.h"
+#include "core/training/DrillSession.h"
 
 namespace MyProgress {
 
@@ -225,6 +226,23 @@ std::string Clear(const std::string& folder, const HistoryPlayer& player)
         return why.empty() ? "The history of " + PlayerName(player) + " could not be cleared." : why;
     }
     return {};
+}
+
+std::string DeleteHistoryQuestionFor(const std::string& gambler)
+{
+    std::string text = DeleteHistoryQuestion;
+    text.replace(text.find("%s"), 2, gambler);
+    return text;
+}
+
+void WeighWeakSpots(const std::string& folder, const HistoryPlayer& player, DrillWeakSpots& spots)
+{
+    // Nothing kept yet: no store is made just to read it.
+    std::error_code ec;
+    if (!player.Records() || folder.empty() || !std::filesystem::exists(HistoryStore::PathIn(folder), ec)) return;
+    OpenStore s(folder);
+    for (const HistorySeries::WeakSpot& w : HistorySeries::WeakSpots(s.store, player))
+        spots.FromHistory(w.HandClass, w.Misses(), w.DrillRight);
 }
 
 }  // namespace MyProgress

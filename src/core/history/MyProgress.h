@@ -7,6 +7,7 @@
 #include "core/table/HistoryPort.h"
 
 struct GameState;
+class DrillWeakSpots;
 
 // The "My Progress" window's model: whose history it shows, the series it
 // draws (worked out by HistorySeries, read from a store opened for the
@@ -87,5 +88,14 @@ std::string Export(const std::string& folder, const HistoryPlayer& player, const
 
 // Deletes everything kept for the player. Empty on success, else why.
 std::string Clear(const std::string& folder, const HistoryPlayer& player);
+
+// Asked after a gambler's deletion was confirmed: yes clears his history too.
+inline constexpr const char* DeleteHistoryQuestion =
+    "Delete the history of %s too?\nEvery round, drill answer and count check kept for this gambler is deleted.";
+std::string DeleteHistoryQuestionFor(const std::string& gambler);
+
+// The weak-spots drill's weights from the player's history (the table's
+// mistakes and the drills' answers); nothing when the store can't be read.
+void WeighWeakSpots(const std::string& folder, const HistoryPlayer& player, DrillWeakSpots& spots);
 
 }  // namespace MyProgress

@@ -15,6 +15,7 @@ GameState::GameState()
     ports.View = &nullView_;
     ports.Random = &clockRandom_;
     ports.BetDrawer = &nullBetDrawer_;
+    ports.History = &nullHistory_;
     nullPorts_ = ports;
     FormatCurrency = [](Currency c) { return DefaultCurrencyText(c); };
 }

@@ -22,6 +22,7 @@
 #include "core/settings/GameOptions.h"
 #include "core/settings/HouseRuleSettings.h"
 #include "core/settings/WriteFailureSink.h"
+#include "core/table/HistoryPort.h"
 #include "core/table/NullPorts.h"
 #include "core/table/TableMoney.h"
 
@@ -45,6 +46,7 @@ struct Ports {
     TableView* View = nullptr;
     RandomSource* Random = nullptr;
     BetChipsDrawer* BetDrawer = nullptr;
+    HistoryPort* History = nullptr;
 };
 
 // The objects on the table.
@@ -75,6 +77,8 @@ struct RoundState {
     // The rules the round in play was dealt under; the peek and the hole card
     // hold from them until the next deal.
     HouseRules DealtRules;
+    // The plays the check judged wrong in the round in play, for the history.
+    std::vector<HistoryMistake> Mistakes;
 };
 
 // Hands of this game, shown together in lblWins.
@@ -196,6 +200,7 @@ private:
     NullDialogs nullDialogs_;
     NullTableView nullView_;
     ClockRandom clockRandom_;
+    NullHistory nullHistory_;
     struct NullBetDrawer final : BetChipsDrawer { void DrawBettedChips(bool) override {} } nullBetDrawer_;
     Ports nullPorts_;
 };

@@ -110,6 +110,7 @@ void cTable::LoseHand(int hand, bool showStatus)
 
 void cTable::KeepFeltFromHands()
 {
+    RecordRound();
     // What the round leaves on the felt is exactly what the hands still hold.
     g_.Money.FeltFromHands(*g_.OnTable.PlayerHands);
     if (g_.Money.FeltBet() > Currency()) {

@@ -121,7 +121,8 @@ private:
     void TurnHoleCard();
     void RedrawUpCard();
     void CountHoleCard();
-    void Hit();
+    // chosen: the player's hit, not the card a split deals.
+    void Hit(bool chosen = false);
     void AfterLastHandSettled();
     void SettleBustedHands();
     void DrawArrowOverCurrent();
@@ -131,6 +132,11 @@ private:
     bool BetsByHand() const;
     void AppendHandColumns();
     void ShowBetAtBox();
+    // The history of the round in play: begun before the deal, told each
+    // action, written once when the round ends.
+    void BeginRecord();
+    void Acted(char action, Currency staked = Currency());
+    void RecordRound();
 
     GameState& g_;
     SurfaceId felt_;
@@ -140,4 +146,12 @@ private:
     bool holeWasDown_ = false;
     std::vector<ChipImage> scratch_;
     bool betImagesByHand_ = false;
+    struct RoundLog {
+        bool open = false;
+        Currency before;                    // balance and felt before the deal
+        Currency bet;
+        std::optional<int> running, trueTenths;
+        std::vector<Currency> staked;       // by hand
+        std::vector<std::string> actions;   // by hand
+    } log_;
 };

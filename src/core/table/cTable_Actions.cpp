@@ -49,11 +49,11 @@ void cTable::DealToPlayer()
         }
         if (g_.Training.TrainingMode && !CheckPlay(PlayerAction::Hit))
             return;
-        Hit();
+        Hit(true);
     });
 }
 
-void cTable::Hit()
+void cTable::Hit(bool chosen)
 {
     if (IsSettled(g_.Round.CurrentHand))
         return;  // a settled hand takes no more cards
@@ -66,6 +66,7 @@ void cTable::Hit()
         RefreshWins();
         return;
     }
+    if (chosen) Acted('H');
     const CardPtr& last = h.Item(h.Count());
     h.Add(g_.OnTable.Deck->Deal(last->CurX() + FeltLayout::PlayerNextDX, last->CurY() + FeltLayout::PlayerNextDY, Face::Up));
 
@@ -145,6 +146,7 @@ void cTable::Stand()
         return;
     if (g_.Training.TrainingMode && !CheckPlay(PlayerAction::Stand))
         return;
+    Acted('S');
     if (g_.OnTable.PlayerHands->Count() > 1 && g_.Round.CurrentHand < g_.OnTable.PlayerHands->Count()) {
         ++g_.Round.CurrentHand;
         ShowArrow();
@@ -166,7 +168,9 @@ void cTable::DoubleDown()
         if (!g_.OnTable.BetChips)
             return;
 
-        g_.Money.ToHand(H, DoubleStake(H.Bet(), g_.Money.TableBalance()));
+        const Currency doubled = DoubleStake(H.Bet(), g_.Money.TableBalance());
+        g_.Money.ToHand(H, doubled);
+        Acted('D', doubled);
         DrawBettedChips();
         UpdateStatistics(g_, StatisticsOutcome::MoneyMoved, false);
         ShowBalance();
@@ -202,6 +206,7 @@ void cTable::Split()
         ++NextHandSlot;
         HandPtr N = g_.OnTable.PlayerHands->Add();
         g_.Money.ToHand(*N, H.Bet());
+        Acted('P', N->Bet());
         UpdateStatistics(g_, StatisticsOutcome::MoneyMoved, false);
         ShowBalance();
         g_.PlaySound(Sound::Chips);
@@ -242,9 +247,11 @@ void cTable::Surrender()
         SetStatus("Surrendered");
         // The half stays on the felt as the next placed bet; it is returned
         // once, with the chips, when the player takes the bet back.
+        Acted('R');
         MarkSettled(1, Outcome::DealerWins, true);
         ++g_.Counters.Losses;
         UpdateStatistics(g_, StatisticsOutcome::Surrender);
+        RecordRound();
         ShowBalance();
         g_.Round.HandInPlay = false;
         g_.Round.BetPlaced = true;

@@ -198,6 +198,7 @@ void cTable::NewHand()
         g_.Round.CurrentHand = 1;
         g_.Round.ShuffleDue = g_.Round.ShuffleAt == -1 || g_.OnTable.Deck->CardsRemaining() <= g_.Round.ShuffleAt;
 
+        BeginRecord();
         g_.OnTable.PlayerHands->Clear();
         g_.OnTable.PlayerHands->Add(g_.OnTable.PlayerHand);
         cHand& p = *g_.OnTable.PlayerHand;

@@ -8,6 +8,7 @@
 #include "core/table/TableRules.h"
 #include "core/training/PlayCost.h"
 #include "core/training/StrategyCodes.h"
+#include "core/training/TrainingHistory.h"
 
 namespace {
 
@@ -218,6 +219,7 @@ bool CheckPlay(GameState& game, PlayerAction action, const char* where)
                 text += j.Cost;
             }
             GiveAdvice(game, text);
+            NoteMistake(game, j.Class, action, j.Resolved);
         }
     } catch (const std::exception& e) {
         game.Round.HouseRuleRefused = false;

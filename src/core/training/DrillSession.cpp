@@ -105,10 +105,17 @@ void DrillWeakSpots::Answered(const DrillHand& hand)
     if (it->second <= 0) weights_.erase(it);
 }
 
+void DrillWeakSpots::FromHistory(const std::string& classKey, std::int64_t misses, std::int64_t right)
+{
+    const std::int64_t w = std::clamp<std::int64_t>(misses * MissWeight - right, 0, MaxWeight);
+    if (w > 0) history_[classKey] = static_cast<int>(w); else history_.erase(classKey);
+}
+
 int DrillWeakSpots::Weight(const std::string& classKey) const
 {
     const auto it = weights_.find(classKey);
-    return it == weights_.end() ? 0 : it->second;
+    const auto past = history_.find(classKey);
+    return std::max(it == weights_.end() ? 0 : it->second, past == history_.end() ? 0 : past->second);
 }
 
 DrillSession::DrillSession(DrillStyle style, RandomSource& rng, DrillWeakSpots* weakSpots)

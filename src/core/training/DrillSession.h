@@ -58,10 +58,15 @@ public:
 
     void Missed(const DrillHand& hand);
     void Answered(const DrillHand& hand);
+    // What the player's history says of a class: misses at the table and in
+    // the drills, and right drill answers, weighed as the section weighs them.
+    // Never saved; a class weighs the more of the two.
+    void FromHistory(const std::string& classKey, std::int64_t misses, std::int64_t right);
     int Weight(const std::string& classKey) const;
 
 private:
     std::map<std::string, int> weights_;
+    std::map<std::string, int> history_;
     std::map<std::string, int> changed_;
 };
 

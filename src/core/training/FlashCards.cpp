@@ -11,6 +11,7 @@
 #include "core/settings/ProfileText.h"
 #include "core/shared/TextFormat.h"
 #include "core/table/GameState.h"
+#include "core/table/TableHistory.h"
 #include "core/cards/DecksRemaining.h"
 #include "core/cards/cDeck.h"
 
@@ -335,6 +336,19 @@ FlashCheckResult FlashCardSession::Answer(const std::string& running, const std:
         if (!s.BestMillisecondsPerCard || perCard < *s.BestMillisecondsPerCard) s.BestMillisecondsPerCard = perCard;
     }
     saveScore();
+    if (HistoryPort* history = HistoryFor(table_)) {
+        CountCheckRecord c;
+        c.Cards = inRun_;
+        c.Answer = static_cast<int>(*rc);
+        c.Expected = actualRc;
+        if (askTrue_) {
+            c.TrueAnswerTenths = static_cast<int>(*tc);
+            c.TrueExpectedTenths = static_cast<int>(actualTc);
+        }
+        c.Right = r.Right;
+        c.Milliseconds = elapsed;
+        history->CountChecked(c);
+    }
 
     r.Message = std::string(r.Right ? "Right!" : "Wrong.") + " The running count is " + std::to_string(actualRc) +
                 (askTrue_ ? ", the true count " + TrueCountWorking(actualRc, DecksLeft()) : std::string()) + " after " +

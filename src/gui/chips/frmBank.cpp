@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "core/history/MyProgress.h"
 #include "core/settings/Settings.h"
 #include "core/table/SettingsLoad.h"
 #include "core/table/GameState.h"
@@ -127,7 +128,13 @@ void frmBank::DeleteGambler()
         return;
     }
     if (!game_.ports.Dialog->AskYesNo(BankText::DeleteQuestion, "Attention")) return;
+    const std::string name = lstNames->item(selected)->text().toStdString();
+    const bool history = game_.ports.Dialog->AskYesNo(MyProgress::DeleteHistoryQuestionFor(name), "Attention");
     bank_->Delete(selected);
+    if (history) {
+        const std::string problem = MyProgress::Clear(game_.Files.AppFolder, HistoryPlayer::Gambler(name));
+        if (!problem.empty()) game_.ports.Dialog->Inform(problem, "Attention");
+    }
     delete lstNames->takeItem(selected);
     lstNames->clearSelection();
     ShowFigures();

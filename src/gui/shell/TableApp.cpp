@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "gui/common/BrandArt.h"
 #include "gui/cards/CardSurface.h"
@@ -10,6 +11,7 @@
 #include "gui/shell/HelpWindow.h"
 #include "gui/shell/frmAbout.h"
 #include "gui/shell/frmMain.h"
+#include "core/history/LazyHistory.h"
 #include "core/shell/theGameStartup.h"
 #include "core/table/SettingsLoad.h"
 
@@ -25,6 +27,11 @@ TableApp::TableApp(const QString& appFolder, const QString& readyFolder)
     game_.Files.AppFolder = (appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder).toStdString();
     game_.Files.ReadyFolder = readyFolder.isEmpty() ? game_.Files.AppFolder : readyFolder.toStdString();
     game_.Files.WriteFailures = &writeFailures_;
+    // A store that can't be used is told once, after the procedure that met it.
+    history_ = std::make_unique<LazyHistory>(game_.Files.AppFolder, [this](const std::string& problem) {
+        QTimer::singleShot(0, window_.get(), [this, problem] { dialogs_.Inform(problem, "Attention"); });
+    });
+    game_.ports.History = history_.get();
 
     window_ = std::make_unique<frmMain>(game_, cards_);
     window_->setWindowIcon(BrandArt::ProgramIcon());
@@ -45,6 +52,7 @@ TableApp::~TableApp()
     // The window goes first: it still points at the ports below.
     help_.reset();
     window_.reset();
+    game_.ReleasePort(&Ports::History, history_.get());
 }
 
 bool TableApp::Start(QWidget* splash)

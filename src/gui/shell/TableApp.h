@@ -12,6 +12,7 @@
 #include "core/table/GameState.h"
 
 class frmMain;
+class LazyHistory;
 class HelpWindow;
 class QWidget;
 
@@ -49,6 +50,8 @@ private:
     QtAssistant assistant_;
     QtDialogs dialogs_;
     WriteFailureReporter writeFailures_{dialogs_};
+    // Opened at the first record, not at start-up.
+    std::unique_ptr<LazyHistory> history_;
     std::unique_ptr<frmMain> window_;
     std::unique_ptr<HelpWindow> help_;
     bool ended_ = false;

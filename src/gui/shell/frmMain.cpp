@@ -33,6 +33,7 @@
 #include "core/rules/HandTotals.h"
 #include "core/settings/GameOptions.h"
 #include "core/table/FeltLayout.h"
+#include "core/table/TableHistory.h"
 #include "core/training/CheckPlay.h"
 #include "gui/training/frmCountingSystems.h"
 #include "gui/training/frmFlashCards.h"
@@ -744,6 +745,8 @@ void frmMain::OpenDrills()
         gamblerSpots.Load(*game_.Files.GamblerIni);
         spots = &gamblerSpots;
     }
+    // The weak spots are the history's too: the table's mistakes and earlier drills.
+    MyProgress::WeighWeakSpots(game_.Files.AppFolder, HistoryPlayerNow(game_), *spots);
     PlaceAssistantForDrills(*game_.ports.Agent, WindowLeft(), WindowTop(), WindowHeight());
     frmDrills drills(cards_, game_.Training.BasicStrategy,
                      [this](const std::array<cCard, 3>& cards, PlayerAction action) {
@@ -752,6 +755,9 @@ void frmMain::OpenDrills()
                          return v;
                      },
                      *game_.ports.Random, spots, this);
+    drills.Answered = [this](const DrillRecord& answer) {
+        if (HistoryPort* history = HistoryFor(game_)) history->DrillAnswered(answer);
+    };
     drills.exec();
     if (spots == &gamblerSpots && game_.Files.GamblerIni) gamblerSpots.Save(*game_.Files.GamblerIni);
 }

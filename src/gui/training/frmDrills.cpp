@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "core/shell/theGame.h"
+#include "core/training/TrainingHistory.h"
 #include "gui/cards/CardSurface.h"
 #include "gui/cards/QtCardLibrary.h"
 
@@ -260,6 +261,7 @@ void frmDrills::Deal()
         return;
     }
     deal_->setEnabled(false);
+    handShown_.start();
     PaintFelt();
     ShowCounters();
     repaint();
@@ -276,7 +278,11 @@ void frmDrills::Answer(char letter)
     checking_ = true;
     Verdict v = check_ ? check_(session_->Cards(), *action) : Verdict{};
     checking_ = false;
-    session_->Answer(*action, v.Right, v.Expected);
+    const DrillHand hand = session_->Hand();
+    const DrillStyle style = session_->Style();
+    const bool next = session_->Answer(*action, v.Right, v.Expected);
+    if (Answered) Answered(DrillRecordOf(style, hand, *action, v.Expected, v.Right, handShown_.isValid() ? handShown_.elapsed() : 0));
+    if (next) handShown_.start();
     PaintFelt();
     ShowCounters();
     // Painted now, not when the window system next stirs: after the

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QElapsedTimer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "core/cards/CardLibrary.h"
+#include "core/table/HistoryPort.h"
 #include "core/training/DrillSession.h"
 
 class CardSurfaceWidget;
@@ -49,6 +51,8 @@ public:
     std::function<int(const QString& summary, bool anyMissed)> AskAtEnd;
     // Asked before a change of style throws away the drill so far; true goes on.
     std::function<bool(const QString& question)> ConfirmNewDrill;
+    // Told each answer, for the player's history.
+    std::function<void(const DrillRecord&)> Answered;
 
     void Answer(char action);
     void Deal();
@@ -76,4 +80,5 @@ private:
     QLabel* styleNote_ = nullptr;
     QLabel* cells_[5][5] = {};
     bool checking_ = false;
+    QElapsedTimer handShown_;
 };

@@ -353,3 +353,44 @@ TEST(FlashCheck, TheScoreOfAGamblerLivesInTheGamblerFile)
     t.game.Files.GamblerIni->SaveSetting("Flash Cards", "Runs", "lots");
     EXPECT_EQ(ReadFlashScore(*t.game.Files.GamblerIni).Runs, 0);
 }
+
+TEST(FlashCheck, EachAnsweredCheckIsKeptForThePlayer)
+{
+    FlashTable t(0, 6);
+    auto s = t.Open();
+    std::vector<std::string> run = {"2", "2", "2"};
+    run.insert(run.end(), 23, "7");
+    StackShoe(s->Shoe(), run);
+    s->SetFlipCount(4);
+    s->StartCheck(26, true);
+    for (int i = 0; i < 7; ++i) s->Flip();
+    t.now += 5200;
+    EXPECT_FALSE(s->Answer("three", "0.5").Accepted);  // not a count: nothing kept
+    EXPECT_TRUE(t.history.checks.empty());
+    EXPECT_FALSE(s->Answer("3", ".6").Right);
+    ASSERT_EQ(t.history.checks.size(), 1u);
+    const auto& [who, c] = t.history.checks[0];
+    EXPECT_EQ(who, HistoryPlayer::House());
+    EXPECT_EQ(c.Cards, 26);
+    EXPECT_EQ(c.Answer, 3);
+    EXPECT_EQ(c.Expected, 3);
+    EXPECT_EQ(c.TrueAnswerTenths, 6);
+    EXPECT_EQ(c.TrueExpectedTenths, 5);
+    EXPECT_FALSE(c.Right);
+    EXPECT_EQ(c.Milliseconds, 5200);
+
+    // A refused gambler file keeps nothing, in the history either.
+    t.game.Files.GamblerIni.emplace(t.folder.File("Ann.GAM"));
+    t.game.Files.GamblerRefused = true;
+    s->StartCheck(1, false);
+    s->Flip();
+    EXPECT_TRUE(s->Answer("-1").Accepted);
+    EXPECT_EQ(t.history.checks.size(), 1u);
+    t.game.Files.GamblerRefused = false;
+    s->StartCheck(1, false);
+    s->Flip();
+    s->Answer("0");
+    ASSERT_EQ(t.history.checks.size(), 2u);
+    EXPECT_EQ(t.history.checks[1].player, HistoryPlayer::Gambler("Ann"));
+    EXPECT_FALSE(t.history.checks[1].record.TrueAnswerTenths);
+}

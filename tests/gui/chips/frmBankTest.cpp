@@ -9,6 +9,8 @@
 #include <QTest>
 #include <filesystem>
 
+#include "core/history/HistoryStore.h"
+#include "core/history/MyProgress.h"
 #include "core/settings/CIniManager.h"
 #include "gui/chips/frmBank.h"
 #include "gui/chips/frmGambler.h"
@@ -159,6 +161,40 @@ TEST(BankWindow, StakesAndDeleteThroughTheButtons)
     EXPECT_TRUE(t.fakes.log.Contains("ask Attention: Are you sure you want to delete this Gambler?\nAll statistics will be lost."));
     EXPECT_FALSE(std::filesystem::exists(t.dir.File("Ann.GAM")));
     EXPECT_EQ(CIniManager(t.dir.File("TVL.DAT")).GetSetting("CurrentGambler", "CurrentGambler", "None"), "None");
+}
+
+// Deleting a gambler asks next whether his history goes too; yes clears it,
+// no keeps it, and nobody else's history is touched either way.
+TEST(BankWindow, DeletingAGamblerAsksWhetherHisHistoryGoesToo)
+{
+    for (const bool alsoHistory : {true, false}) {
+        DialogWindow t;
+        t.dir.Write("TVL.DAT", "[Gamblers]\nAnn=Ann\n");
+        t.dir.Write("Ann.GAM", "[Gambler]\nName=Ann\nCurrentBalance=100\nCurrentStake=10\n");
+        {
+            HistoryStore store(t.dir.Str());
+            RoundRecord r;
+            r.Bet = r.Balance = Currency::FromUnits(10);
+            r.Hands = {{{10, 7}, "S", HandResult::Win, Currency::FromUnits(10)}};
+            for (const HistoryPlayer& p : {HistoryPlayer::Gambler("Ann"), HistoryPlayer::House()}) {
+                store.SetPlayer(p);
+                store.RoundSettled(r);
+            }
+        }
+        WhileOpen<frmBank>([&] { t.Menu("mnuBank")->trigger(); }, [&](frmBank& bank) {
+            ClickName(bank.lstNames, 0);
+            t.fakes.dialogs.answers = {true, alsoHistory};
+            bank.cmdDelete->click();
+            EXPECT_EQ(bank.lstNames->count(), 0);
+            bank.cmdClose->click();
+        });
+        EXPECT_TRUE(t.fakes.log.Contains("ask Attention: " + MyProgress::DeleteHistoryQuestionFor("Ann"))) << alsoHistory;
+        EXPECT_FALSE(std::filesystem::exists(t.dir.File("Ann.GAM")));
+        HistoryStore store(t.dir.Str());
+        const std::vector<HistoryPlayer> kept = alsoHistory ? std::vector<HistoryPlayer>{HistoryPlayer::House()}
+                                                            : std::vector<HistoryPlayer>{HistoryPlayer::House(), HistoryPlayer::Gambler("Ann")};
+        EXPECT_EQ(store.Players(), kept) << alsoHistory;
+    }
 }
 
 TEST(BankWindow, StakesOfAnUnreadableFileAreRefusedWithoutTheGamblerDialog)

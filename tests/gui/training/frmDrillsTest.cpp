@@ -266,6 +266,19 @@ TEST(DrillsFromTheMenu, CheckAgainstTheStrategyInUse)
     });
     w.MenuItem("mnuDrills")->trigger();
     EXPECT_TRUE(opened);
+    // Both answers kept for house money: the wrong one with the play called for.
+    ASSERT_EQ(fakes.history.drills.size(), 2u);
+    for (const auto& kept : fakes.history.drills) {
+        EXPECT_EQ(kept.player, HistoryPlayer::House());
+        EXPECT_EQ(kept.record.Mode, "Ordered");
+        EXPECT_EQ(kept.record.HandClass, "S13v1");
+        EXPECT_EQ(kept.record.RightPlay, "H");
+        EXPECT_GE(kept.record.Milliseconds, 0);
+    }
+    EXPECT_EQ(fakes.history.drills[0].record.Answer, 'S');
+    EXPECT_FALSE(fakes.history.drills[0].record.Right);
+    EXPECT_EQ(fakes.history.drills[1].record.Answer, 'H');
+    EXPECT_TRUE(fakes.history.drills[1].record.Right);
     ASSERT_EQ(fakes.agent.spoken.size(), 1u);
     EXPECT_EQ(fakes.agent.spoken[0], "You must Hit on a soft 13 with an Ace showing.\r\n");
     // The assistant stood left of the main window, centred on it.
