@@ -69,6 +69,24 @@ bool ShotMidDrill(const QDir& dir)
     return Save(w.grab().toImage(), dir, "drills.png");
 }
 
+// Right after a wrong answer and its advice, in "My weak spots" with its note:
+// the matrix holds the miss and the accuracy its first figure.
+bool ShotAfterAdvice(const QDir& dir)
+{
+    DrillTable t;
+    frmDrills w(t.cards, t.g.Training.BasicStrategy, t.Check(), t.rng, nullptr);
+    w.StyleButton(DrillStyle::WeakSpots)->click();
+    w.show();
+    w.Deal();
+    const char answers[] = {'S', 'H', 'D', 'S', 'P', 'H'};
+    for (char a : answers) {
+        if (w.Session().DrillErrors() > 0 && w.Session().HandsPlayed() > 2) break;
+        w.Answer(a);
+    }
+    RunFor(50);
+    return Save(w.grab().toImage(), dir, "drills-after-advice.png");
+}
+
 bool ShotSummary(const QDir& dir)
 {
     DrillTable t;
@@ -99,5 +117,6 @@ std::vector<TableShot> DrillShots()
     return {
         {"drills", "the strategy drills mid-drill with the ready six-deck strategy", ShotMidDrill},
         {"drills-summary", "the summary at the end of the drill list", ShotSummary},
+        {"drills-after-advice", "the drills right after a wrong answer's advice, in My weak spots with its note", ShotAfterAdvice},
     };
 }

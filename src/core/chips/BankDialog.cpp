@@ -65,8 +65,8 @@ void BankDialog::New(const GamblerEntry& entry)
     Bind(entry.Name);
     if (!file_) return;  // the gambler dialog's checks let no such name through
     CreateGambler(settings_, *file_, entry);
-    figures_.CurrentBalance = entry.Balance.ToString();
-    figures_.CurrentStake = entry.Stake.ToString();
+    // The new gambler is shown whole, as his file now holds him.
+    ShowFigures();
 }
 
 std::string BankDialog::DeleteRefusal(int selected) const
@@ -152,5 +152,6 @@ bool BankDialog::SaveStakes(const GamblerEntry& entry)
         return false;
     }
     seat_.StakesChanged(bound_, entry.Stake, entry.Balance);
+    ShowFigures();
     return true;
 }

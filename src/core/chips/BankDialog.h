@@ -32,7 +32,7 @@ namespace BankText {
 inline constexpr const char* Caption = "Bank/Gambler Statistics";
 inline constexpr const char* Heading = "Add, Remove Players...Change Stakes and View Statistics Below...";
 inline constexpr const char* Gamblers = "Gamblers:";
-inline constexpr const char* Statistics = "Gamber's Statistics:";
+inline constexpr const char* Statistics = "Gambler's Statistics:";
 inline constexpr const char* Stats = "Stats:";
 inline constexpr const char* Bank = "Bank:";
 inline constexpr const char* StatsCaptions[] = {"Name:", "Hands Played:", "Wins:", "Losses:", "Pushes:", "Surrenders:", "Black Jacks:"};
@@ -43,7 +43,7 @@ inline constexpr const char* SelectToDelete = "Please select a Gambler to delete
 
 namespace GamblerText {
 inline constexpr const char* Caption = "Gambler";
-inline constexpr const char* Heading = "Enter Gamble's Details Below...";
+inline constexpr const char* Heading = "Enter Gambler's Details Below...";
 inline constexpr const char* Name = "Name:";
 inline constexpr const char* Stake = "Current Stake:";
 inline constexpr const char* Balance = "Bank Balance:";

@@ -403,12 +403,11 @@ GamblerFigures ReadGamblerFigures(const CIniManager& gamblerFile, const std::fun
 std::string FormatRatio(double ratio)
 {
     std::string s = RoundedDecimalText(ratio * 100.0, 2);
-    bool negative = !s.empty() && s.front() == '-';
-    if (negative) s.erase(0, 1);
-    auto point = s.find('.');
-    std::string whole = s.substr(0, point);
-    std::string frac = s.substr(point + 1);
-    while (!frac.empty() && frac.back() == '0') frac.pop_back();
-    whole.erase(0, whole.find_first_not_of('0'));
-    return (negative ? "-" : "") + whole + "." + frac + "%";
+    // Trailing zeros, and a point left with nothing after it, go.
+    const auto point = s.find('.');
+    if (point != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    return s + " %";
 }

@@ -151,12 +151,12 @@ struct GamblerFigures {
 // The empty panel: no name, every figure "0".
 GamblerFigures ClearedGamblerFigures();
 
-// The panel for a gambler file: counts as "3 (75.%)", the hands as a number,
+// The panel for a gambler file: counts as "3 (75 %)", the hands as a number,
 // the amounts through currencyText (plain decimal when none is given; the
 // window passes the regional currency format), empty when missing.
 GamblerFigures ReadGamblerFigures(const CIniManager& gamblerFile,
                                   const std::function<std::string(Currency)>& currencyText = {});
 
-// A ratio as a percentage with at most two decimals, no zeros around them and
-// the point always shown: 0.4567 -> "45.67%", 0.005 -> ".5%", 0.5 -> "50.%", 0 -> ".%".
+// A ratio as a percentage with at most two decimals, no trailing zeros and a
+// 0 before the point: 0.4567 -> "45.67 %", 0.005 -> "0.5 %", 0.5 -> "50 %", 0 -> "0 %".
 std::string FormatRatio(double ratio);

@@ -62,7 +62,7 @@ inline constexpr std::array<HouseRuleKey, 17> HouseRuleKeys = {{
 namespace HouseRulesText {
 inline constexpr const char* Caption = "House Rules";
 inline constexpr const char* Heading =
-    "Vaiations in House Rules greatly affect your play strategy.  Please set the House Rules  below...";
+    "Variations in House Rules greatly affect your play strategy.  Please set the House Rules  below...";
 // Shown under the buttons while a hand is in play.
 inline constexpr const char* NextDealNote =
     "A hand is in play: the hole card and the dealer's peek change from the next deal.";

@@ -12,8 +12,9 @@ bool FileExists(const std::string& path);
 // count), after trailing spaces and one trailing NUL are removed.
 std::string FileNameFromPath(const std::string& path);
 
-// 0 gives "0"; otherwise rounded to the decimals, a 0 before the point, no
-// point without decimals: (0.5, 2) -> "0.50", (-0.25, 2) -> "-0.25", (3, 0) -> "3".
+// A figure as a player reads it. 0 gives "0"; otherwise rounded to the
+// decimals with a 0 before the point, no point without decimals:
+// (0.5, 2) -> "0.50", (-0.25, 2) -> "-0.25", (3, 0) -> "3".
 std::string FormatDecimal(double value, int decimals);
 
 // Plain fixed-point text with exactly the given decimals, halves rounded away

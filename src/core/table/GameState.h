@@ -134,6 +134,9 @@ struct TableFiles {
     // it at its next new game, after the felt's money went back to the old one.
     std::optional<std::string> ChosenGambler;
     WriteFailureSink* WriteFailures = nullptr;
+    // The folder of the strategy file loaded or saved last in this run (empty:
+    // none yet): the editor's Load and Save start there.
+    std::string LastStrategyFolder;
 };
 
 // The whole shared table state. One object per table; no globals. The shoe

@@ -59,14 +59,28 @@ std::string Verb(PlayerAction resolved)
     }
 }
 
-std::string SoftAdvice(PlayerAction r, int total, const cCard& up, const std::string& first, const char* soft)
+// " with a 9", " with an Ace", " with an 8".
+std::string WithA(const std::string& name)
 {
-    const std::string& N = up.Name();
+    const bool vowelSound = !name.empty() && (name[0] == 'A' || name[0] == '8');
+    return std::string(vowelSound ? " with an " : " with a ") + name;
+}
+
+// "8's", "Ace's", "King's"; two ten-valued cards of different ranks are "Tens".
+std::string PairOf(const AdviceHand& h)
+{
+    if (!h.SecondName.empty() && h.SecondName != h.FirstName && h.FirstValue == 10) return "Tens";
+    return h.FirstName + "'s";
+}
+
+std::string SoftAdvice(PlayerAction r, int total, const cCard& up, const std::string& pair, const char* soft)
+{
+    const std::string N = WithA(up.Name());
     const std::string t = std::string(soft) + " " + std::to_string(total);
     std::string s;
-    if (r == PlayerAction::Hit) s = "You must Hit on a " + t + " with a " + N + " showing.";
-    else if (r == PlayerAction::Split) s = "You must Split a Pair of " + first + "'s with a " + N + " showing.";
-    else s = "You must " + Verb(r) + " a " + t + " with a " + N + " showing.";
+    if (r == PlayerAction::Hit) s = "You must Hit on a " + t + N + " showing.";
+    else if (r == PlayerAction::Split) s = "You must Split a Pair of " + pair + N + " showing.";
+    else s = "You must " + Verb(r) + " a " + t + N + " showing.";
     std::string reason;
     if (up.Value() >= 2 && up.Value() <= 6 && (r == PlayerAction::Hit || r == PlayerAction::Double))
         reason = "The Dealer has a good chance of busting and your hand can't be hurt by taking another card.";
@@ -75,12 +89,12 @@ std::string SoftAdvice(PlayerAction r, int total, const cCard& up, const std::st
 
 std::string PairAdvice(PlayerAction r, PlayerAction action, int v, const std::string& F, const cCard& up)
 {
-    const std::string& N = up.Name();
+    const std::string N = WithA(up.Name());
     std::string s;
     using A = PlayerAction;
-    if (r == A::Hit) s = "You must Hit a Pair of " + F + "'s with a " + N + " showing.";
-    else if (r == A::Split) s = "You must Split a Pair of " + F + "'s with a " + N + " showing.";
-    else s = "You must " + Verb(r) + " a Pair of " + F + "'s with a " + N + " showing.";
+    if (r == A::Hit) s = "You must Hit a Pair of " + F + N + " showing.";
+    else if (r == A::Split) s = "You must Split a Pair of " + F + N + " showing.";
+    else s = "You must " + Verb(r) + " a Pair of " + F + N + " showing.";
 
     std::string reason;
     const int u = up.Value();
@@ -104,15 +118,15 @@ std::string PairAdvice(PlayerAction r, PlayerAction action, int v, const std::st
     return s + kLineBreak + reason;
 }
 
-std::string HardAdvice(PlayerAction r, int total, const cCard& up, const std::string& first, const std::string& reason,
+std::string HardAdvice(PlayerAction r, int total, const cCard& up, const std::string& pair, const std::string& reason,
                        const char* hard)
 {
-    const std::string& N = up.Name();
+    const std::string N = WithA(up.Name());
     const std::string t = std::string(hard) + " " + std::to_string(total);
     std::string s;
-    if (r == PlayerAction::Hit) s = "You must hit on a " + t + " with a " + N + " showing.";
-    else if (r == PlayerAction::Split) s = "You must Split a Pair of " + first + "'s with a " + N + " showing.";
-    else s = "You must " + Verb(r) + " a " + t + " with a " + N + " showing.";
+    if (r == PlayerAction::Hit) s = "You must hit on a " + t + N + " showing.";
+    else if (r == PlayerAction::Split) s = "You must Split a Pair of " + pair + N + " showing.";
+    else s = "You must " + Verb(r) + " a " + t + N + " showing.";
     return s + " " + reason;
 }
 
@@ -124,9 +138,9 @@ std::string AdviceText(const HandClass& hand, PlayerAction resolved, PlayerActio
     const bool drill = wording == AdviceWording::Drill;
     switch (hand.Table) {
     case StrategyTable::Soft:
-        return SoftAdvice(resolved, h.Soft, up, h.FirstName, drill ? "soft" : "Soft");
+        return SoftAdvice(resolved, h.Soft, up, PairOf(h), drill ? "soft" : "Soft");
     case StrategyTable::Pair:
-        return PairAdvice(resolved, action, h.FirstValue, h.FirstName, up);
+        return PairAdvice(resolved, action, h.FirstValue, PairOf(h), up);
     case StrategyTable::Hard:
         break;
     }
@@ -134,7 +148,7 @@ std::string AdviceText(const HandClass& hand, PlayerAction resolved, PlayerActio
     std::string reason;
     if (h.Hard >= 17 && resolved == PlayerAction::Stand) reason = "Always Stand on a Hard 17 to 21.";
     if (!hand.HasCell() && resolved == PlayerAction::Hit) reason = "You should never stand on a Hard 11 or Less.";
-    return HardAdvice(resolved, h.Hard, up, h.FirstName, reason, drill ? "hard" : "Hard");
+    return HardAdvice(resolved, h.Hard, up, PairOf(h), reason, drill ? "hard" : "Hard");
 }
 
 void GiveAdvice(GameState& g, const std::string& text)
@@ -218,7 +232,8 @@ std::string AdviceFor(GameState& game, const RightPlay& r, PlayerAction action)
 {
     const cHand& h = CurrentHandOf(game);
     const cCard& up = UpCardOf(game);
-    const AdviceHand facts{h.HardTotal(), h.SoftTotal(), h.Item(1)->Value(), h.Item(1)->Name()};
+    const AdviceHand facts{h.HardTotal(), h.SoftTotal(), h.Item(1)->Value(), h.Item(1)->Name(),
+                           h.Count() >= 2 ? h.Item(2)->Name() : std::string()};
     return AdviceText(r.J.Class, r.J.Resolved, action, facts, up, AdviceWording::Table);
 }
 

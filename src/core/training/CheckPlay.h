@@ -14,6 +14,8 @@ struct AdviceHand {
     int Soft = 0;
     int FirstValue = 0;
     std::string FirstName;
+    // Empty when unknown; a pair of two names (a Jack with a ten) is named by value.
+    std::string SecondName = {};
 };
 
 // The table says "Soft 18", "Hard 12"; the drills say "soft 18", "hard 12".

@@ -7,6 +7,7 @@
 #include "core/shared/RandomSource.h"
 #include "core/table/GamblerFileGuard.h"
 #include "core/table/GameState.h"
+#include "core/shared/TextFormat.h"
 
 std::vector<DrillHand> StandardDrillList()
 {
@@ -196,22 +197,30 @@ std::size_t DrillSession::PickIndex()
 
 bool DrillSession::Deal()
 {
-    const bool runOver = style_ == DrillStyle::WeakSpots && handsPlayed_ >= WeakSpotsLength;
-    if (hands_.empty() || runOver) {
+    const bool weakSpots = style_ == DrillStyle::WeakSpots;
+    const bool runOver = hands_.empty() || (weakSpots && handsPlayed_ >= WeakSpotsLength);
+    // A missed hand comes back on time, and before the drill may end.
+    const bool comesBack = weakSpots && !due_.empty() && (due_.front().first <= handsPlayed_ + 1 || runOver);
+    if (runOver && !comesBack) {
         finished_ = true;
         return false;
     }
-    const std::size_t i = PickIndex();
-    hand_ = hands_[i];
-    hands_.erase(hands_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (comesBack) {
+        hand_ = due_.front().second;
+        due_.pop_front();
+    } else {
+        const std::size_t i = PickIndex();
+        hand_ = hands_[i];
+        hands_.erase(hands_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     const bool pair = hand_.First == hand_.Second && (hand_.First == 10 || hand_.First == 1);
     cards_[0] = MakeDrillCard(hand_.First, false, rng_);
     cards_[1] = MakeDrillCard(hand_.Second, pair, rng_);
     cards_[2] = MakeDrillCard(hand_.Up, false, rng_);
     handMissed_ = false;
+    handAnswered_ = false;
     ready_ = true;
     ++handsPlayed_;
-    UpdateAccuracy();
     return true;
 }
 
@@ -219,6 +228,11 @@ bool DrillSession::Answer(PlayerAction played, bool right, std::optional<PlayerA
 {
     if (!ready_ || finished_) return false;
     const int p = DrillActionIndex(played);
+    if (!handAnswered_) {
+        handAnswered_ = true;
+        ++answered_;
+        if (right) ++rightFirst_;
+    }
     if (right) {
         ++matrix_[p][p];
         if (weak_ != nullptr && !handMissed_) weak_->Answered(hand_);
@@ -230,38 +244,50 @@ bool DrillSession::Answer(PlayerAction played, bool right, std::optional<PlayerA
             handMissed_ = true;
             if (weak_ != nullptr) weak_->Missed(hand_);
             if (std::find(missed_.begin(), missed_.end(), hand_) == missed_.end()) missed_.push_back(hand_);
+            if (style_ == DrillStyle::WeakSpots) due_.emplace_back(handsPlayed_ + ReturnAfter, hand_);
         }
     }
-    UpdateAccuracy();
     return right;
 }
 
 bool DrillSession::Hinted()
 {
     if (!ready_ || finished_) return false;
+    // A hinted hand is not one answered right at the first try.
+    if (!handAnswered_) {
+        handAnswered_ = true;
+        ++answered_;
+    }
     if (!handMissed_) {
         ++errors_;
         handMissed_ = true;
         if (weak_ != nullptr) weak_->Missed(hand_);
         if (std::find(missed_.begin(), missed_.end(), hand_) == missed_.end()) missed_.push_back(hand_);
-        UpdateAccuracy();
+        if (style_ == DrillStyle::WeakSpots) due_.emplace_back(handsPlayed_ + ReturnAfter, hand_);
     }
     return true;
 }
 
-void DrillSession::UpdateAccuracy()
+std::optional<double> DrillSession::Accuracy() const
 {
-    if (handsPlayed_ > 0) accuracy_ = 100.0 - static_cast<double>(errors_) / handsPlayed_ * 100.0;
+    if (answered_ == 0) return std::nullopt;
+    return 100.0 * rightFirst_ / answered_;
 }
 
 void DrillSession::Restart(std::vector<DrillHand> hands)
 {
     hands_ = hands.empty() ? BuildList() : std::move(hands);
     hand_ = {};
-    ready_ = finished_ = handMissed_ = false;
-    handsPlayed_ = errors_ = 0;
+    ready_ = finished_ = handMissed_ = handAnswered_ = false;
+    handsPlayed_ = errors_ = answered_ = rightFirst_ = 0;
     for (auto& row : matrix_)
         for (auto& cell : row) cell = 0;
-    accuracy_ = 0;
     missed_.clear();
+    due_.clear();
+}
+
+std::string DrillAccuracyText(const DrillSession& session)
+{
+    const std::optional<double> a = session.Accuracy();
+    return a ? FormatDecimal(*a, 2) + "%" : std::string("\u2014");
 }

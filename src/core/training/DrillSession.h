@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -83,6 +84,11 @@ void SaveGamblerWeakSpots(GameState& g, DrillWeakSpots& spots);
 
 enum class DrillStyle { Ordered, Random, AllHands, WeakSpots, IndexPlays };
 
+class DrillSession;
+// The accuracy label: two decimals and "%" ("0%" for exactly 0), a dash
+// before the first answer.
+std::string DrillAccuracyText(const DrillSession& session);
+
 // One drill while the window is open: the hands left, the counters, the
 // 5 x 5 matrix and the accuracy. The check of an answer is the caller's; the
 // session keeps the score.
@@ -91,6 +97,10 @@ public:
     // A weak-spots drill runs this many hands, every fifth one drawn without
     // regard to the weights so that no class is forgotten.
     static constexpr int WeakSpotsLength = 50;
+    // In a weak-spots drill a hand missed at its first answer is dealt again
+    // as the fifth hand after it (four others between), and again after each
+    // new miss, so the drill ends only once it has been answered right at once.
+    static constexpr int ReturnAfter = 5;
 
     DrillSession(DrillStyle style, RandomSource& rng, DrillWeakSpots* weakSpots = nullptr);
 
@@ -123,8 +133,15 @@ public:
     std::int16_t HandsPlayed() const { return handsPlayed_; }
     std::int16_t DrillErrors() const { return errors_; }
     std::int16_t Matrix(int played, int expected) const { return matrix_[played][expected]; }
-    // 100 - errors / hands played x 100; 0 before the first Deal.
-    double Accuracy() const { return accuracy_; }
+    // Hands whose first answer was right, and hands answered at least once.
+    std::int16_t HandsRightFirstTime() const { return rightFirst_; }
+    std::int16_t HandsAnswered() const { return answered_; }
+    // Percent of the hands answered that were right at the first answer;
+    // none before the first answer.
+    std::optional<double> Accuracy() const;
+    // Hands waiting to come back in a weak-spots drill, with the number of the
+    // hand each comes back as.
+    const std::deque<std::pair<int, DrillHand>>& ComingBack() const { return due_; }
     // The hands answered wrong at least once, in the order first missed.
     const std::vector<DrillHand>& MissedHands() const { return missed_; }
 
@@ -134,7 +151,6 @@ public:
 private:
     std::vector<DrillHand> BuildList();
     std::size_t PickIndex();
-    void UpdateAccuracy();
 
     DrillStyle style_;
     RandomSource& rng_;
@@ -146,9 +162,12 @@ private:
     bool ready_ = false;
     bool finished_ = false;
     bool handMissed_ = false;
+    bool handAnswered_ = false;
     std::int16_t handsPlayed_ = 0;
     std::int16_t errors_ = 0;
+    std::int16_t answered_ = 0;
+    std::int16_t rightFirst_ = 0;
     std::int16_t matrix_[5][5] = {};
-    double accuracy_ = 0;
     std::vector<DrillHand> missed_;
+    std::deque<std::pair<int, DrillHand>> due_;
 };

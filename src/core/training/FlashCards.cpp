@@ -283,6 +283,19 @@ std::int64_t FlashCardSession::TrueCountTenths(int running, double decksRemainin
     return q;
 }
 
+std::string FlashCardSession::TrueCountWorking(int running, double decksRemaining)
+{
+    // The decks as the estimate gives them: 6, 5.5, 1.75.
+    std::string decks = RoundedDecimalText(decksRemaining, 2);
+    if (decks.find('.') != std::string::npos) {
+        while (decks.back() == '0') decks.pop_back();
+        if (decks.back() == '.') decks.pop_back();
+    }
+    const double exact = decksRemaining > 0 ? running / decksRemaining : 0.0;
+    return std::to_string(running) + " \u00f7 " + decks + (decks == "1" ? " deck" : " decks") + " = " +
+           FormatDecimal(exact, 2) + " \u2192 " + TenthsText(TrueCountTenths(running, decksRemaining));
+}
+
 std::string FlashCardSession::TenthsText(std::int64_t tenths)
 {
     const std::int64_t a = tenths < 0 ? -tenths : tenths;
@@ -341,7 +354,7 @@ FlashCheckResult FlashCardSession::Answer(const std::string& running, const std:
     }
 
     r.Message = std::string(r.Right ? "Right!" : "Wrong.") + " The running count is " + std::to_string(actualRc) +
-                (askTrue_ ? ", the true count " + TenthsText(actualTc) : std::string()) + " after " +
+                (askTrue_ ? ", the true count " + TrueCountWorking(actualRc, DecksLeft()) : std::string()) + " after " +
                 std::to_string(inRun_) + (inRun_ == 1 ? " card" : " cards") + " in " + seconds(elapsed) + " s.";
     lastResult_ = r.Message;
     asking_ = false;

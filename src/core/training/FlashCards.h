@@ -136,6 +136,8 @@ public:
     // The true count rounded half to even to tenths: 13 for 1.3.
     static std::int64_t TrueCountTenths(int running, double decksRemaining);
     static std::string TenthsText(std::int64_t tenths);
+    // How the true count is reached: "-2 ÷ 6 decks = -0.33 → -0.3".
+    static std::string TrueCountWorking(int running, double decksRemaining);
 
 private:
     void showCounts();

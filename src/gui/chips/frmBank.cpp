@@ -154,4 +154,5 @@ void frmBank::ChangeStakes()
     if (!gambler.OKClicked) return;
     if (!bank_->SaveStakes({gambler.GamblersName, gambler.Balance, gambler.Stake}))
         if (!bank_->StakesProblem().empty()) game_.ports.Dialog->Inform(bank_->StakesProblem(), "Attention");
+    ShowFigures();
 }

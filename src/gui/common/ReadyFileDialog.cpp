@@ -2,6 +2,11 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -57,6 +62,15 @@ void PrepareReadyFileDialog(QFileDialog& dialog, const QString& startFolder, con
     dialog.setSidebarUrls(places);
     const QString start = !startFolder.isEmpty() && QDir(startFolder).exists() ? startFolder : playerFolder;
     dialog.setDirectory(start);
+    // The ready files have long, telling names: the name column takes what
+    // they need and the dialog is wide enough to show it.
+    dialog.setViewMode(QFileDialog::Detail);
+    if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        view->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    QSize size(960, 540);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    dialog.resize(size);
 }
 
 QString ChooseReadyFile(QWidget* parent, const ReadyFileChoice& c)
@@ -64,7 +78,8 @@ QString ChooseReadyFile(QWidget* parent, const ReadyFileChoice& c)
     PrivateFileDialog dialog(parent, c.Caption, QString(), c.Filter);
     dialog.setAcceptMode(c.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(c.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    PrepareReadyFileDialog(dialog, c.Save ? c.PlayerFolder : c.ReadyFolder, c.ReadyFolder, c.PlayerFolder);
+    PrepareReadyFileDialog(dialog, !c.StartFolder.isEmpty() ? c.StartFolder : c.Save ? c.PlayerFolder : c.ReadyFolder,
+                           c.ReadyFolder, c.PlayerFolder);
     if (!c.DefaultSuffix.isEmpty()) dialog.setDefaultSuffix(c.DefaultSuffix);
     if (!c.FileName.isEmpty()) dialog.selectFile(c.FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

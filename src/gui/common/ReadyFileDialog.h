@@ -47,6 +47,7 @@ struct ReadyFileChoice {
     bool Save = false;       // open starts in the ready folder, save in the player's
     QString DefaultSuffix;   // save: added to a name typed without one
     QString FileName;        // the name shown at first ("*.TVK")
+    QString StartFolder;     // where it opens; empty: as Save says above
 };
 // The modal dialog; the chosen path, empty when cancelled.
 QString ChooseReadyFile(QWidget* parent, const ReadyFileChoice& choice);

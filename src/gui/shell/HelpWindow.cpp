@@ -4,11 +4,16 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QFile>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "gui/common/BrandArt.h"
 
@@ -20,7 +25,13 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     LoadHelpResources();
     setWindowTitle(QStringLiteral("Tavlora BlackJack Help"));
     setWindowIcon(BrandArt::ProgramIcon());
-    resize(760, 600);
+    resize(PreferredSize);
+    // A reader's window closes from the keyboard like any other.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 
     auto makeButton = [this](const QString& text, QStyle::StandardPixmap icon) {
         auto* b = new QToolButton(this);
@@ -97,9 +108,35 @@ void HelpWindow::ShowTopic(const QString& page)
     Present();
 }
 
+QRect HelpWindow::FittedGeometry(const QRect& available, const QMargins& frame, const QRect& at)
+{
+    const int maxW = available.width() - frame.left() - frame.right();
+    const int maxH = available.height() - frame.top() - frame.bottom();
+    QRect r(at.topLeft(), QSize(std::min(PreferredSize.width(), maxW), std::min(PreferredSize.height(), maxH)));
+    // The frame stays inside the free area as well.
+    const int left = available.left() + frame.left(), top = available.top() + frame.top();
+    const int right = available.right() - frame.right(), bottom = available.bottom() - frame.bottom();
+    if (r.right() > right) r.moveRight(right);
+    if (r.bottom() > bottom) r.moveBottom(bottom);
+    if (r.left() < left) r.moveLeft(left);
+    if (r.top() < top) r.moveTop(top);
+    return r;
+}
+
 void HelpWindow::Present()
 {
     if (isMinimized()) showNormal();
+    if (!isVisible()) {
+        const QScreen* s = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+        if (s != nullptr) {
+            // Before the first show the frame is not known yet: allow a title bar and borders.
+            const QRect inner = geometry(), outer = frameGeometry();
+            QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                           outer.bottom() - inner.bottom());
+            if (frame.isNull()) frame = QMargins(4, 32, 4, 4);
+            setGeometry(FittedGeometry(s->availableGeometry(), frame, geometry()));
+        }
+    }
     show();
     raise();
     activateWindow();

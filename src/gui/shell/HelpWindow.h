@@ -1,4 +1,6 @@
 #pragma once
+#include <QMargins>
+#include <QRect>
 #include <QUrl>
 #include <QWidget>
 
@@ -24,6 +26,12 @@ public:
     void ShowTopic(const QString& page);
 
     QTextBrowser* Browser() const { return browser_; }
+
+    // Where the window goes on a screen with that free area, its frame
+    // adding `frame` around: the preferred size, made smaller where the screen
+    // is smaller, kept whole on the screen (`at` is where it stands now).
+    static QRect FittedGeometry(const QRect& available, const QMargins& frame, const QRect& at);
+    static constexpr QSize PreferredSize{760, 600};
 
 private:
     void Present();

@@ -1,6 +1,7 @@
 #include "gui/training/frmBasicStrategy.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -148,8 +149,8 @@ frmBasicStrategy::frmBasicStrategy(GameState& game, QWidget* parent)
     connect(&generator_, &OffThreadWorkBase::busyChanged, this, &frmBasicStrategy::ShowBusy);
     connect(&generator_, &OffThreadWorkBase::finished, this, &frmBasicStrategy::TakeGenerated);
 
-    // Open starts in the ready strategies, save in the player's folder; the
-    // side bar offers both.
+    // Both start in the folder last used; at first, open starts in the ready
+    // strategies and save in the player's folder. The side bar offers both.
     auto choose = [this](bool save) {
         ReadyFileChoice c;
         c.Caption = QString::fromLatin1(save ? StrategyFileKeys::SaveTitle : StrategyFileKeys::OpenTitle);
@@ -157,6 +158,7 @@ frmBasicStrategy::frmBasicStrategy(GameState& game, QWidget* parent)
         c.ReadyFolder = ReadyStrategiesFolder(game_);
         c.PlayerFolder = QString::fromStdString(game_.Files.AppFolder);
         c.Save = save;
+        c.StartFolder = StartFolder(save);
         if (save) c.DefaultSuffix = QString::fromLatin1(StrategyFileKeys::Extension);
         return ChooseReadyFile(this, c);
     };
@@ -187,7 +189,7 @@ QWidget* frmBasicStrategy::BuildPanel()
     constexpr int gridX = 40, gridY = 44;
     title_ = whiteLabel(panel, QString(), QRect(8, 4, 230, 20), 14, true);
     title_->setObjectName(QStringLiteral("lblTitle"));
-    whiteLabel(panel, QStringLiteral("Dealers Up Card"), QRect(gridX, 24, columnX(10) + kCell, 18), 12, true, Qt::AlignCenter);
+    whiteLabel(panel, QStringLiteral("Dealer's Up Card"), QRect(gridX, 24, columnX(10) + kCell, 18), 12, true, Qt::AlignCenter);
 
     grid_ = new StrategyGridWidget(editor_, panel);
     grid_->setObjectName(QStringLiteral("picGrid"));
@@ -262,10 +264,28 @@ void frmBasicStrategy::Report(const std::optional<std::string>& problem)
     if (problem) game_.ports.Dialog->Inform(*problem, "Attention");
 }
 
+QString frmBasicStrategy::StartFolder(bool save) const
+{
+    const QString last = QString::fromStdString(game_.Files.LastStrategyFolder);
+    if (!last.isEmpty() && QDir(last).exists()) return last;
+    // Ready files may not be writable (installed): a first save goes to the player's folder.
+    if (save) return QString::fromStdString(game_.Files.AppFolder);
+    const QString ready = ReadyStrategiesFolder(game_);
+    return ready.isEmpty() ? QString::fromStdString(game_.Files.AppFolder) : ready;
+}
+
+void frmBasicStrategy::RememberFolder(const QString& path, const std::optional<std::string>& problem)
+{
+    if (path.isEmpty() || problem) return;
+    game_.Files.LastStrategyFolder = QFileInfo(path).absolutePath().toStdString();
+}
+
 void frmBasicStrategy::Load()
 {
     const QString path = AskOpenPath ? AskOpenPath() : QString();
-    Report(editor_.Load(path.toStdString()));
+    const std::optional<std::string> problem = editor_.Load(path.toStdString());
+    RememberFolder(path, problem);
+    Report(problem);
     ShowView(editor_.View());
     ShowName();
 }
@@ -292,6 +312,8 @@ void frmBasicStrategy::ShowBusy(bool busy)
 void frmBasicStrategy::Save()
 {
     const QString path = AskSavePath ? AskSavePath() : QString();
-    Report(editor_.Save(path.toStdString()));
+    const std::optional<std::string> problem = editor_.Save(path.toStdString());
+    RememberFolder(path, problem);
+    Report(problem);
     ShowName();
 }

@@ -49,6 +49,9 @@ public:
     // The file dialogs; tests replace them. An empty path is a cancel.
     std::function<QString()> AskOpenPath;
     std::function<QString()> AskSavePath;
+    // Where Load (save false) or Save opens: the folder last used, else the
+    // ready strategies for Load and the player's folder for Save.
+    QString StartFolder(bool save) const;
 
     cStrategyEditor& Editor() { return editor_; }
     StrategyGridWidget* Grid() const { return grid_; }
@@ -69,6 +72,7 @@ public:
 private:
     QWidget* BuildPanel();
     void ShowName();
+    void RememberFolder(const QString& path, const std::optional<std::string>& problem);
     void Report(const std::optional<std::string>& problem);
     void Load();
     void Save();

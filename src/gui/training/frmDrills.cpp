@@ -16,10 +16,21 @@
 
 namespace {
 
-// The accuracy label: two decimals and "%", "0%" for exactly 0.
-QString AccuracyText(double accuracy)
+QString AccuracyText(const DrillSession& session)
 {
-    return QString::fromStdString(FormatDecimal(accuracy, 2)) + QLatin1Char('%');
+    return QString::fromStdString(DrillAccuracyText(session));
+}
+
+QString StyleName(DrillStyle style)
+{
+    switch (style) {
+    case DrillStyle::Ordered: return QStringLiteral("Ordered");
+    case DrillStyle::Random: return QStringLiteral("Random");
+    case DrillStyle::AllHands: return QStringLiteral("All hands");
+    case DrillStyle::WeakSpots: return QStringLiteral("My weak spots");
+    case DrillStyle::IndexPlays: return QStringLiteral("Index plays");
+    }
+    return {};
 }
 
 const QColor FeltGreen(0, 128, 0);
@@ -67,6 +78,9 @@ frmDrills::frmDrills(QtCardLibrary& cards, std::string strategyName, Checker che
         if (missed != nullptr && box.clickedButton() == missed) return 2;
         return 0;
     };
+    ConfirmNewDrill = [this](const QString& question) {
+        return QMessageBox::question(this, QStringLiteral("Attention"), question) == QMessageBox::Yes;
+    };
     ShowCounters();
 }
 
@@ -74,7 +88,7 @@ frmDrills::~frmDrills() { cards_.UnregisterSurface(feltId_); }
 
 void frmDrills::Build(const std::string& strategyName)
 {
-    setFixedSize(572, 300);
+    setFixedSize(572, 324);
 
     auto* intro = new QLabel(QStringLiteral("Practice your currently selected Basic Strategy...Select \"Random\" or \"Ordered\" and then begin..."), this);
     intro->setObjectName(QStringLiteral("lblCaption"));
@@ -141,16 +155,16 @@ void frmDrills::Build(const std::string& strategyName)
     lp.setColor(QPalette::WindowText, Qt::white);
     line->setPalette(lp);
     WhiteText(panel, QStringLiteral("Accuracy:"), QRect(6, 192, 80, 16), true);
-    accuracy_ = WhiteText(panel, QStringLiteral("0%"), QRect(90, 192, 100, 16), true);
+    accuracy_ = WhiteText(panel, QString(), QRect(90, 192, 100, 16), true);
     accuracy_->setObjectName(QStringLiteral("lblAccuracy"));
 
     styles_ = new QButtonGroup(this);
     const struct { const char* caption; DrillStyle style; const char* name; int x; int y; } styleButtons[] = {
-        {"Ordered", DrillStyle::Ordered, "optOrdered", 12, 192},
-        {"Random", DrillStyle::Random, "optRandom", 12, 216},
-        {"All hands", DrillStyle::AllHands, "optAllHands", 150, 192},
-        {"My weak spots", DrillStyle::WeakSpots, "optWeakSpots", 150, 216},
-        {"Index plays", DrillStyle::IndexPlays, "optIndexPlays", 12, 240},
+        {"&Ordered", DrillStyle::Ordered, "optOrdered", 12, 192},
+        {"R&andom", DrillStyle::Random, "optRandom", 12, 216},
+        {"All ha&nds", DrillStyle::AllHands, "optAllHands", 150, 192},
+        {"My &weak spots", DrillStyle::WeakSpots, "optWeakSpots", 150, 216},
+        {"Inde&x plays", DrillStyle::IndexPlays, "optIndexPlays", 12, 240},
     };
     for (const auto& s : styleButtons) {
         auto* b = new QRadioButton(QString::fromLatin1(s.caption), this);
@@ -164,25 +178,30 @@ void frmDrills::Build(const std::string& strategyName)
     styles_->button(static_cast<int>(DrillStyle::IndexPlays))->setGeometry(12, 240, 120, 20);
     trueCount_ = WhiteText(felt_, QString(), QRect(13, 130, 300, 15), true);
     trueCount_->setObjectName(QStringLiteral("lblTrueCount"));
-    connect(styles_, &QButtonGroup::idClicked, this, [this](int id) {
-        const bool wasReady = session_->DrillReady();
-        session_->SetStyle(static_cast<DrillStyle>(id));
-        if (wasReady && !session_->DrillReady()) {
-            // A list of its own starts a new drill.
-            deal_->setEnabled(true);
-            felt_->Surface().Clear();
-            ShowCounters();
-        }
-    });
+    connect(styles_, &QButtonGroup::idClicked, this, [this](int id) { ChangeStyle(static_cast<DrillStyle>(id)); });
+
+    styleNote_ = new QLabel(QStringLiteral(
+        "A hand you miss comes back as the %1th hand after it, until you answer it right at once. "
+        "Hands missed in earlier drills weigh 1 + %2 a miss (at most %3) against 1 for each other hand of %4; "
+        "every 5th hand is drawn at random.")
+        .arg(DrillSession::ReturnAfter).arg(DrillWeakSpots::MissWeight).arg(DrillWeakSpots::MaxWeight + 1).arg(330), this);
+    styleNote_->setObjectName(QStringLiteral("lblStyleNote"));
+    styleNote_->setWordWrap(true);
+    QFont nf = styleNote_->font();
+    nf.setPointSizeF(nf.pointSizeF() * 0.85);
+    styleNote_->setFont(nf);
+    styleNote_->setGeometry(12, 262, 340, 56);
+    styleNote_->setVisible(false);
 
     const struct { const char* caption; char action; const char* name; } buttons[] = {
-        {"&Hit", 'H', "cmdHit"}, {"&Stand", 'S', "cmdStand"}, {"&Double", 'D', "cmdDouble"},
-        {"&Split", 'P', "cmdSplit"}, {"&Surrender", 'R', "cmdSurrender"},
+        // One mnemonic each: Alt with a letter shared by two buttons only moves the focus.
+        {"&Hit", 'H', "cmdHit"}, {"S&tand", 'S', "cmdStand"}, {"&Double", 'D', "cmdDouble"},
+        {"S&plit", 'P', "cmdSplit"}, {"Su&rrender", 'R', "cmdSurrender"},
     };
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(QString::fromLatin1(buttons[i].caption), this);
         b->setObjectName(QString::fromLatin1(buttons[i].name));
-        b->setGeometry(8 + i * 70, 262, 66, 30);
+        b->setGeometry(8 + i * 70, 286, 66, 30);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
         const char action = buttons[i].action;
@@ -196,16 +215,44 @@ void frmDrills::Build(const std::string& strategyName)
     hint_->setFocusPolicy(Qt::TabFocus);
     hint_->setToolTip(QStringLiteral("The right play for this hand; the hand then no longer counts as right at the first answer"));
     connect(hint_, &QPushButton::clicked, this, &frmDrills::Hint);
-    deal_ = new QPushButton(QStringLiteral("&Deal"), this);
+    deal_ = new QPushButton(QStringLiteral("D&eal"), this);
     deal_->setObjectName(QStringLiteral("cmdDeal"));
-    deal_->setGeometry(362, 262, 96, 30);
+    deal_->setGeometry(362, 286, 96, 30);
     deal_->setAutoDefault(false);
     connect(deal_, &QPushButton::clicked, this, &frmDrills::Deal);
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
-    close->setGeometry(468, 262, 96, 30);
+    close->setGeometry(468, 286, 96, 30);
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmDrills::ChangeStyle(DrillStyle style)
+{
+    const DrillStyle before = session_->Style();
+    if (style == before) return;
+    const bool ownList = [](DrillStyle a, DrillStyle b) {
+        auto own = [](DrillStyle s) { return s == DrillStyle::AllHands || s == DrillStyle::WeakSpots || s == DrillStyle::IndexPlays; };
+        return own(a) || own(b);
+    }(before, style);
+    // A list of its own starts a new drill; the counts so far are not thrown away unasked.
+    if (ownList && session_->HandsPlayed() > 0) {
+        const QString question = QStringLiteral("\"%1\" starts a new drill: the matrix, the hands played and the "
+                                                "accuracy of this one are cleared.\n\nChange to \"%1\"?").arg(StyleName(style));
+        if (!(ConfirmNewDrill ? ConfirmNewDrill(question) : true)) {
+            styles_->button(static_cast<int>(before))->setChecked(true);
+            return;
+        }
+    }
+    const bool wasReady = session_->DrillReady();
+    session_->SetStyle(style);
+    styleNote_->setVisible(style == DrillStyle::WeakSpots);
+    if (wasReady && !session_->DrillReady()) {
+        deal_->setEnabled(true);
+        felt_->Surface().Clear();
+    }
+    ShowCounters();
+    repaint();
 }
 
 QPushButton* frmDrills::Button(char action) const
@@ -230,6 +277,7 @@ void frmDrills::Deal()
     handShown_.start();
     PaintFelt();
     ShowCounters();
+    repaint();
 }
 
 void frmDrills::Answer(char letter)
@@ -250,6 +298,9 @@ void frmDrills::Answer(char letter)
     if (next) handShown_.start();
     PaintFelt();
     ShowCounters();
+    // Painted now, not when the window system next stirs: after the
+    // assistant's wait the queued repaint can sit until the mouse moves.
+    repaint();
     if (session_->Finished()) AtEnd();
 }
 
@@ -276,7 +327,7 @@ void frmDrills::AtEnd()
 {
     const auto& s = *session_;
     const QString summary = QStringLiteral("You have played every hand of this drill.\n\nHands played: %1\nWrong answers: %2\nAccuracy: %3\n\n%4")
-        .arg(s.HandsPlayed()).arg(s.DrillErrors()).arg(AccuracyText(s.Accuracy()))
+        .arg(s.HandsPlayed()).arg(s.DrillErrors()).arg(AccuracyText(s))
         .arg(s.MissedHands().empty() ? QStringLiteral("Every hand was answered right the first time.")
                                      : QStringLiteral("%1 hand(s) were answered wrong at least once.").arg(s.MissedHands().size()));
     const int choice = AskAtEnd ? AskAtEnd(summary, !s.MissedHands().empty()) : 0;
@@ -308,7 +359,7 @@ void frmDrills::ShowCounters()
     trueCount_->setText(counted ? QStringLiteral("True count: %1").arg(h.TrueCount > 0 ? QStringLiteral("+%1").arg(h.TrueCount) : QString::number(h.TrueCount))
                                 : QString());
     handsPlayed_->setText(QString::number(session_->HandsPlayed()));
-    accuracy_->setText(AccuracyText(session_->Accuracy()));
+    accuracy_->setText(AccuracyText(*session_));
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c) cells_[r][c]->setText(QString::number(session_->Matrix(r, c)));
 }

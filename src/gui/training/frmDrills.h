@@ -44,11 +44,14 @@ public:
     QLabel* MatrixCell(int played, int expected) const { return cells_[played][expected]; }
     QLabel* AccuracyLabel() const { return accuracy_; }
     QLabel* HandsPlayedLabel() const { return handsPlayed_; }
+    QLabel* StyleNote() const { return styleNote_; }
     CardSurfaceWidget* Felt() const { return felt_; }
 
     // What to do when the list is used up: shown as a question; tests replace it.
     // Returns 0 to stop, 1 to start again, 2 to drill the hands missed.
     std::function<int(const QString& summary, bool anyMissed)> AskAtEnd;
+    // Asked before a change of style throws away the drill so far; true goes on.
+    std::function<bool(const QString& question)> ConfirmNewDrill;
     // Told each answer, for the player's history.
     std::function<void(const DrillRecord&)> Answered;
 
@@ -72,6 +75,7 @@ private:
     void PaintFelt();
     void ShowCounters();
     void AtEnd();
+    void ChangeStyle(DrillStyle style);
 
     QtCardLibrary& cards_;
     Checker check_;
@@ -85,6 +89,7 @@ private:
     QButtonGroup* styles_ = nullptr;
     QLabel* handsPlayed_ = nullptr;
     QLabel* accuracy_ = nullptr;
+    QLabel* styleNote_ = nullptr;
     QLabel* cells_[5][5] = {};
     bool checking_ = false;
     QElapsedTimer handShown_;

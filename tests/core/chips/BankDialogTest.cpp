@@ -56,9 +56,9 @@ TEST(BankDialog, OpensWithNoneOneOrSeveralGamblers)
         EXPECT_EQ(b.bank->Names(), (std::vector<std::string>{"Ann"}));
         EXPECT_EQ(b.bank->Figures().Name, "Ann");
         EXPECT_EQ(b.bank->Figures().Hands, "4");
-        EXPECT_EQ(b.bank->Figures().Wins, "3 (75.%)");
-        EXPECT_EQ(b.bank->Figures().Losses, "1 (25.%)");
-        EXPECT_EQ(b.bank->Figures().Pushes, "0 (.%)");
+        EXPECT_EQ(b.bank->Figures().Wins, "3 (75 %)");
+        EXPECT_EQ(b.bank->Figures().Losses, "1 (25 %)");
+        EXPECT_EQ(b.bank->Figures().Pushes, "0 (0 %)");
         EXPECT_EQ(b.bank->Figures().CurrentBalance, "1250");
         EXPECT_EQ(b.bank->Figures().BalanceHigh, "");  // missing key
         EXPECT_EQ(b.Current(), "None");                  // opening chooses nobody
@@ -70,7 +70,7 @@ TEST(BankDialog, OpensWithNoneOneOrSeveralGamblers)
         b.bank->Open();
         EXPECT_EQ(b.bank->Names(), (std::vector<std::string>{"Cid", "Ann", "Bob"}));  // file order
         EXPECT_EQ(b.bank->Figures().Name, "Cid");
-        EXPECT_EQ(b.bank->Figures().Wins, "1 (33.33%)");
+        EXPECT_EQ(b.bank->Figures().Wins, "1 (33.33 %)");
         EXPECT_EQ(b.bank->StakesEntry()->Name, "Cid");
     }
 }
@@ -122,9 +122,14 @@ TEST(BankDialog, NewGamblerIsWrittenInOrderButNotChosen)
     EXPECT_EQ(b.dir.Read("Dee.GAM"),
               "[Gambler]\nName=Dee\nCurrentBalance=1000\nBalanceHigh=1000\nBalanceLow=1000\nCurrentStake=100\n");
     EXPECT_EQ(b.g.Files.SettingsIni->GetSetting("Gamblers", "Dee"), "Dee");
+    // Shown whole at once: name, amounts, high and low, no hands yet.
+    EXPECT_EQ(b.bank->Figures().Name, "Dee");
     EXPECT_EQ(b.bank->Figures().CurrentBalance, "1000");
     EXPECT_EQ(b.bank->Figures().CurrentStake, "100");
-    EXPECT_EQ(b.bank->Figures().Name, "");  // the rest of the panel stays
+    EXPECT_EQ(b.bank->Figures().BalanceHigh, "1000");
+    EXPECT_EQ(b.bank->Figures().BalanceLow, "1000");
+    EXPECT_EQ(b.bank->Figures().Hands, "0");
+    EXPECT_EQ(b.bank->Figures().Wins, "0 (0 %)");
     EXPECT_EQ(b.Current(), "None");
     EXPECT_FALSE(b.g.Files.ChosenGambler.has_value());
 }
@@ -143,6 +148,9 @@ TEST(BankDialog, StakesChangeWritesStakeThenBalance)
     EXPECT_TRUE(boxes.BalanceEnabled);  // broke: may deposit
     b.bank->SaveStakes({"Ann", C("500"), C("50")});
     EXPECT_EQ(b.dir.Read("Ann.GAM"), "[Gambler]\nName=Ann\nCurrentBalance=500\nCurrentStake=50\n");
+    // The panel shows what the file now holds.
+    EXPECT_EQ(b.bank->Figures().CurrentBalance, "500");
+    EXPECT_EQ(b.bank->Figures().CurrentStake, "50");
 
     GamblerBoxes rich = OpenGamblerDialog(GamblerEditMode::ChangeStakes, {"Ann", C("500"), C("50")});
     EXPECT_FALSE(rich.BalanceEnabled);

@@ -149,11 +149,11 @@ TEST(Gambler, StatisticsPanelFigures)
     GamblerFigures f = ReadGamblerFigures(ann, [](Currency c) { return "$" + c.ToString(); });
     EXPECT_EQ(f.Name, "Ann");
     EXPECT_EQ(f.Hands, "4");
-    EXPECT_EQ(f.Wins, "3 (75.%)");
-    EXPECT_EQ(f.Losses, "1 (25.%)");
-    EXPECT_EQ(f.Pushes, "0 (.%)");
-    EXPECT_EQ(f.BlackJacks, "1 (25.%)");
-    EXPECT_EQ(f.Surrenders, "0 (.%)");
+    EXPECT_EQ(f.Wins, "3 (75 %)");
+    EXPECT_EQ(f.Losses, "1 (25 %)");
+    EXPECT_EQ(f.Pushes, "0 (0 %)");
+    EXPECT_EQ(f.BlackJacks, "1 (25 %)");
+    EXPECT_EQ(f.Surrenders, "0 (0 %)");
     EXPECT_EQ(f.CurrentBalance, "$1050.5");
     EXPECT_EQ(f.CurrentStake, "$100");
     EXPECT_EQ(f.BalanceHigh, "$1100");
@@ -162,15 +162,16 @@ TEST(Gambler, StatisticsPanelFigures)
     GamblerFigures none = ReadGamblerFigures(CIniManager(dir.File("Gone.GAM")));
     EXPECT_EQ(none.Name, "");
     EXPECT_EQ(none.Hands, "0");
-    EXPECT_EQ(none.Wins, "0 (.%)");
+    EXPECT_EQ(none.Wins, "0 (0 %)");
     EXPECT_EQ(none.CurrentBalance, "");
 }
 
 TEST(Gambler, FormatRatio)
 {
     struct Case { double ratio; const char* out; } cases[] = {
-        {0.4567, "45.67%"}, {0.005, ".5%"}, {0.5, "50.%"}, {0, ".%"}, {1, "100.%"}, {1.0 / 3, "33.33%"},
-        {2.0 / 3, "66.67%"}, {0.00004, ".%"}, {0.12345, "12.35%"}, {0.999999, "100.%"}, {0.1, "10.%"},
+        {0.4567, "45.67 %"}, {0.005, "0.5 %"}, {0.5, "50 %"}, {0, "0 %"}, {1, "100 %"}, {1.0 / 3, "33.33 %"},
+        {2.0 / 3, "66.67 %"}, {0.00004, "0 %"}, {0.12345, "12.35 %"}, {0.999999, "100 %"}, {0.1, "10 %"},
+        {0.2, "20 %"}, {0.105, "10.5 %"}, {0.0001, "0.01 %"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatRatio(c.ratio), c.out) << c.ratio;

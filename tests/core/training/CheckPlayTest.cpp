@@ -127,7 +127,13 @@ TEST(CheckPlay, Pairs)
          "You must Split a Pair of 8's with a King showing." + CRLF + "You should Always split a pair of 8's."},
         {"AA v 7 hit, Ps", {{"A", "A"}}, {"2", "7"}, Pair, 6, "Ps", nullptr, "H", "P", false,
          "You must Split a Pair of Ace's with a 7 showing." + CRLF + "You should Always split a pair of Aces."},
-        {"KQ split v 6, S", {{"K", "Q"}}, {"2", "6"}, Pair, 15, "S", nullptr, "P", "S", false,
+        {"KQ split v 6, S: a pair by value", {{"K", "Q"}}, {"2", "6"}, Pair, 15, "S", nullptr, "P", "S", false,
+         "You must stand on a Pair of Tens with a 6 showing." + CRLF +
+             "You should never split a pair of 10's or Face Cards because a Hard Total of 20 is better."},
+        {"J10 split v 8, S", {{"J", "10"}}, {"2", "8"}, Pair, 17, "S", nullptr, "P", "S", false,
+         "You must stand on a Pair of Tens with an 8 showing." + CRLF +
+             "You should never split a pair of 10's or Face Cards because a Hard Total of 20 is better."},
+        {"KK split v 6, S: a pair of one rank keeps its name", {{"K", "K"}}, {"2", "6"}, Pair, 15, "S", nullptr, "P", "S", false,
          "You must stand on a Pair of King's with a 6 showing." + CRLF +
              "You should never split a pair of 10's or Face Cards because a Hard Total of 20 is better."},
         {"K10 is a pair of tens", {{"K", "10"}}, {"5", "2"}, Pair, 11, "S", nullptr, "S", "S", true, ""},
@@ -138,7 +144,7 @@ TEST(CheckPlay, Pairs)
          "You must Split a Pair of 6's with a 4 showing." + CRLF +
              "The Dealer has a good chance of busting so splitting this pair could double your winnings."},
         {"33 v 8 split, H", {{"3", "3"}}, {"2", "8"}, Pair, 87, "H", nullptr, "P", "H", false,
-         "You must Hit a Pair of 3's with a 8 showing." + CRLF},
+         "You must Hit a Pair of 3's with an 8 showing." + CRLF},
         {"88 v 10 after the splits allowed: hit", {{"8", "8"}, {"8"}}, {"2", "10"}, Pair, 39, "Ph", nullptr, "S", "H", false,
          "You must Hit a Pair of 8's with a 10 showing." + CRLF},
         {"88 v 10 with splits left", {{"8", "8"}, {"8"}}, {"2", "10"}, Pair, 39, "Ph", split3, "P", "P", true, ""},
@@ -195,7 +201,7 @@ TEST(CheckPlay, EmptyAndForeignCodes)
          "You must Surrender on a Soft 16 with a 10 showing." + CRLF},
         {"Rs in the pair table after a split: stand", {{"8", "8"}, {"8"}}, {"2", "A"}, Pair, 40, "Rs", nullptr, "S", "S", true, ""},
         {"Rh in the pair table: surrender", {{"8", "8"}}, {"2", "A"}, Pair, 40, "Rh", nullptr, "P", "R", false,
-         "You must Surrender on a Pair of 8's with a Ace showing." + CRLF},
+         "You must Surrender on a Pair of 8's with an Ace showing." + CRLF},
     });
 }
 

@@ -68,7 +68,7 @@ TEST(DrillCheck, JudgesAndAdvisesLikeTheDrillsSayIt)
              "You should never split a pair of 5's because a Hard Total of 10 is a better bet." + CRLF +
              "You should Double Down a pair of fives on everything but a 10 or Ace."},
         {"eights v ace", {C("8", 8), C("8", 8), C("Ace", 1)}, 'P', 40, "Ph", 'S', false, false, 'P',
-         "You must Split a Pair of 8's with a Ace showing." + CRLF + "You should Always split a pair of 8's."},
+         "You must Split a Pair of 8's with an Ace showing." + CRLF + "You should Always split a pair of 8's."},
         {"eights v ace, split refused", {C("8", 8), C("8", 8), C("Ace", 1)}, 'P', 40, "Ph", 'H', true, true, 'H', ""},
         // Ace-Ace: the second Ace has no name and the hand is a pair, not soft 12.
         {"aces v 6", {C("Ace", 1), C("", 1), C("6", 6)}, 'P', 5, "Ph", 'H', false, false, 'P',

@@ -15,7 +15,8 @@ namespace {
 using A = PlayerAction;
 
 // What the accuracy label shows.
-std::string AccuracyText(const DrillSession& s) { return FormatDecimal(s.Accuracy(), 2) + "%"; }
+std::string AccuracyText(const DrillSession& s) { return DrillAccuracyText(s); }
+const std::string Dash = "\u2014";
 
 // Seeded, so a weighted draw is the same on every run.
 class SeededRandom final : public RandomSource {
@@ -97,42 +98,56 @@ TEST(DrillSession, ActionsDoNothingBeforeTheFirstDeal)
     EXPECT_FALSE(s.DrillReady());
     EXPECT_FALSE(s.Answer(A::Hit, false, A::Stand));
     EXPECT_EQ(s.DrillErrors(), 0);
-    EXPECT_EQ(AccuracyText(s), "0%");
+    EXPECT_EQ(AccuracyText(s), Dash);
     ASSERT_TRUE(s.Deal());
     EXPECT_EQ(s.Hand(), (DrillHand{2, 1, 1}));
     EXPECT_EQ(s.HandsPlayed(), 1);
-    EXPECT_EQ(AccuracyText(s), "100.00%");
+    // Dealt but not answered: still nothing to measure.
+    EXPECT_EQ(AccuracyText(s), Dash);
 }
 
-TEST(DrillSession, AccuracyFigures)
+TEST(DrillSession, AccuracyIsHandsRightAtTheFirstAnswerOverHandsAnswered)
 {
     SequenceRandom rng;
     DrillSession s(DrillStyle::Ordered, rng);
     s.Deal();
-    // Two wrong answers within three hands: 100 - 2/3*100.
+    // Hand 1: two wrong answers, then right; hand 2 right at once; hand 3 dealt, unanswered.
     s.Answer(A::Hit, false, A::Stand);
+    EXPECT_EQ(AccuracyText(s), "0%");
     s.Answer(A::Double, false, A::Stand);
     EXPECT_EQ(s.Hand(), (DrillHand{2, 1, 1})); // a wrong answer leaves the hand
     s.Answer(A::Stand, true, A::Stand);
     s.Answer(A::Stand, true, A::Stand);
     EXPECT_EQ(s.HandsPlayed(), 3);
-    EXPECT_EQ(AccuracyText(s), "33.33%");
+    EXPECT_EQ(s.DrillErrors(), 2);
+    EXPECT_EQ(s.HandsAnswered(), 2);
+    EXPECT_EQ(s.HandsRightFirstTime(), 1);
+    EXPECT_EQ(AccuracyText(s), "50.00%");
+    // Hand 3 right, hand 4 wrong first: 2 of 4.
+    s.Answer(A::Stand, true, A::Stand);
+    s.Answer(A::Hit, false, A::Stand);
+    EXPECT_EQ(AccuracyText(s), "50.00%");
+    s.Answer(A::Stand, true, A::Stand);
+    s.Answer(A::Stand, true, A::Stand); // hand 5
+    EXPECT_EQ(AccuracyText(s), "60.00%");
 
+    // However many wrong answers, it never falls below 0.
     DrillSession zero(DrillStyle::Ordered, rng);
     zero.Deal();
-    zero.Answer(A::Hit, false, A::Stand);
+    for (int i = 0; i < 3; ++i) zero.Answer(A::Hit, false, A::Stand);
     EXPECT_EQ(AccuracyText(zero), "0%");
-    zero.Answer(A::Hit, false, A::Stand);
-    zero.Answer(A::Hit, false, A::Surrender);
-    EXPECT_EQ(AccuracyText(zero), "-200.00%");
+    EXPECT_EQ(zero.DrillErrors(), 3);
 
-    DrillSession half(DrillStyle::Ordered, rng);
-    half.Deal();
-    half.Answer(A::Stand, true, A::Stand);
-    half.Answer(A::Hit, false, A::Stand);
-    half.Answer(A::Hit, false, A::Stand);
-    half.Answer(A::Hit, false, A::Stand);
-    EXPECT_EQ(AccuracyText(half), "-50.00%");
+    // Two right, one wrong-then-right: 2 of 3.
+    DrillSession third(DrillStyle::Ordered, rng);
+    third.Deal();
+    third.Answer(A::Stand, true, A::Stand);
+    third.Answer(A::Stand, true, A::Stand);
+    third.Answer(A::Hit, false, A::Stand);
+    third.Answer(A::Stand, true, A::Stand);
+    EXPECT_EQ(AccuracyText(third), "66.67%");
+    third.Restart();
+    EXPECT_EQ(AccuracyText(third), Dash);
 }
 
 TEST(DrillSession, MatrixCountsPlayedAgainstExpected)
@@ -215,6 +230,53 @@ TEST(WeakSpots, MissedHandsComeBackMoreOften)
     // Uniform: 50/330 = 0.15 per run. Weighted 41/(329+41) over 40 of 50
     // picks makes it almost certain in every run.
     EXPECT_GT(seen, runs * 3 / 4);
+}
+
+TEST(WeakSpots, AHandMissedComesBackAsTheFifthHandAfterUntilAnsweredRight)
+{
+    SeededRandom rng(7);
+    DrillWeakSpots weak;
+    DrillSession s(DrillStyle::WeakSpots, rng, &weak);
+    s.Deal();
+    const std::string missed = DrillClassKey(s.Hand());
+    s.Answer(A::Hit, false, A::Stand);            // missed at hand 1
+    s.Answer(A::Double, false, A::Stand);         // a second miss of the same deal adds nothing
+    s.Answer(A::Stand, true, A::Stand);           // hand 2
+    std::vector<std::string> keys;                // hands 2 to 20
+    auto play = [&](int upTo, int missAt) {
+        while (s.HandsPlayed() < upTo) {
+            keys.push_back(DrillClassKey(s.Hand()));
+            if (s.HandsPlayed() == missAt) s.Answer(A::Hit, false, A::Stand);
+            s.Answer(A::Stand, true, A::Stand);
+        }
+    };
+    play(20, 6);                                  // missed again when it comes back
+    ASSERT_EQ(keys.size(), 18u);
+    // Hands 2..5 are others; hand 6 is the missed one; then hand 11; then never again.
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const int number = static_cast<int>(i) + 2;
+        EXPECT_EQ(keys[i] == missed, number == 6 || number == 11) << "hand " << number << ": " << keys[i];
+    }
+}
+
+TEST(WeakSpots, AMissNearTheEndIsDealtAgainBeforeTheDrillEnds)
+{
+    SeededRandom rng(11);
+    DrillWeakSpots weak;
+    DrillSession s(DrillStyle::WeakSpots, rng, &weak);
+    s.Deal();
+    std::string missed;
+    while (!s.Finished()) {
+        if (s.HandsPlayed() == DrillSession::WeakSpotsLength - 1 && missed.empty()) {
+            missed = DrillClassKey(s.Hand());
+            s.Answer(A::Hit, false, A::Stand);
+        }
+        const bool last = s.HandsPlayed() > DrillSession::WeakSpotsLength;
+        if (last) EXPECT_EQ(DrillClassKey(s.Hand()), missed);
+        s.Answer(A::Stand, true, A::Stand);
+    }
+    EXPECT_EQ(s.HandsPlayed(), DrillSession::WeakSpotsLength + 1);
+    EXPECT_TRUE(s.ComingBack().empty());
 }
 
 TEST(WeakSpots, RightAnswersFadeAndTheFileKeepsThem)

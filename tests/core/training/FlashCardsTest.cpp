@@ -283,7 +283,8 @@ TEST(FlashCheck, TheTrueCountToOneDecimal)
     FlashCheckResult wrong = s->Answer("3", ".6");
     EXPECT_TRUE(wrong.Accepted);
     EXPECT_FALSE(wrong.Right);
-    EXPECT_EQ(wrong.Message.substr(0, 50), "Wrong. The running count is 3, the true count 0.5 ");
+    EXPECT_EQ(wrong.Message.substr(0, wrong.Message.find(" after")),
+              "Wrong. The running count is 3, the true count 3 \u00f7 5.5 decks = 0.55 \u2192 0.5");
 
     s->StartCheck(0, true);  // the rest of the shoe
     while (!s->Asking()) s->Flip();
@@ -292,6 +293,35 @@ TEST(FlashCheck, TheTrueCountToOneDecimal)
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(s->Answer("0", "0").Right);
     EXPECT_TRUE(s->Answer("0", "0").Message.empty() == false);  // not asking any more
+}
+
+// The deck estimate of the whole game: 297 cards left (5.71 decks) count as 6,
+// and the answer shows the working.
+TEST(FlashCheck, TheAnswerShowsHowTheTrueCountIsReached)
+{
+    FlashTable t(0, 6);
+    auto s = t.Open();
+    std::vector<std::string> run = {"10", "King"};
+    run.insert(run.end(), 13, "8");
+    StackShoe(s->Shoe(), run);
+    s->SetFlipCount(4);
+    s->StartCheck(15, true);
+    while (!s->Asking()) s->Flip();
+    ASSERT_EQ(s->CardsRemaining(), 297);
+    EXPECT_EQ(s->RunningCount(), -2);
+    const FlashCheckResult wrong = s->Answer("-2", "-0.4");
+    EXPECT_FALSE(wrong.Right);
+    EXPECT_NE(wrong.Message.find("the true count -2 \u00f7 6 decks = -0.33 \u2192 -0.3 after 15 cards"), std::string::npos)
+        << wrong.Message;
+
+    struct Case { int running; double decks; const char* out; } cases[] = {
+        {3, 5.5, "3 \u00f7 5.5 decks = 0.55 \u2192 0.5"},
+        {-5, 1.75, "-5 \u00f7 1.75 decks = -2.86 \u2192 -2.9"},
+        {2, 1, "2 \u00f7 1 deck = 2.00 \u2192 2.0"},
+        {0, 4, "0 \u00f7 4 decks = 0 \u2192 0.0"},
+        {1, 0.25, "1 \u00f7 0.25 decks = 4.00 \u2192 4.0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FlashCardSession::TrueCountWorking(c.running, c.decks), c.out);
 }
 
 TEST(FlashCheck, TheScoreOfAGamblerLivesInTheGamblerFile)

@@ -46,7 +46,7 @@ TEST(BankWindow, OpensFromItsMenuWithItsTexts)
         QStringList texts;
         for (QLabel* l : d.findChildren<QLabel*>()) texts << l->text();
         for (const char* s : {"Add, Remove Players...Change Stakes and View Statistics Below...", "Gamblers:",
-                              "Gamber's Statistics:", "Name:", "Hands Played:", "Wins:", "Losses:", "Pushes:",
+                              "Gambler's Statistics:", "Name:", "Hands Played:", "Wins:", "Losses:", "Pushes:",
                               "Surrenders:", "Black Jacks:", "Current Balance:", "Current Stake:", "Balance High:",
                               "Balance Low:"})
             EXPECT_TRUE(texts.contains(s)) << s;
@@ -58,8 +58,8 @@ TEST(BankWindow, OpensFromItsMenuWithItsTexts)
         ASSERT_EQ(d.lstNames->count(), 2);
         EXPECT_TRUE(d.lstNames->selectedItems().isEmpty());
         EXPECT_EQ(d.lblStats[0]->text(), "Ann");
-        EXPECT_EQ(d.lblStats[2]->text(), "3 (75.%)");
-        EXPECT_EQ(d.lblStats[4]->text(), "0 (.%)");
+        EXPECT_EQ(d.lblStats[2]->text(), "3 (75 %)");
+        EXPECT_EQ(d.lblStats[4]->text(), "0 (0 %)");
         EXPECT_EQ(d.lblBank[0]->text(), QString::fromStdString(t.g.FormatCurrency(Currency::FromUnits(1250))));
 
         // Delete with nobody selected says why and deletes nothing.
@@ -80,6 +80,9 @@ TEST(BankWindow, AGamblerTypedIntoTheBoxesPlaysTheNextGame)
         // First a stake above the balance, refused; then a good one.
         const bool typed = WhileOpen<frmGambler>([&] { bank.cmdNew->click(); }, [&](frmGambler& d) {
             EXPECT_EQ(d.windowTitle(), "Gambler");
+            QStringList texts;
+            for (auto* l : d.findChildren<QLabel*>()) texts << l->text();
+            EXPECT_TRUE(texts.contains("Enter Gambler's Details Below...")) << texts.join('|').toStdString();
             EXPECT_EQ(d.txtName->text(), "");
             EXPECT_EQ(d.txtBalance->text(), "1000");
             EXPECT_EQ(d.txtStake->text(), "100");
@@ -98,8 +101,14 @@ TEST(BankWindow, AGamblerTypedIntoTheBoxesPlaysTheNextGame)
         EXPECT_TRUE(typed);
         ASSERT_EQ(bank.lstNames->count(), 1);
         EXPECT_EQ(bank.lstNames->item(0)->text(), "Ann Lee");
-        EXPECT_EQ(bank.lblBank[0]->text(), "800");
-        EXPECT_EQ(bank.lblBank[1]->text(), "200");
+        // Shown whole at once, formatted like any other gambler.
+        EXPECT_EQ(bank.lblStats[0]->text(), "Ann Lee");
+        EXPECT_EQ(bank.lblStats[1]->text(), "0");
+        EXPECT_EQ(bank.lblStats[2]->text(), "0 (0 %)");
+        EXPECT_EQ(bank.lblBank[0]->text(), "$800.00");
+        EXPECT_EQ(bank.lblBank[1]->text(), "$200.00");
+        EXPECT_EQ(bank.lblBank[2]->text(), "$800.00");
+        EXPECT_EQ(bank.lblBank[3]->text(), "$800.00");
         ClickName(bank.lstNames, 0);
         EXPECT_EQ(bank.lblStats[0]->text(), "Ann Lee");
         bank.cmdOK->click();
@@ -139,6 +148,9 @@ TEST(BankWindow, StakesAndDeleteThroughTheButtons)
             d.cmdOK->click();
         });
         EXPECT_EQ(CIniManager(t.dir.File("Ann.GAM")).GetSetting("Gambler", "CurrentBalance"), "300");
+        // The panel follows the file at once.
+        EXPECT_EQ(bank.lblBank[0]->text(), "$300.00");
+        EXPECT_EQ(bank.lblBank[1]->text(), "$30.00");
         ClickName(bank.lstNames, 0);
         t.fakes.dialogs.answers.push_back(true);
         bank.cmdDelete->click();

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeView>
 #include <QUrl>
 
 #include "gui/common/ReadyFileDialog.h"
@@ -42,4 +48,29 @@ TEST(ReadyFileDialog, MissingOrRepeatedFoldersAreLeftOutOfTheSideBar)
     const QList<QUrl> bar = dialog.sidebarUrls();
     EXPECT_FALSE(bar.contains(QUrl::fromLocalFile(root + "/missing")));
     EXPECT_EQ(bar.count(QUrl::fromLocalFile(QDir::cleanPath(root))), 1);
+}
+
+TEST(ReadyFileDialog, LongFileNamesAreShownInFull)
+{
+    TempFolder dir;
+    const QString root = QString::fromStdString(dir.Str());
+    const QString longName = "4-8 decks, dealer stands on soft 17, double after split, late surrender.TVR";
+    QFile f(root + "/" + longName);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QFileDialog dialog;
+    PrepareReadyFileDialog(dialog, root, root, root);
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    ASSERT_NE(view, nullptr);
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    dialog.show();
+    for (int i = 0; i < 200 && model->rowCount(view->rootIndex()) == 0; ++i) QTest::qWait(10);
+    ASSERT_EQ(model->rowCount(view->rootIndex()), 1);
+    QTest::qWait(50);
+    const int needed = view->fontMetrics().horizontalAdvance(longName);
+    EXPECT_GE(view->header()->sectionSize(0), needed);
+    // and the view itself is wide enough to show that column beside the side bar
+    EXPECT_GE(view->viewport()->width(), needed);
+    dialog.reject();
 }

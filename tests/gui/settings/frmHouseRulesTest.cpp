@@ -28,7 +28,7 @@ TEST(HouseRulesWindow, OpensFromItsMenuWithItsTextsAndTheFilesRules)
         EXPECT_EQ(d.windowTitle(), "House Rules");
         EXPECT_EQ(d.size(), QSize(580, 425));
         EXPECT_EQ(d.findChild<QLabel*>("lblHeading")->text(),
-                  "Vaiations in House Rules greatly affect your play strategy.  Please set the House Rules  below...");
+                  "Variations in House Rules greatly affect your play strategy.  Please set the House Rules  below...");
         const QStringList groups{"Double Down", "N&umber of Splits", "Split Base", "Dealer Peeks", "Surrender"};
         const QList<QStringList> options{{"Any Value", "On 9, 10 or 11", "On 10 or 11"},
                                          {"One", "Two", "Three", "Four"},

@@ -5,7 +5,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
+#include <QTest>
 #include <QToolButton>
+#include <QKeySequence>
 
 #include "gui/shell/HelpWindow.h"
 
@@ -128,3 +130,38 @@ TEST(HelpWindowTest, TheHelpSaysWhatSplitBaseDoes)
 }
 
 } // namespace
+
+TEST(HelpWindowTest, EscapeAndCtrlWCloseIt)
+{
+    HelpWindow w;
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        w.ShowContents();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QTest::qWait(10);
+        QTest::keyClick(w.Browser(), keys.key(), keys.keyboardModifiers());
+        EXPECT_FALSE(w.isVisible()) << QKeySequence(keys).toString().toStdString();
+    }
+}
+
+TEST(HelpWindowTest, ItFitsOnTheScreen)
+{
+    const QMargins frame(4, 30, 4, 4);
+    struct Case { const char* name; QRect available; QRect at; QRect expected; } cases[] = {
+        // 1280 x 1024 with a 40-pixel panel below: the preferred size, where it stood.
+        {"room enough", QRect(0, 0, 1280, 984), QRect(100, 100, 760, 600), QRect(100, 100, 760, 600)},
+        // Standing too low: moved up so its bottom border is on the screen.
+        {"moved up", QRect(0, 0, 1280, 984), QRect(100, 500, 760, 600), QRect(100, 380, 760, 600)},
+        // 1024 x 768 less a panel: shorter, whole, title bar on screen.
+        {"small screen", QRect(0, 0, 1024, 740), QRect(500, 300, 760, 600), QRect(260, 136, 760, 600)},
+        {"tiny screen", QRect(0, 0, 640, 480), QRect(0, 0, 760, 600), QRect(4, 30, 632, 446)},
+        // A second screen to the right.
+        {"second screen", QRect(1280, 0, 1024, 1024), QRect(0, 0, 760, 600), QRect(1284, 30, 760, 600)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect r = HelpWindow::FittedGeometry(c.available, frame, c.at);
+        EXPECT_EQ(r, c.expected);
+        EXPECT_TRUE(c.available.contains(r.marginsAdded(frame)));
+    }
+}

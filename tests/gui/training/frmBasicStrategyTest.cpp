@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -283,6 +286,54 @@ TEST(BasicStrategyEditor, ButtonsLoadSaveUseAndStop)
     QTest::mouseClick(third.button("cmdCancel"), Qt::LeftButton);
     EXPECT_FALSE(third.w->isVisible());
     EXPECT_EQ(third.g.Training.HardStrategy[5], StrategyCode::Hit);
+}
+
+TEST(BasicStrategyEditor, LoadAndSaveStartInTheFolderLastUsed)
+{
+    Editor e;
+    QDir(QString::fromStdString(e.dir.Str())).mkpath("ready/strategies");
+    QDir(QString::fromStdString(e.dir.Str())).mkpath("mine");
+    e.g.Files.ReadyFolder = e.dir.File("ready");
+    const QString ready = QString::fromStdString(e.dir.File("ready/strategies"));
+    const QString app = QString::fromStdString(e.dir.Str());
+    const QString mine = QString::fromStdString(e.dir.File("mine"));
+    auto same = [](const QString& a, const QString& b) { return QDir(a).canonicalPath() == QDir(b).canonicalPath(); };
+    // Nothing used yet: Load in the ready strategies, Save in the player's folder.
+    EXPECT_TRUE(same(e.w->StartFolder(false), ready)) << e.w->StartFolder(false).toStdString();
+    EXPECT_TRUE(same(e.w->StartFolder(true), app)) << e.w->StartFolder(true).toStdString();
+
+    // Saved into a folder of the player's: Load looks there next, in this window and the next one.
+    e.w->AskSavePath = [&] { return mine + "/Mine.TVR"; };
+    QTest::mouseClick(e.button("cmdSave"), Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(mine + "/Mine.TVR"));
+    EXPECT_TRUE(same(e.w->StartFolder(false), mine));
+    EXPECT_TRUE(same(e.w->StartFolder(true), mine));
+    frmBasicStrategy next(e.g);
+    EXPECT_TRUE(same(next.StartFolder(false), mine));
+
+    // A save that fails moves nothing.
+    e.w->AskSavePath = [&] { return QString::fromStdString(e.dir.File("no folder/x.TVR")); };
+    QTest::mouseClick(e.button("cmdSave"), Qt::LeftButton);
+    EXPECT_TRUE(same(e.w->StartFolder(false), mine));
+
+    // A ready strategy loaded: both start among the ready ones.
+    const std::string readyFile = e.dir.Write("ready/strategies/Six.TVR", "[Hard]\n1=H\n");
+    e.w->AskOpenPath = [&] { return QString::fromStdString(readyFile); };
+    QTest::mouseClick(e.button("cmdLoad"), Qt::LeftButton);
+    EXPECT_TRUE(same(e.w->StartFolder(true), ready));
+
+    // A folder gone since falls back to the first choices.
+    e.g.Files.LastStrategyFolder = e.dir.File("gone");
+    EXPECT_TRUE(same(e.w->StartFolder(false), ready));
+    EXPECT_TRUE(same(e.w->StartFolder(true), app));
+}
+
+TEST(BasicStrategyEditor, TheColumnCaptionIsSpelledRight)
+{
+    Editor e;
+    QStringList texts;
+    for (auto* l : e.w->findChildren<QLabel*>()) texts << l->text();
+    EXPECT_TRUE(texts.contains("Dealer's Up Card")) << texts.join('|').toStdString();
 }
 
 TEST(BasicStrategyEditor, OpensFromTheMenu)
