@@ -15,7 +15,6 @@ enum class StrategyCode : std::uint8_t {
 inline constexpr int kStrategyCodeCount = 9;
 
 // The text a strategy file holds for a code: "H", "S", "Dh", "Ds", "Ph", "Ps", "Rh", "Rs", "Rp".
-// A copy of the program that knows no "Rp" reads it as any unknown text: a stand.
 constexpr const char* CodeText(StrategyCode code)
 {
     switch (code) {
@@ -44,7 +43,7 @@ constexpr std::optional<StrategyCode> CodeOfText(std::string_view text)
 // "Dh"); none for any other text.
 constexpr std::optional<StrategyCode> CodeOfTextAnyCase(std::string_view text)
 {
-    for (int c = 0; c < 8; ++c) {
+    for (int c = 0; c < kStrategyCodeCount; ++c) {
         const std::string_view code = CodeText(static_cast<StrategyCode>(c));
         if (text.size() != code.size()) continue;
         bool same = true;

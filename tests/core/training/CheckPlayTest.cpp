@@ -214,13 +214,13 @@ TEST(CheckPlay, SurrenderElseSplit)
     RunCases({
         {"88 v A surrender", {{"8", "8"}}, {"2", "A"}, Pair, 40, "Rp", nullptr, "R", "R", true, ""},
         {"88 v A split where surrender is allowed", {{"8", "8"}}, {"2", "A"}, Pair, 40, "Rp", nullptr, "P", "R", false,
-         "You must Surrender on a Pair of 8's with a Ace showing." + CRLF},
+         "You must Surrender on a Pair of 8's with an Ace showing." + CRLF},
         {"88 v A surrender never: split", {{"8", "8"}}, {"2", "A"}, Pair, 40, "Rp", never, "P", "P", true, ""},
         {"88 v A surrender never: hit is wrong", {{"8", "8"}}, {"2", "A"}, Pair, 40, "Rp", never, "H", "P", false,
-         "You must Split a Pair of 8's with a Ace showing." + CRLF + "You should Always split a pair of 8's."},
+         "You must Split a Pair of 8's with an Ace showing." + CRLF + "You should Always split a pair of 8's."},
         {"88 v A after a split: split again", {{"8", "8"}, {"8"}}, {"2", "A"}, Pair, 40, "Rp", split3, "P", "P", true, ""},
         {"88 v A after the splits allowed: hit", {{"8", "8"}, {"8"}}, {"2", "A"}, Pair, 40, "Rp", nullptr, "S", "H", false,
-         "You must Hit a Pair of 8's with a Ace showing." + CRLF},
+         "You must Hit a Pair of 8's with an Ace showing." + CRLF},
         {"88 v A short of money: hit", {{"8", "8"}}, {"2", "A"}, Pair, 40, "Rp", lowMoney, "H", "H", true, ""},
         {"88 v A no surrender, splits left after a split", {{"8", "8"}, {"8"}}, {"2", "A"}, Pair, 40, "Rp", neverSplit3, "P", "P", true, ""},
     });

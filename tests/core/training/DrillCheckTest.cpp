@@ -80,7 +80,7 @@ TEST(DrillCheck, JudgesAndAdvisesLikeTheDrillsSayIt)
         // "Rp": the drill offers no surrender, so the pair is split; refused, it is hit.
         {"eights v ace, Rp, split", {C("8", 8), C("8", 8), C("Ace", 1)}, 'P', 40, "Rp", 'P', false, true, 'P', ""},
         {"eights v ace, Rp, stand", {C("8", 8), C("8", 8), C("Ace", 1)}, 'P', 40, "Rp", 'S', false, false, 'P',
-         "You must Split a Pair of 8's with a Ace showing." + CRLF + "You should Always split a pair of 8's."},
+         "You must Split a Pair of 8's with an Ace showing." + CRLF + "You should Always split a pair of 8's."},
         {"eights v ace, Rp, split refused", {C("8", 8), C("8", 8), C("Ace", 1)}, 'P', 40, "Rp", 'H', true, true, 'H', ""},
     };
     for (const Case& c : cases) {

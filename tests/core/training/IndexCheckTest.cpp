@@ -383,7 +383,7 @@ TEST(IndexDrill, AHintedHandDoesNotCountAsRightAtTheFirstAnswer)
     EXPECT_EQ(s.Accuracy(), 0.0);
     s.Answer(PlayerAction::Stand, true, PlayerAction::Stand);
     EXPECT_EQ(s.HandsPlayed(), 2);
-    EXPECT_EQ(s.Accuracy(), 50.0);
+    EXPECT_EQ(s.Accuracy(), 0.0);  // the new hand is not answered yet
     EXPECT_EQ(s.MissedHands(), std::vector<DrillHand>{hinted});
     // Weak spots by index.
     EXPECT_EQ(DrillClassKey(hinted).substr(0, 2), "IH");

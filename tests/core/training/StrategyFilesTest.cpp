@@ -357,7 +357,11 @@ TEST(StrategyFiles, SurrenderElseSplitRoundTripsAndCyclesInThePairView)
 {
     StrategyFolder s;
     const std::string path = s.dir.Write("rp.TVR", "[Pairs]\n40=Rp\n[Hard]\n19=Rp\n");
-    ASSERT_EQ(LoadStrategy(s.g(), path), std::nullopt);
+    // Loaded; the cells the file leaves out are reported, the two "Rp" are not.
+    const std::optional<std::string> report = LoadStrategy(s.g(), path);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_NE(report->find("was loaded"), std::string::npos) << *report;
+    EXPECT_EQ(report->find("[Pairs] 40:"), std::string::npos) << *report;
     EXPECT_EQ(s.g().Training.PairStrategy[40], StrategyCode::SurrenderSplit);
     EXPECT_EQ(s.g().Training.HardStrategy[19], StrategyCode::SurrenderSplit);
     ASSERT_EQ(SaveStrategy(s.g(), s.dir.File("again.TVR")), std::nullopt);
