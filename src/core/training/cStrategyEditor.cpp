@@ -35,6 +35,7 @@ std::optional<std::string> cStrategyEditor::Load(const std::string& path)
 {
     bool loaded = false;
     auto problem = LoadStrategy(g_, path, &loaded);
+    lastLoadTook_ = loaded;
     if (loaded) {
         view_ = StrategyTable::Hard;
         ShowName(path);

@@ -41,6 +41,8 @@ public:
     // Hard view and its name; a refused one changes nothing. Returns the
     // problem to show, if any.
     std::optional<std::string> Load(const std::string& path);
+    // Whether the last Load took its file (a report may come with it).
+    bool LastLoadTook() const { return lastLoadTook_; }
     // "&Save" to the chosen path (empty: cancelled); a ".TVR" is added to a
     // name without extension. Returns the problem to show, if any.
     std::optional<std::string> Save(const std::string& path);
@@ -65,4 +67,5 @@ private:
     GameState& g_;
     StrategyTable view_ = StrategyTable::Hard;
     std::string name_ = UserDefined;
+    bool lastLoadTook_ = false;
 };

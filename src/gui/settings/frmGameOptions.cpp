@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kBacksWidth = BackLeft(6) + CardArt::Width + 16;
 constexpr int kBacksHeight = BackTop + CardArt::Height + 30;
-constexpr int kHeight = 411;
+constexpr int kHeight = 433;
 
 template <std::size_t N>
 void fill(QComboBox* box, const std::array<const char*, N>& entries)

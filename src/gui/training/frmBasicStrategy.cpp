@@ -284,7 +284,8 @@ void frmBasicStrategy::Load()
 {
     const QString path = AskOpenPath ? AskOpenPath() : QString();
     const std::optional<std::string> problem = editor_.Load(path.toStdString());
-    RememberFolder(path, problem);
+    // A file taken with cells reported missing still came from that folder.
+    RememberFolder(path, editor_.LastLoadTook() ? std::nullopt : problem);
     Report(problem);
     ShowView(editor_.View());
     ShowName();

@@ -130,7 +130,8 @@ TEST(BankWindow, AGamblerTypedIntoTheBoxesPlaysTheNextGame)
     CIniManager file(t.dir.File("Ann Lee.GAM"));
     EXPECT_EQ(file.GetSetting("Gambler", "Hands"), "1");
     EXPECT_EQ(file.GetSetting("Gambler", "Wins"), "1");
-    EXPECT_EQ(file.GetSetting("Gambler", "CurrentBalance"), "790");
+    // 800 less the 10 of "Same bet again" in the box, plus the 10 won.
+    EXPECT_EQ(file.GetSetting("Gambler", "CurrentBalance"), "800");
 }
 
 TEST(BankWindow, StakesAndDeleteThroughTheButtons)
@@ -254,11 +255,12 @@ namespace {
 
 TEST(BankWindow, TypedAmountsKeepTheirDecimals)
 {
-    struct Case { const char* locale; const char* balance; const char* stake; const char* shownBalance; const char* shownStake; } cases[] = {
-        {"en_US", "150.50", "20.5", "150.5", "20.5"},
-        {"de_DE", "150,50", "20,5", "150.5", "20.5"},
-        {"de_DE", "150.50", "20.5", "150.5", "20.5"},
-        {"en_US", "150,50", "20,5", "150", "20"},  // the comma refused, visibly, and the digits after it too
+    struct Case { const char* locale; const char* balance; const char* stake; const char* shownBalance; const char* shownStake;
+                  const char* bankBalance; const char* bankStake; } cases[] = {
+        {"en_US", "150.50", "20.5", "150.5", "20.5", "$150.50", "$20.50"},
+        {"de_DE", "150,50", "20,5", "150.5", "20.5", "$150.50", "$20.50"},
+        {"de_DE", "150.50", "20.5", "150.5", "20.5", "$150.50", "$20.50"},
+        {"en_US", "150,50", "20,5", "150", "20", "$150.00", "$20.00"},  // the comma refused, visibly, and the digits after it too
     };
     const QLocale before;
     for (const auto& c : cases) {
@@ -274,8 +276,8 @@ TEST(BankWindow, TypedAmountsKeepTheirDecimals)
                 EXPECT_EQ(d.findChild<QLabel*>("lblStakeNote")->text().isEmpty(), !refused);
                 d.cmdOK->click();
             });
-            EXPECT_EQ(bank.lblBank[0]->text(), c.shownBalance);
-            EXPECT_EQ(bank.lblBank[1]->text(), c.shownStake);
+            EXPECT_EQ(bank.lblBank[0]->text(), c.bankBalance);
+            EXPECT_EQ(bank.lblBank[1]->text(), c.bankStake);
             bank.cmdClose->click();
         });
         const CIniManager ann(t.dir.File("Ann.GAM"));

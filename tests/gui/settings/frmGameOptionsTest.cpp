@@ -32,7 +32,7 @@ TEST(GameOptionsWindow, OpensFromItsMenuWithItsTextsAndTheFilesValues)
     const bool ran = WhileOpen<frmGameOptions>([&] { t.Menu("mnuGameOptions")->trigger(); }, [&](frmGameOptions& d) {
         EXPECT_TRUE(d.isModal());
         EXPECT_EQ(d.windowTitle(), "Game Options");
-        EXPECT_EQ(d.size(), QSize(574, 411));
+        EXPECT_EQ(d.size(), QSize(574, 433));
         EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(d.findChild<QLabel*>("lblHeading")->text(), "Please enter Game Options below...");
         QStringList labels;

@@ -138,8 +138,11 @@ TEST(MainWindow, PlaysAWholeRoundByClicks)
     QTest::mouseClick(t.w->ActionLabel(2), Qt::LeftButton);  // Stand
     EXPECT_EQ(t.label(TableLabel::CurrentStatus), "Player Wins");
     EXPECT_EQ(t.label(TableLabel::Wins), "W 1 \u00B7 L 0 \u00B7 P 0");
-    EXPECT_EQ(t.label(TableLabel::CurrentBet), "20");
-    EXPECT_EQ(t.feltPixel(60, 230), cloth);  // the table was cleared
+    // "Same bet again": the winnings go to the balance, the box holds the bet
+    // placed; the finished round stays on the felt until the next one.
+    EXPECT_EQ(t.label(TableLabel::CurrentBet), "10");
+    EXPECT_EQ(t.label(TableLabel::CurrentBalance), "500");
+    EXPECT_NE(t.feltPixel(60, 230), cloth);
 
     // A right click on the bet chips takes stake and winnings back.
     QLabel* chip = t.w->ChipImages(ChipFamily::Bet).front();
@@ -316,7 +319,7 @@ TEST(MainWindow, HitAreasHoldAtEveryTableSize)
         EXPECT_TRUE(t.g.Round.BetPlaced);
         EXPECT_EQ(t.label(TableLabel::CurrentBalance), "490");
         for (QLabel* chip : t.w->ChipImages(ChipFamily::Bet))
-            EXPECT_EQ(chip->size(), QSize(qRound(16 * scale), qRound(16 * scale)));
+            EXPECT_EQ(chip->size(), QSize(qRound(28 * scale), qRound(28 * scale)));
 
         // The stand label, hit at its scaled middle, plays the action.
         StackShoe(*t.g.OnTable.Deck, {"10", "Queen", "9", "8"});

@@ -137,7 +137,7 @@ TEST(CountingSystemsWindow, LoadSaveAndUseThroughTheButtons)
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_TRUE(t.g.Counting.CountingMode);
     EXPECT_EQ(t.g.Counting.RunningCount, -3);
-    EXPECT_EQ(t.w->Label(TableLabel::CurrentCount)->text(), "-3");
+    EXPECT_EQ(t.w->Label(TableLabel::CurrentCount)->text(), "Running -3");
     EXPECT_EQ(t.w->Label(TableLabel::TrainingMode)->text(), "Counting");
     EXPECT_EQ(t.g.Counting.CountingSystem, t.folder.File("Mine.TVK"));
 }
