@@ -1,5 +1,7 @@
 #include "gui/shell/frmMain.h"
 
+#include "gui/assistant/AssistantWindow.h"
+
 #include "core/training/DrillCheck.h"
 #include "gui/training/frmDrills.h"
 
@@ -656,7 +658,8 @@ void frmMain::ShowRoundResult(const std::string& text) { roundResult_ = QString:
 
 void frmMain::ShowLastAdvice(const std::string& text)
 {
-    lastAdvice_ = QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String(" ")).simplified();
+    lastAdvice_ = SpeechBalloonWindow::KeepUnitsTogether(
+        QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String(" ")).simplified());
     felt_->update();
 }
 

@@ -88,7 +88,7 @@ frmDrills::~frmDrills() { cards_.UnregisterSurface(feltId_); }
 
 void frmDrills::Build(const std::string& strategyName)
 {
-    setFixedSize(572, 324);
+    setFixedSize(572, 348);
 
     auto* intro = new QLabel(QStringLiteral("Practice your currently selected Basic Strategy...Select \"Random\" or \"Ordered\" and then begin..."), this);
     intro->setObjectName(QStringLiteral("lblCaption"));
@@ -190,7 +190,7 @@ void frmDrills::Build(const std::string& strategyName)
     QFont nf = styleNote_->font();
     nf.setPointSizeF(nf.pointSizeF() * 0.85);
     styleNote_->setFont(nf);
-    styleNote_->setGeometry(12, 262, 340, 56);
+    styleNote_->setGeometry(12, 264, 552, 36);
     styleNote_->setVisible(false);
 
     const struct { const char* caption; char action; const char* name; } buttons[] = {
@@ -201,7 +201,7 @@ void frmDrills::Build(const std::string& strategyName)
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(QString::fromLatin1(buttons[i].caption), this);
         b->setObjectName(QString::fromLatin1(buttons[i].name));
-        b->setGeometry(8 + i * 70, 286, 66, 30);
+        b->setGeometry(8 + i * 70, 310, 66, 30);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
         const char action = buttons[i].action;
@@ -217,12 +217,12 @@ void frmDrills::Build(const std::string& strategyName)
     connect(hint_, &QPushButton::clicked, this, &frmDrills::Hint);
     deal_ = new QPushButton(QStringLiteral("D&eal"), this);
     deal_->setObjectName(QStringLiteral("cmdDeal"));
-    deal_->setGeometry(362, 286, 96, 30);
+    deal_->setGeometry(362, 310, 96, 30);
     deal_->setAutoDefault(false);
     connect(deal_, &QPushButton::clicked, this, &frmDrills::Deal);
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
-    close->setGeometry(468, 286, 96, 30);
+    close->setGeometry(468, 310, 96, 30);
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
