@@ -252,9 +252,9 @@ TEST(MainWindow, HandTotalsShowOnTheLastCardsWhenChosen)
         ASSERT_TRUE(t.g.Round.HandInPlay);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(t.w.get()));
         t.w->Felt()->repaint();
-        // The plate lies on the lower edge of the player's second card (36, 186).
+        // The plate lies just under the player's second card (36, 186), 71 x 96.
         const qreal d = t.w->Felt()->Surface().DevicePixelRatio();
-        shown[on] = t.w->Felt()->Surface().Pixmap().toImage().copy(QRectF(44 * d, 261 * d, 55 * d, 17 * d).toRect());
+        shown[on] = t.w->Felt()->Surface().Pixmap().toImage().copy(QRectF(44 * d, 284 * d, 55 * d, 17 * d).toRect());
     }
     EXPECT_NE(shown[0], shown[1]);
 }
