@@ -1,9 +1,17 @@
 #pragma once
+#include <vector>
 
 // The card-drawing component. A surface is a window area registered by the
 // drawing side (the felt, the drills felt, the flash-card area, the options
 // preview); the core only passes the number it was given.
 using SurfaceId = int;
+
+struct CardOnSurface {
+    int card;
+    bool faceUp;
+    int x;
+    int y;
+};
 
 class CardLibrary {
 public:
@@ -16,4 +24,11 @@ public:
     virtual void DealCard(SurfaceId surface, int card, int x, int y) = 0;
     virtual void DrawCard(SurfaceId surface, int card, int x, int y) = 0;
     virtual void DrawBack(SurfaceId surface, int back, int x, int y) = 0;
+    // The cards of a finished round leave the surface, which is already
+    // drawn without them; returns once they are gone.
+    virtual void TakeOff(SurfaceId surface, const std::vector<CardOnSurface>& cards)
+    {
+        (void)surface;
+        (void)cards;
+    }
 };

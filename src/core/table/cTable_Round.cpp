@@ -34,6 +34,16 @@ void cTable::ClearTable()
         g_.ports.View->ShowRoundResult(std::string());
         g_.ports.View->ShowLastAdvice(std::string());
     }
+    std::vector<CardOnSurface> leaving;
+    if (g_.ViewDraws() && g_.OnTable.PlayerHands && g_.OnTable.DealerHand) {
+        auto gather = [&](const cHand& hand) {
+            for (const CardPtr& c : hand)
+                leaving.push_back({c->Absolute(), c->FACEUP(), c->CurX(), c->CurY()});
+        };
+        for (const auto& h : *g_.OnTable.PlayerHands)
+            gather(*h);
+        gather(*g_.OnTable.DealerHand);
+    }
     // A fresh, empty set of hands; objects nobody else holds are reused.
     g_.OnTable.PlayerHands->Clear();
     if (g_.OnTable.PlayerHand.use_count() == 1) g_.OnTable.PlayerHand->Reset(); else g_.OnTable.PlayerHand = std::make_shared<cHand>();
@@ -42,6 +52,8 @@ void cTable::ClearTable()
     ArrowShown = false;
     ShowBetAtBox();
     g_.ports.View->ClearFelt();
+    if (!leaving.empty())
+        g_.ports.Cards->TakeOff(felt_, leaving);
     g_.ports.View->RefreshFelt();
 }
 

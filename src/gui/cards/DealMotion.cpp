@@ -22,6 +22,11 @@ QPointF FlightPosition(QPointF from, QPointF to, double t)
     return from + (to - from) * eased;
 }
 
+QPointF TakeOffPosition(QPointF place, QPointF shoe, double t)
+{
+    return FlightPosition(shoe, place, 1.0 - std::clamp(t, 0.0, 1.0));
+}
+
 FlipFrame FlipAt(QPointF topLeft, QSizeF size, double t)
 {
     t = std::clamp(t, 0.0, 1.0);

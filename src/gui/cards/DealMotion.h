@@ -19,6 +19,10 @@ int MillisecondsFor(std::string_view dealSpeed);
 // Where a dealt card's top left lies: it leaves quickly and settles softly.
 QPointF FlightPosition(QPointF from, QPointF to, double t);
 
+// Where a card taken off lies: the deal played backwards, so it starts
+// softly and leaves toward the shoe quickly.
+QPointF TakeOffPosition(QPointF place, QPointF shoe, double t);
+
 // A card turning over in place: the back narrows to the card's centre line,
 // then the face widens out from it.
 struct FlipFrame {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -106,6 +107,18 @@ void QtCardLibrary::Move(SurfaceId surface, int card, QPoint at, bool faceDown, 
                          const std::function<void(CardSurface&, double)>& frame)
 {
     moving_ = InMotion{surface, card, at};
+    Run(surface, ms, frame);
+    moving_.reset();
+    // The side is the one asked for at the start: while the card moved, a
+    // repaint may have set the status of another card of the same number.
+    if (CardSurface* s = Surface(surface)) {
+        s->ClearOverlay();
+        s->DrawPixmap(Picture(*s, card, faceDown), at);
+    }
+}
+
+void QtCardLibrary::Run(SurfaceId surface, int ms, const std::function<void(CardSurface&, double)>& frame)
+{
     ++motions_;
     QElapsedTimer clock;
     clock.start();
@@ -125,13 +138,6 @@ void QtCardLibrary::Move(SurfaceId surface, int card, QPoint at, bool faceDown, 
     frames.start(16);
     loop.Exec(ms);
     frames.stop();
-    moving_.reset();
-    // The side is the one asked for at the start: while the card moved, a
-    // repaint may have set the status of another card of the same number.
-    if (CardSurface* s = Surface(surface)) {
-        s->ClearOverlay();
-        s->DrawPixmap(Picture(*s, card, faceDown), at);
-    }
 }
 
 void QtCardLibrary::DealCard(SurfaceId surface, int card, int x, int y)
@@ -184,6 +190,50 @@ void QtCardLibrary::DrawCard(SurfaceId surface, int card, int x, int y)
         else
             on.SetOverlay(f.face ? face : back, f.area);
     });
+}
+
+void QtCardLibrary::TakeOff(SurfaceId surface, const std::vector<CardOnSurface>& cards)
+{
+    CardSurface* s = Find(surface, "TakeOff");
+    if (!s)
+        return;
+    // Those places are bare now: a card dealt there next is not a turn.
+    for (const CardOnSurface& c : cards)
+        placed_.erase(std::make_pair(surface, std::make_pair(c.x, c.y)));
+    const int ms = cards.empty() ? 0 : MotionTime(*s);
+    if (ms <= 0)
+        return;
+    struct Leaving {
+        QPixmap picture;
+        QPointF place;
+    };
+    std::vector<Leaving> leaving;
+    for (const CardOnSurface& c : cards)
+        leaving.push_back({Picture(*s, c.card, !c.faceUp), QPointF(c.x, c.y)});
+    const QPointF shoe(*s->DealOrigin());
+    moving_ = InMotion{surface, 0, shoe.toPoint()};
+    // The overlay holds one picture: every card where it is now.
+    Run(surface, ms, [&](CardSurface& on, double t) {
+        const qreal k = on.DevicePixelRatio();
+        std::vector<QPointF> at;
+        QRectF box;
+        for (const Leaving& l : leaving) {
+            const QPointF p = DealMotion::TakeOffPosition(l.place, shoe, t);
+            at.emplace_back(std::round(p.x() * k) / k, std::round(p.y() * k) / k);
+            box |= QRectF(at.back(), l.picture.deviceIndependentSize());
+        }
+        QPixmap frame((box.size() * k).toSize());
+        frame.setDevicePixelRatio(k);
+        frame.fill(Qt::transparent);
+        QPainter painter(&frame);
+        for (std::size_t i = 0; i < leaving.size(); ++i)
+            painter.drawPixmap(at[i] - box.topLeft(), leaving[i].picture);
+        painter.end();
+        on.SetOverlay(frame, box);
+    });
+    moving_.reset();
+    if (CardSurface* after = Surface(surface))
+        after->ClearOverlay();
 }
 
 void QtCardLibrary::DrawBack(SurfaceId surface, int back, int x, int y)

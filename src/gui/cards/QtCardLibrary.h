@@ -47,6 +47,8 @@ public:
     void DealCard(SurfaceId surface, int card, int x, int y) override;
     void DrawCard(SurfaceId surface, int card, int x, int y) override;
     void DrawBack(SurfaceId surface, int back, int x, int y) override;
+    // All the cards fly together, in one card's motion time.
+    void TakeOff(SurfaceId surface, const std::vector<CardOnSurface>& cards) override;
 
 private:
     CardSurface* Find(SurfaceId surface, const char* routine) const;
@@ -60,6 +62,8 @@ private:
     // into the surface where it lies.
     void Move(SurfaceId surface, int card, QPoint at, bool faceDown, int ms,
               const std::function<void(CardSurface&, double)>& frame);
+    // Shows the frames for ms while input waits.
+    void Run(SurfaceId surface, int ms, const std::function<void(CardSurface&, double)>& frame);
 
     CardArt art_;
     std::map<SurfaceId, CardSurface*> surfaces_;

@@ -338,7 +338,10 @@ void frmMain::BuildActionPanel()
         button->setCursor(hand);
 
         auto press = [this](int index, bool down) { actionButtons_[static_cast<std::size_t>(index - 1)]->setPixmap(down ? buttonDown_ : buttonUp_); };
-        auto click = [this](int index) { Guard("frmMain.lblAction_Click", [&] { table_->Action(PlayerActions.at(index - 1)); }); };
+        auto click = [this](int index) {
+            EndSpeechForInput();
+            Guard("frmMain.lblAction_Click", [&] { table_->Action(PlayerActions.at(index - 1)); });
+        };
         for (ActionControl* control : {label, button}) {
             connect(control, &ActionControl::pressed, this, press);
             connect(control, &ActionControl::clicked, this, click);
@@ -831,6 +834,7 @@ bool frmMain::TableKey(int key, Qt::KeyboardModifiers modifiers)
         return false;
     if (!IsTableKey(key))
         return false;
+    EndSpeechForInput();
     Guard("frmMain.Form_KeyDown", [&] {
         switch (key) {
         case Qt::Key_H: table_->Action(PlayerAction::Hit); break;
@@ -848,6 +852,13 @@ bool frmMain::TableKey(int key, Qt::KeyboardModifiers modifiers)
         }
     });
     return true;
+}
+
+void frmMain::EndSpeechForInput()
+{
+    Assistant* agent = game_.ports.Agent;
+    if (agent && agent->Visible())
+        agent->Interrupt();
 }
 
 void frmMain::LeaveMenuKeyboardMode()
@@ -887,6 +898,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (watched == felt_) {
+            EndSpeechForInput();
             Guard("frmMain.picFelt_MouseUp", [&] {
                 const QPointF at = felt_->ToLogical(me->position());
                 table_->FeltMouseUp(buttonCode(me->button()), static_cast<int>(at.x()), static_cast<int>(at.y()));

@@ -110,6 +110,8 @@ private:
     // Runs the table's key; false when the key is not one of its own.
     bool TableKey(int key, Qt::KeyboardModifiers modifiers);
     void LeaveMenuKeyboardMode();
+    // A key or click while the assistant speaks ends the speech, then acts.
+    void EndSpeechForInput();
     void FitStatusText();
     void KeepAssistantBeside();
     void UncoverCards();

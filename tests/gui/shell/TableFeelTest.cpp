@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -12,6 +15,8 @@
 #include "gui/assistant/AssistantWindow.h"
 #include "gui/assistant/QtAssistant.h"
 #include "gui/cards/CardSurface.h"
+#include "gui/cards/DealMotion.h"
+#include "gui/common/QtPauses.h"
 #include "gui/table/ActionControls.h"
 #include "support/TableFixture.h"
 #include "TableWindow.h"
@@ -61,6 +66,119 @@ TEST(TableFeel, TheFinishedRoundStaysOnTheFeltAfterItsPause)
     // A bet change takes it away.
     Key(*t.w, Qt::Key_Plus);
     EXPECT_EQ(t.g.OnTable.PlayerHand->Count(), 0);
+}
+
+// The next round takes the finished one's cards off with the deal's motion:
+// at "Normal" in one card's time, at "Fast" at once; the felt ends bare.
+TEST(TableFeel, TheNextRoundTakesTheCardsOffWithTheDealsMotion)
+{
+    const struct { const char* speed; int ms; } cases[] = {{"Fast", 0}, {"Normal", 150}};
+    for (const auto& c : cases) {
+        TableWindow t;
+        t.cards.SetMotionTime([&t] { return DealMotion::MillisecondsFor(t.g.Options.DealSpeed); });
+        CardSurface& s = t.w->Felt()->Surface();
+        s.SetDealOrigin(DealMotion::FeltShoe);
+        t.table().NewGame();
+        t.g.Money.CurrentBet = U(10);
+        t.table().FeltMouseUp(cTable::LeftButton, 230, 230);
+        QApplication::processEvents();
+        const QImage bare = s.Pixmap().toImage();
+        StackShoe(*t.g.OnTable.Deck, {"10", "6", "7", "10", "King"});
+        Key(*t.w, Qt::Key_Return);
+        Key(*t.w, Qt::Key_H);  // busts
+        ASSERT_FALSE(t.g.Round.HandInPlay) << c.speed;
+        QApplication::processEvents();
+        const qreal k = s.DevicePixelRatio();
+        const QRect player(QPoint(20, 170) * k, QSize(71 + 32, 96 + 32) * k);
+        const QRect dealer(QPoint(95, 60) * k, QSize(71 + 20, 96) * k);
+        ASSERT_NE(s.Pixmap().toImage().copy(player), bare.copy(player)) << "the round's cards lie on the felt";
+
+        t.g.Options.DealSpeed = c.speed;
+        const int before = t.cards.MotionsStarted();
+        bool sawFlight = false;
+        QObject context;
+        QTimer::singleShot(0, &context, [&] { sawFlight = !s.OverlayArea().isEmpty(); });
+        QElapsedTimer clock;
+        clock.start();
+        Key(*t.w, Qt::Key_Plus);
+        const qint64 took = clock.elapsed();
+        EXPECT_EQ(t.g.OnTable.PlayerHand->Count(), 0);
+        EXPECT_EQ(t.cards.MotionsStarted() - before, c.ms ? 1 : 0) << c.speed;
+        EXPECT_EQ(sawFlight, c.ms > 0) << c.speed;
+        EXPECT_GE(took, c.ms) << c.speed;
+        EXPECT_TRUE(s.OverlayArea().isEmpty()) << c.speed;
+        QApplication::processEvents();
+        const QImage after = s.Pixmap().toImage();
+        EXPECT_EQ(after.copy(player), bare.copy(player)) << c.speed;
+        EXPECT_EQ(after.copy(dealer), bare.copy(dealer)) << c.speed;
+    }
+}
+
+// After a wrong play the table waits for the advice; a key then ends the
+// speech at once and does what it says.
+TEST(TableFeel, AKeyDuringTheAdviceEndsItAndActs)
+{
+    TableWindow t;
+    QtPauses pauses;
+    t.g.ports.Pause = &pauses;
+    t.table().NewGame();
+    t.g.Training.TrainingMode = true;
+    t.g.Options.TellPlayCost = 0;
+    t.g.Training.HardStrategy[51] = StrategyCode::Hit;  // hard 12 v 2
+    t.g.Money.CurrentBet = U(10);
+    t.table().FeltMouseUp(cTable::LeftButton, 230, 230);
+    StackShoe(*t.g.OnTable.Deck, {"10", "2", "5", "2", "3"});
+    Key(*t.w, Qt::Key_Return);
+    ASSERT_TRUE(t.g.Round.HandInPlay);
+    ASSERT_EQ(t.g.OnTable.PlayerHands->Item(1)->Count(), 2);
+    t.fakes.agent.spoken.clear();
+    t.fakes.agent.hideDelayPolls = 100000;  // a speech longer than any wait
+
+    QObject context;
+    QTimer::singleShot(100, &context, [&] {
+        QCoreApplication::postEvent(t.w->centralWidget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, QStringLiteral("h")));
+        QCoreApplication::postEvent(t.w->centralWidget(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_H, Qt::NoModifier, QStringLiteral("h")));
+    });
+    Key(*t.w, Qt::Key_S);  // wrong: the advice, and the table waits for it
+    EXPECT_EQ(t.fakes.agent.spoken, std::vector<std::string>{"You must hit on a Hard 12 with a 2 showing. "});
+    EXPECT_EQ(t.fakes.agent.interrupted, 1);
+    EXPECT_FALSE(t.fakes.agent.Visible());
+    QApplication::processEvents();
+    EXPECT_EQ(t.g.OnTable.PlayerHands->Item(1)->Count(), 3) << "the key pressed during the speech hit";
+    EXPECT_TRUE(t.g.Round.HandInPlay);
+}
+
+// A refusal the table does not wait for holds no key back; a key during it
+// ends the speech and acts.
+TEST(TableFeel, AKeyDuringARefusalActsAtOnce)
+{
+    TableWindow t;
+    QtPauses pauses;
+    t.g.ports.Pause = &pauses;
+    t.table().NewGame();
+    t.g.Money.CurrentBet = U(10);
+    t.table().FeltMouseUp(cTable::LeftButton, 230, 230);
+    StackShoe(*t.g.OnTable.Deck, {"10", "2", "5", "2", "3", "2", "2"});
+    Key(*t.w, Qt::Key_Return);
+    Key(*t.w, Qt::Key_H);
+    ASSERT_EQ(t.g.OnTable.PlayerHands->Item(1)->Count(), 3);
+    ASSERT_FALSE(t.fakes.agent.Visible());
+    t.fakes.agent.hideDelayPolls = 100000;  // a speech longer than any wait
+    // A split of no pair is said in passing; a surrender after a hit is shown.
+    const struct { Qt::Key key; int interrupted; } cases[] = {{Qt::Key_P, 0}, {Qt::Key_R, 1}};
+    int cards = 3;
+    for (const auto& c : cases) {
+        const std::size_t said = t.fakes.agent.spoken.size();
+        Key(*t.w, c.key);
+        ASSERT_EQ(t.fakes.agent.spoken.size(), said + 1) << "a refusal";
+        EXPECT_EQ(t.g.OnTable.PlayerHands->Item(1)->Count(), cards);
+        EXPECT_EQ(t.fakes.agent.interrupted, 0) << "the table did not wait";
+        Key(*t.w, Qt::Key_H);
+        EXPECT_EQ(t.g.OnTable.PlayerHands->Item(1)->Count(), ++cards) << "the key acted at once";
+        EXPECT_EQ(t.fakes.agent.interrupted, c.interrupted) << "a shown speech ends at the key";
+        EXPECT_FALSE(t.fakes.agent.Visible());
+        t.fakes.agent.interrupted = 0;
+    }
 }
 
 TEST(TableFeel, ALongStatusShrinksToItsLine)
