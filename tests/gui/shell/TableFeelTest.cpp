@@ -105,7 +105,8 @@ TEST(TableFeel, TheNextRoundTakesTheCardsOffWithTheDealsMotion)
         EXPECT_EQ(t.g.OnTable.PlayerHand->Count(), 0);
         EXPECT_EQ(t.cards.MotionsStarted() - before, c.ms ? 1 : 0) << c.speed;
         EXPECT_EQ(sawFlight, c.ms > 0) << c.speed;
-        EXPECT_GE(took, c.ms) << c.speed;
+        // The motion ends on its last frame, which may come up to a frame early.
+        EXPECT_GE(took, c.ms - 20) << c.speed;
         EXPECT_TRUE(s.OverlayArea().isEmpty()) << c.speed;
         QApplication::processEvents();
         const QImage after = s.Pixmap().toImage();
