@@ -1,3 +1,4 @@
+#include "support/CommonHouseRules.h"
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -13,18 +14,7 @@ namespace {
 
 using exact::ShoeCounts;
 
-HouseRules Common(int decks)
-{
-    HouseRules r;
-    r.NumDecks = decks;
-    r.DoubleAfterSplit = true;
-    r.DoubleSoft = true;
-    r.DealerPeeks = HouseRules::Peek::UnderAceAndTen;
-    r.NumSplits = 3;
-    r.Surrender = false;
-    r.PlayerBlackJackAutoWin = true;
-    return r;
-}
+HouseRules Common(int decks) { return CommonNoSurrender(decks); }
 
 // Double any two cards and after splits, late surrender, resplit any pair, Aces too, to four hands.
 HouseRules Liberal(bool h17)

@@ -1,3 +1,4 @@
+#include "support/CommonHouseRules.h"
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -20,21 +21,7 @@ namespace {
 
 using exact::RuleChoice;
 
-// Six decks, dealer stands on soft 17, double any two cards and after splits, split to four
-// hands, no resplitting of or drawing to split Aces, peek under Ace and ten, no surrender,
-// blackjack 3 to 2 paid at once.
-HouseRules Common(int decks)
-{
-    HouseRules r;
-    r.NumDecks = decks;
-    r.DoubleAfterSplit = true;
-    r.DoubleSoft = true;
-    r.DealerPeeks = HouseRules::Peek::UnderAceAndTen;
-    r.NumSplits = 3;
-    r.Surrender = false;
-    r.PlayerBlackJackAutoWin = true;
-    return r;
-}
+HouseRules Common(int decks) { return CommonNoSurrender(decks); }
 
 std::map<RuleChoice, exact::RuleWorth> AllWorths(const HouseRules& r, int threads = 2)
 {
