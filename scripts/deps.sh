@@ -11,6 +11,7 @@ set -euo pipefail
 play=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-speech-dev qt6-declarative-dev qt6-charts-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   qt6-qpa-plugins qt6-speech-flite-plugin libqt6svg6 libqt6charts6 libgl-dev libxcb1-dev
   kdegames-card-data-kf5 libsqlite3-dev
   fonts-dejavu-core fonts-liberation2

@@ -10,6 +10,7 @@
 #include "gui/shell/ProgramFolders.h"
 #include "gui/shell/SingleInstance.h"
 #include "gui/shell/TableApp.h"
+#include "gui/shell/Translations.h"
 #include "gui/shell/frmSplash.h"
 
 namespace {
@@ -56,6 +57,7 @@ int main(int argc, char* argv[])
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlora BlackJack"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+    InstallTranslations(app);
 
     // A second copy ends at once, without a word, after asking the first to
     // show its window. A lock that can't be made is no reason not to play:
