@@ -32,6 +32,7 @@
 #include "SimulationShots.h"
 #include "StrategyShots.h"
 #include "TableShots.h"
+#include "gui/shell/Translations.h"
 
 namespace {
 
@@ -328,6 +329,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The pictures are taken in the system's language (LANG=de_DE.UTF-8 for German).
+    InstallTranslations(app);
     const QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {
         for (const Shot& shot : Shots())
