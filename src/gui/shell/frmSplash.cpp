@@ -51,7 +51,9 @@ void frmSplash::showEvent(QShowEvent* event)
 
 void frmSplash::paintEvent(QPaintEvent*)
 {
-    if (painting_.isValid()) {
+    // A worker slow to start (a busy machine) is not waited for: the
+    // picture is painted here then, and the worker's is dropped.
+    if (painting_.isValid() && painting_.isFinished()) {
         picture_ = painting_.result();
         painting_ = {};
     }
