@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 
 // One running copy per user. The lock is a file holding the owner's process
@@ -53,8 +52,9 @@ public:
     static bool AskToShow(const QString& lockPath = DefaultLockPath(), int timeoutMs = 2000);
 
 private:
+    class Listener;
     std::unique_ptr<QLockFile> lock_;
     QString lockPath_;
     QString unavailable_;
-    std::unique_ptr<QLocalServer> server_;
+    std::unique_ptr<Listener> server_;
 };
