@@ -65,6 +65,15 @@ void frmSplash::paintEvent(QPaintEvent*)
         BrandArt::PaintSplash(p, size(), QStringLiteral("Version " TAVLORA_VERSION_TEXT));
 }
 
+void frmSplash::hideEvent(QHideEvent* event)
+{
+    // Gone for good: its picture is not kept for the whole game.
+    picture_ = QImage();
+    if (painting_.isValid() && painting_.isFinished())
+        painting_ = {};
+    QWidget::hideEvent(event);
+}
+
 void frmSplash::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
