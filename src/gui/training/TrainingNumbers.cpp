@@ -25,11 +25,11 @@ int DecimalsTyped(const QString& text)
 
 QString LocalFromPoint(const std::string& coreText)
 {
-    static const QRegularExpression number(QStringLiteral("^-?\\d+(\\.(\\d+))?$"));
+    static const QRegularExpression number(QStringLiteral("^(\\+?)(-?\\d+(\\.(\\d+))?)$"));
     const QString text = QString::fromStdString(coreText);
     const QRegularExpressionMatch m = number.match(text);
     if (!m.hasMatch()) return CoreText(coreText);
-    return LocalNumber(text.toDouble(), static_cast<int>(m.capturedLength(2)));
+    return m.captured(1) + LocalNumber(m.captured(2).toDouble(), static_cast<int>(m.capturedLength(4)));
 }
 
 std::string PointFromLocal(const QString& typed)
@@ -48,4 +48,12 @@ QString LocalPercent(double value, int decimals)
 {
     //: A percentage; German writes a (non-breaking) space before the sign.
     return QCoreApplication::translate("TrainingNumbers", "%1%").arg(LocalNumber(value, decimals));
+}
+
+QString LocalGrouped(long long n)
+{
+    // The C locale leaves its separator out unless asked.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale.toString(n);
 }

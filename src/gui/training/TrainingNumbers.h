@@ -18,3 +18,6 @@ std::string PointFromLocal(const QString& typed);
 
 // "66.67%" or "66,67 %": a percentage as the player's language writes it.
 QString LocalPercent(double value, int decimals);
+
+// A count with the system's thousands separator: "32,768" or "32.768".
+QString LocalGrouped(long long n);

@@ -22,7 +22,8 @@ namespace {
 QString AccuracyText(const DrillSession& session)
 {
     const std::optional<double> a = session.Accuracy();
-    return a ? LocalPercent(*a, 2) : QStringLiteral("\u2014");
+    // None right reads "0%", not "0.00%".
+    return a ? LocalPercent(*a, *a == 0 ? 0 : 2) : QStringLiteral("\u2014");
 }
 
 QString StyleName(DrillStyle style)
