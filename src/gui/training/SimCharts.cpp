@@ -77,7 +77,10 @@ QChartView* MakeView(const QString& objectName, QWidget* parent)
     chart->setBackgroundRoundness(0);
     // Axis and bar labels in the player's number format and language.
     chart->setLocalizeNumbers(true);
-    chart->setLocale(QLocale());
+    // Without thousands separators, as every other number the player reads.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(locale);
     chart->legend()->setAlignment(Qt::AlignBottom);
     QFont title = chart->titleFont();
     title.setBold(true);

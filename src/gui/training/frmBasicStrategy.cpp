@@ -41,6 +41,10 @@ QLabel* whiteLabel(QWidget* parent, const QString& text, const QRect& r, int px,
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     l->setPalette(pal);
+    // A longer language's words get a smaller type rather than being cut off.
+    QFont f = l->font();
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(text) > r.width()) f.setPixelSize(f.pixelSize() - 1);
+    l->setFont(f);
     return l;
 }
 
@@ -134,11 +138,16 @@ frmBasicStrategy::frmBasicStrategy(GameState& game, QWidget* parent)
         {tr("S&top Using"), "cmdStopUsing", [this] { editor_.StopUsing(); accept(); }},
         {tr("&Cancel"), "cmdCancel", [this] { reject(); }},
     };
+    // The buttons as wide as the longest caption needs; the window grows with them.
+    int buttonWidth = 90;
+    for (const Button& b : buttons)
+        buttonWidth = std::max(buttonWidth, fontMetrics().horizontalAdvance(QString(b.caption).remove(QLatin1Char('&'))) + 16);
+    setFixedSize(536 + buttonWidth - 90, 378);
     int y = 62;
     for (const Button& b : buttons) {
         auto* button = new QPushButton(b.caption, this);
         button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(434, y, 90, 28);
+        button->setGeometry(434, y, buttonWidth, 28);
         button->setAutoDefault(false);
         auto run = b.run;
         connect(button, &QPushButton::clicked, this, [run] { run(); });

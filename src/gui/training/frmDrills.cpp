@@ -126,19 +126,25 @@ void frmDrills::Build(const std::string& strategyName)
     name->setText(name->fontMetrics().elidedText(fileName, Qt::ElideMiddle, 216));
     name->setObjectName(QStringLiteral("lblStrategy"));
     name->setToolTip(QString::fromStdString(strategyName));
-    WhiteText(panel, tr("Hands Played:"), QRect(6, 38, 100, 15));
-    handsPlayed_ = WhiteText(panel, QStringLiteral("0"), QRect(106, 38, 60, 15));
+    // Captions are as wide as their words; the figures stand after them.
+    QLabel* played = WhiteText(panel, tr("Hands Played:"), QRect(6, 38, 100, 15));
+    played->resize(std::max(100, played->sizeHint().width()), 15);
+    handsPlayed_ = WhiteText(panel, QStringLiteral("0"), QRect(std::max(106, played->geometry().right() + 6), 38, 60, 15));
     handsPlayed_->setObjectName(QStringLiteral("lblHandsPlayed"));
 
     const char* columns[5] = {"H", "S", "D", "P", "R"};
     const QString rows[5] = {tr("Hits:"), tr("Stand:"), tr("Double:"), tr("Split:"), tr("Surrender:")};
-    constexpr int left = 76, top = 56, w = 28, h = 20, step = 29;
+    constexpr int top = 56, h = 20;
+    int captions = 68;
+    for (const QString& r : rows) captions = std::max(captions, QFontMetrics(panel->font()).horizontalAdvance(r) + 2);
+    // Longer captions narrow the matrix's cells.
+    const int left = 8 + captions, step = std::min(29, (panel->width() - 6 - left) / 5), w = step - 1;
     for (int c = 0; c < 5; ++c) {
         auto* cap = WhiteText(panel, QString::fromLatin1(columns[c]), QRect(left + c * step, top, w, 14), true);
         cap->setAlignment(Qt::AlignCenter);
     }
     for (int r = 0; r < 5; ++r) {
-        WhiteText(panel, rows[r], QRect(6, top + 16 + r * 22, 68, h));
+        WhiteText(panel, rows[r], QRect(6, top + 16 + r * 22, captions, h));
         for (int c = 0; c < 5; ++c) {
             auto* cell = new QLabel(QStringLiteral("0"), panel);
             cell->setObjectName(QStringLiteral("lblMatrix%1%2").arg(r).arg(c));
@@ -159,8 +165,9 @@ void frmDrills::Build(const std::string& strategyName)
     QPalette lp = line->palette();
     lp.setColor(QPalette::WindowText, Qt::white);
     line->setPalette(lp);
-    WhiteText(panel, tr("Accuracy:"), QRect(6, 192, 80, 16), true);
-    accuracy_ = WhiteText(panel, QString(), QRect(90, 192, 100, 16), true);
+    QLabel* accuracy = WhiteText(panel, tr("Accuracy:"), QRect(6, 192, 80, 16), true);
+    accuracy->resize(std::max(80, accuracy->sizeHint().width()), 16);
+    accuracy_ = WhiteText(panel, QString(), QRect(std::max(90, accuracy->geometry().right() + 6), 192, 100, 16), true);
     accuracy_->setObjectName(QStringLiteral("lblAccuracy"));
 
     styles_ = new QButtonGroup(this);
@@ -206,7 +213,6 @@ void frmDrills::Build(const std::string& strategyName)
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(buttons[i].caption, this);
         b->setObjectName(QString::fromLatin1(buttons[i].name));
-        b->setGeometry(8 + i * 70, 310, 66, 30);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
         const char action = buttons[i].action;
@@ -222,14 +228,25 @@ void frmDrills::Build(const std::string& strategyName)
     connect(hint_, &QPushButton::clicked, this, &frmDrills::Hint);
     deal_ = new QPushButton(tr("D&eal"), this);
     deal_->setObjectName(QStringLiteral("cmdDeal"));
-    deal_->setGeometry(362, 310, 96, 30);
     deal_->setAutoDefault(false);
     connect(deal_, &QPushButton::clicked, this, &frmDrills::Deal);
     auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
-    close->setGeometry(468, 310, 96, 30);
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The buttons as wide as their captions need: a longer language widens them, and the window if it must.
+    const QFontMetrics fm(font());
+    const auto need = [&](const QPushButton* b, int padding) { return fm.horizontalAdvance(b->text().remove(QLatin1Char('&'))) + padding; };
+    int a = 66;
+    for (const QPushButton* b : actions_) a = std::max(a, need(b, 10));
+    const int start = 8 + 5 * (a + 4) + 4;
+    const int d = std::max({(572 - 8 - start - 10) / 2, need(deal_, 20), need(close, 20)});
+    const int width = std::max(572, start + 2 * d + 10 + 8);
+    setFixedSize(width, 348);
+    for (int i = 0; i < 5; ++i) actions_[static_cast<std::size_t>(i)]->setGeometry(8 + i * (a + 4), 310, a, 30);
+    deal_->setGeometry(start, 310, d, 30);
+    close->setGeometry(start + d + 10, 310, d, 30);
 }
 
 void frmDrills::ChangeStyle(DrillStyle style)
