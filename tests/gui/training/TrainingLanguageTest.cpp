@@ -19,6 +19,10 @@
 #include <QTranslator>
 
 #include "core/history/MyProgress.h"
+#include "core/settings/CIniManager.h"
+#include "core/training/IndexCheck.h"
+#include "core/training/IndexFile.h"
+#include "core/training/sim/SimStrategy.h"
 #include "core/training/CountingSystem.h"
 #include "core/training/sim/SimChoices.h"
 #include "gui/cards/QtCardLibrary.h"
@@ -32,6 +36,7 @@
 #include "gui/training/frmSimulation.h"
 #include "support/Fakes.h"
 #include "support/TempFolder.h"
+#include "../common/GuiSupport.h"
 #include "../shell/TableWindow.h"
 
 namespace {
@@ -235,6 +240,51 @@ TEST(TrainingLanguage, TheSimulationProgressAndIndexPlaysShowNoEnglishCaptionUnd
     IndexPlaysKeeper keeper(fakes.game);
     left = StillEnglish([&] { return std::make_unique<frmIndexPlays>(fakes.game, keeper); }, same);
     EXPECT_TRUE(left.isEmpty()) << "Index Plays: " << left.join(QStringLiteral(" | ")).toStdString();
+}
+
+// ---------------------------------------------------------------- index plays typed in German
+
+TEST(TrainingLanguage, IndexPlaysShowAndTakeTheirWordsInGerman)
+{
+    const Language language(German, true);
+    TempFolder dir;
+    FakeTable fakes;
+    GameState& g = fakes.game;
+    g.Files.AppFolder = dir.Str();
+    g.Options.NumDecks = 6;
+    g.Counting.CountingMode = true;
+    g.Counting.CountingSystem = dir.Str() + "/Hi-Lo.TVK";
+    g.Counting.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+    exact::IndexPlays plays;
+    plays.Insurance = {{3, sim::IndexDirection::AtOrAbove}, exact::IndexReach::AtIndex, 0.3};
+    exact::IndexPlayEntry stand;
+    stand.Play = *sim::ParseIndexPlay("16v10 S >= 0");
+    stand.GainPer100 = 0.5;
+    plays.Plays = {stand};
+    const std::string path = IndexPlaysPath(g, *IndexPlaysWanted(g));
+    ASSERT_EQ(WriteIndexFile(path, *IndexPlaysWanted(g), plays), "");
+    IndexPlaysKeeper keeper(g);
+    frmIndexPlays w(g, keeper);
+    ASSERT_TRUE(RunUntil([&] { return !w.Rows().empty(); }));
+    const auto row = [&](const std::string& cell) {
+        for (std::size_t i = 0; i < w.Rows().size(); ++i)
+            if (w.Rows()[i].Cell == cell) return static_cast<int>(i);
+        return -1;
+    };
+    const auto text = [&](const std::string& cell, int column) { return w.Chart()->item(row(cell), column)->text(); };
+    EXPECT_EQ(text("16v10", 3), "0 oder mehr");
+    EXPECT_EQ(text("16v10", 4), "0,500");
+    EXPECT_EQ(text("16v10", 5), "");
+
+    w.EditIndex(row("16v10"), QStringLiteral("2 oder weniger"));
+    EXPECT_TRUE(fakes.dialogs.informed.empty()) << fakes.dialogs.informed.front();
+    EXPECT_EQ(CIniManager(path).GetSetting("Overrides", "16v10"), "S <= 2");
+    EXPECT_EQ(text("16v10", 3), "2 oder weniger");
+    EXPECT_EQ(text("16v10", 5), "eigener");
+    w.EditIndex(row("Insurance"), QStringLiteral("Nie"));
+    EXPECT_EQ(CIniManager(path).GetSetting("Overrides", "Insurance"), "never");
+    w.EditIndex(row("Insurance"), QStringLiteral("never"));  // the file's own word is taken too
+    EXPECT_TRUE(fakes.dialogs.informed.empty()) << fakes.dialogs.informed.front();
 }
 
 } // namespace
