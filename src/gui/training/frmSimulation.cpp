@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -50,6 +51,21 @@ std::string Typed(const QLineEdit* box)
     if (!text.endsWith(QLatin1Char('%'))) return PointFromLocal(text);
     text.chop(1);
     return PointFromLocal(text) + "%";
+}
+
+// A whole-number box: the system's thousands separators ("20.000.000" under German)
+// read as the core reads its own ("20,000,000"); k, M and G stay.
+std::string Whole(const QLineEdit* box)
+{
+    QString text = box->text().trimmed();
+    QString suffix;
+    if (!text.isEmpty() && QStringLiteral("kKMG").contains(text.back())) {
+        suffix = text.back();
+        text.chop(1);
+    }
+    bool ok = false;
+    const qlonglong n = QLocale().toLongLong(text, &ok);
+    return ok ? (QString::number(n) + suffix).toStdString() : box->text().toStdString();
 }
 
 QLabel* Caption(const QString& text, QWidget* parent)
@@ -377,13 +393,13 @@ SimChoices frmSimulation::Choices() const
     c.StrategyFile = strategyFile_;
     c.CountingFile = countingFile_;
     c.IndexPlays = S(txtIndexPlays->text());
-    c.InsuranceAt = Typed(txtInsurance);
+    c.InsuranceAt = Whole(txtInsurance);
     c.Spread = SpreadRows();
-    c.Decks = S(txtDecks->text());
+    c.Decks = Whole(txtDecks);
     c.Penetration = Typed(txtPenetration);
-    c.Rounds = S(txtRounds->text());
-    c.Threads = S(txtThreads->text());
-    c.Seed = S(txtSeed->text());
+    c.Rounds = Whole(txtRounds);
+    c.Threads = Whole(txtThreads);
+    c.Seed = Whole(txtSeed);
     c.Bankroll = Typed(txtBankroll);
     return c;
 }

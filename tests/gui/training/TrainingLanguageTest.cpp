@@ -242,6 +242,53 @@ TEST(TrainingLanguage, TheSimulationProgressAndIndexPlaysShowNoEnglishCaptionUnd
     EXPECT_TRUE(left.isEmpty()) << "Index Plays: " << left.join(QStringLiteral(" | ")).toStdString();
 }
 
+TEST(TrainingLanguage, TheSimulationsBoxesReadTheSystemsSeparators)
+{
+    TempFolder dir;
+    EventLog log;
+    ScriptedDialogs dialogs{log};
+    sim::SimTable table;
+    table.Rules.NumDecks = 6;
+    table.Rules.ShuffleAt = 78;
+    table.PlayerFolder = dir.Str();
+    table.ReadyFolder = dir.Str();
+    struct Case {
+        const QLocale* locale;
+        const char *rounds, *dealt, *bankroll, *units;
+        const char *roundsRead, *dealtRead, *bankrollRead, *unitsRead;
+    } cases[] = {
+        {&German, "20.000", "66,7", "1000,5", "1,5", "20000", "66.7", "1000.5", "1.5"},
+        {&German, "1.500k", "75 %", "2000", "2.5", "1500k", "75%", "2000", "2.5"},
+        {&English, "20,000", "66.7", "1000.5", "1.5", "20000", "66.7", "1000.5", "1.5"},
+    };
+    for (const Case& c : cases) {
+        const Language language(*c.locale, c.locale == &German);
+        frmSimulation w(table, &dialogs);
+        w.txtRounds->setText(QString::fromUtf8(c.rounds));
+        w.txtPenetration->setText(QString::fromUtf8(c.dealt));
+        w.txtBankroll->setText(QString::fromUtf8(c.bankroll));
+        w.grdSpread->setRowCount(1);
+        w.grdSpread->setItem(0, 0, new QTableWidgetItem(QStringLiteral("2")));
+        w.grdSpread->setItem(0, 1, new QTableWidgetItem(QString::fromUtf8(c.units)));
+        const sim::SimChoices read = w.Choices();
+        EXPECT_EQ(read.Rounds, c.roundsRead) << c.rounds;
+        EXPECT_EQ(read.Penetration, c.dealtRead) << c.dealt;
+        EXPECT_EQ(read.Bankroll, c.bankrollRead) << c.bankroll;
+        ASSERT_EQ(read.Spread.size(), 1u);
+        EXPECT_EQ(read.Spread[0].Units, c.unitsRead) << c.units;
+        EXPECT_TRUE(sim::PlanSimulation(read, table).Problem.empty()) << sim::PlanSimulation(read, table).Problem;
+    }
+    // What the window shows of the choices is in the player's format too.
+    const Language german(German, true);
+    frmSimulation w(table, &dialogs);
+    sim::SimChoices c = w.Choices();
+    c.Penetration = "66.7";
+    c.Bankroll = "1000.5";
+    w.ShowChoices(c);
+    EXPECT_EQ(w.txtPenetration->text(), "66,7");
+    EXPECT_EQ(w.txtBankroll->text(), "1000,5");
+}
+
 // ---------------------------------------------------------------- index plays typed in German
 
 TEST(TrainingLanguage, IndexPlaysShowAndTakeTheirWordsInGerman)
