@@ -1007,7 +1007,7 @@ Trefferquote: %3
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation>Schl&amp;ießen</translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Attention</source>

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -29,6 +30,8 @@
 #include "gui/shell/Translations.h"
 #include "gui/training/IndexPlaysKeeper.h"
 #include "gui/training/TrainingNumbers.h"
+#include "gui/training/frmBasicStrategy.h"
+#include "gui/training/frmCountingSystems.h"
 #include "gui/training/frmDrills.h"
 #include "gui/training/frmFlashCards.h"
 #include "gui/training/frmIndexPlays.h"
@@ -287,6 +290,58 @@ TEST(TrainingLanguage, TheSimulationsBoxesReadTheSystemsSeparators)
     w.ShowChoices(c);
     EXPECT_EQ(w.txtPenetration->text(), "66,7");
     EXPECT_EQ(w.txtBankroll->text(), "1000,5");
+}
+
+// The letters Alt reaches in a window: each at most once, or Alt only moves the focus.
+QStringList RepeatedMnemonics(QWidget& window)
+{
+    QStringList texts;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) texts << l->text();
+        if (auto* t = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < t->count(); ++i) texts << t->tabText(i);
+    }
+    QMap<QChar, QStringList> by;
+    for (const QString& t : texts) {
+        const qsizetype at = t.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        if (at >= 0) by[t.at(at + 1).toLower()] << t;
+    }
+    QStringList repeated;
+    for (auto it = by.begin(); it != by.end(); ++it)
+        if (it->size() > 1) repeated << it->join(QStringLiteral(" / "));
+    return repeated;
+}
+
+TEST(TrainingLanguage, EachGermanMnemonicIsUsedOnceInItsWindow)
+{
+    const Language language(German, true);
+    TempFolder dir;
+    EventLog log;
+    ScriptedDialogs dialogs{log};
+    QtCardLibrary cards;
+    SequenceRandom rng;
+    frmDrills drills(cards, "Six Decks.TVR", nullptr, rng, nullptr);
+    EXPECT_TRUE(RepeatedMnemonics(drills).isEmpty()) << "drills: " << RepeatedMnemonics(drills).join(QStringLiteral(" | ")).toStdString();
+    sim::SimTable table;
+    table.Rules.NumDecks = 6;
+    table.PlayerFolder = dir.Str();
+    frmSimulation simulation(table, &dialogs);
+    EXPECT_TRUE(RepeatedMnemonics(simulation).isEmpty()) << "simulation: " << RepeatedMnemonics(simulation).join(QStringLiteral(" | ")).toStdString();
+    frmProgress progress(dir.Str(), HistoryPlayer::Gambler("Ann"), &dialogs);
+    EXPECT_TRUE(RepeatedMnemonics(progress).isEmpty()) << "progress: " << RepeatedMnemonics(progress).join(QStringLiteral(" | ")).toStdString();
+    FakeTable fakes;
+    fakes.game.Files.AppFolder = dir.Str();
+    IndexPlaysKeeper keeper(fakes.game);
+    frmIndexPlays index(fakes.game, keeper);
+    EXPECT_TRUE(RepeatedMnemonics(index).isEmpty()) << "index plays: " << RepeatedMnemonics(index).join(QStringLiteral(" | ")).toStdString();
+    frmBasicStrategy strategy(fakes.game);
+    EXPECT_TRUE(RepeatedMnemonics(strategy).isEmpty()) << "basic strategy: " << RepeatedMnemonics(strategy).join(QStringLiteral(" | ")).toStdString();
+    FlashRun flash;
+    EXPECT_TRUE(RepeatedMnemonics(*flash.f).isEmpty()) << "flash cards: " << RepeatedMnemonics(*flash.f).join(QStringLiteral(" | ")).toStdString();
+    frmCountingSystems counting(fakes.game);
+    EXPECT_TRUE(RepeatedMnemonics(counting).isEmpty()) << "counting systems: " << RepeatedMnemonics(counting).join(QStringLiteral(" | ")).toStdString();
 }
 
 // ---------------------------------------------------------------- index plays typed in German
