@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "gui/common/CoreText.h"
 #include "gui/common/LocaleNumbers.h"
@@ -14,11 +15,11 @@ namespace {
 // the text has none.
 int DecimalsTyped(const QString& text)
 {
-    const QString local = QLocale().decimalPoint();
-    qsizetype at = text.lastIndexOf(local);
-    if (at < 0) at = text.lastIndexOf(QLatin1Char('.'));
+    const QString separator = QLocale().decimalPoint();
+    const qsizetype local = text.lastIndexOf(separator), point = text.lastIndexOf(QLatin1Char('.'));
+    const qsizetype at = std::max(local, point);
     if (at < 0) return -1;
-    return static_cast<int>(text.size() - at - (at == text.lastIndexOf(local) ? local.size() : 1));
+    return static_cast<int>(text.size() - at - (at == local ? separator.size() : 1));
 }
 
 } // namespace
