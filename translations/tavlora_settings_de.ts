@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>A hand is in play: the hole card and the dealer&apos;s peek change from the next deal.</source>
-        <translation>Eine Hand ist im Spiel: Verdeckte Karte und Nachschauen des Croupiers ändern sich ab dem nächsten Geben.</translation>
+        <translation>Eine Hand ist im Spiel: Verdeckte Karte und Nachschauen gelten ab dem nächsten Geben.</translation>
     </message>
     <message>
         <source>Double Down</source>
