@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>House edge with the hole card seen and used: %1</source>
-        <translation>Hausvorteil mit gesehener und genutzter verdeckter Karte: %1</translation>
+        <translation>Hausvorteil, verdeckte Karte genutzt: %1</translation>
     </message>
     <message>
         <source>House edge with it flipped: %1 %</source>
