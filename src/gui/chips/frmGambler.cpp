@@ -78,8 +78,14 @@ frmGambler::frmGambler(GameState& game, std::int16_t editMode, const std::string
 
     const GamblerBoxes boxes = OpenGamblerDialog(EditMode, {GamblersName, Balance, Stake});
     txtName->setText(QString::fromStdString(boxes.Name));
-    txtStake->setText(QString::fromStdString(boxes.Stake));
-    txtBalance->setText(QString::fromStdString(boxes.Balance));
+    // The amounts as the player writes them: with the system's decimal separator.
+    const auto shown = [](const std::string& amount) {
+        QString text = QString::fromStdString(amount);
+        if (SystemDecimalSeparator() == ',') text.replace(QLatin1Char('.'), QLatin1Char(','));
+        return text;
+    };
+    txtStake->setText(shown(boxes.Stake));
+    txtBalance->setText(shown(boxes.Balance));
     txtName->setEnabled(boxes.NameEnabled);
     txtBalance->setEnabled(boxes.BalanceEnabled);
 }
