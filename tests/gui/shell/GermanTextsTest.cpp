@@ -108,6 +108,35 @@ TEST_F(GermanTexts, TheTableWindowShowsNoEnglishCaptionMenuOrTip)
     EXPECT_TRUE(german.contains("&Gleicher Einsatz noch einmal\tB"));
 }
 
+// The letter after the single "&" of a caption; none for a caption without one.
+QChar Mnemonic(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) continue;
+        if (caption[i + 1] == QLatin1Char('&')) { ++i; continue; }
+        return caption[i + 1].toLower();
+    }
+    return {};
+}
+
+TEST_F(GermanTexts, EachGermanMenuKeepsItsAccessKeysApart)
+{
+    InstallTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany));
+    TableWindow t;
+    std::vector<QList<QAction*>> menus{t.w->menuBar()->actions()};
+    for (QMenu* m : t.w->menuBar()->findChildren<QMenu*>()) menus.push_back(m->actions());
+    for (const QList<QAction*>& actions : menus) {
+        QString seen;
+        for (QAction* a : actions) {
+            if (a->isSeparator()) continue;
+            const QChar key = Mnemonic(a->text());
+            EXPECT_FALSE(key.isNull()) << a->text().toStdString();
+            EXPECT_FALSE(seen.contains(key)) << a->text().toStdString();
+            seen += key;
+        }
+    }
+}
+
 TEST_F(GermanTexts, TheSettingsAndBankWindowsShowNoEnglishText)
 {
     const QStringList same{"Normal", "&OK", "OK", "Name:", "Bank:", "Genie"};
