@@ -101,27 +101,27 @@
     </message>
     <message>
         <source>1/2 Cards Remaining</source>
-        <translation>Bei 1/2 der Karten übrig</translation>
+        <translation>1/2 der Karten übrig</translation>
     </message>
     <message>
         <source>1/3 Cards Remaining</source>
-        <translation>Bei 1/3 der Karten übrig</translation>
+        <translation>1/3 der Karten übrig</translation>
     </message>
     <message>
         <source>1/4 Cards Remaining</source>
-        <translation>Bei 1/4 der Karten übrig</translation>
+        <translation>1/4 der Karten übrig</translation>
     </message>
     <message>
         <source>1/6 Cards Remaining</source>
-        <translation>Bei 1/6 der Karten übrig</translation>
+        <translation>1/6 der Karten übrig</translation>
     </message>
     <message>
         <source>1/8 Cards Remaining</source>
-        <translation>Bei 1/8 der Karten übrig</translation>
+        <translation>1/8 der Karten übrig</translation>
     </message>
     <message>
         <source>0 Cards Remaining</source>
-        <translation>Bei 0 Karten übrig</translation>
+        <translation>0 Karten übrig</translation>
     </message>
     <message>
         <source>Dots</source>
