@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>H&amp;int (F2)</source>
-        <translation>&amp;Hinweis (F2)</translation>
+        <translation>Ti&amp;pp (F2)</translation>
     </message>
     <message>
         <source>The right play for this hand; the hand then no longer counts as right at the first answer</source>
