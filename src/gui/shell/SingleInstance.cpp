@@ -102,6 +102,16 @@ bool OnReadOnlyMount(const QString& folder)
 #endif
 }
 
+bool PlainToken(const QByteArray& token)
+{
+    if (token.isEmpty() || token.size() > SingleInstance::kMaxTokenLength)
+        return false;
+    for (const char c : token)
+        if (c <= ' ' || c > '~')
+            return false;
+    return true;
+}
+
 #ifdef Q_OS_UNIX
 // The socket's address for a path; false when the path is too long for one.
 bool SocketAddress(const QString& path, sockaddr_un& address, socklen_t& length)
@@ -120,7 +130,7 @@ bool SocketAddress(const QString& path, sockaddr_un& address, socklen_t& length)
 // it is closed. A peer that says nothing is not kept waiting on.
 class Peer final : public QObject {
 public:
-    Peer(int fd, const std::function<void()>& showRequested, QObject* parent)
+    Peer(int fd, const std::function<void(const QByteArray&)>& showRequested, QObject* parent)
         : QObject(parent), fd_(fd), notifier_(fd, QSocketNotifier::Read, this), showRequested_(showRequested)
     {
         connect(&notifier_, &QSocketNotifier::activated, this, [this] { Read(); });
@@ -131,38 +141,46 @@ public:
 private:
     void Read()
     {
-        const qsizetype want = qsizetype(std::strlen(SingleInstance::kShowRequest));
-        // One byte beyond the request tells a longer message.
-        char buf[8];
-        const ssize_t n = ::read(fd_, buf, std::size_t(want + 1 - got_.size()));
+        // The longest request, and one byte beyond it to tell a longer message.
+        const qsizetype longest = qsizetype(std::strlen("show ")) + SingleInstance::kMaxTokenLength + 1;
+        char buf[512];
+        const ssize_t n = ::read(fd_, buf, std::size_t(longest + 1 - got_.size()));
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
             return;
         if (n > 0)
             got_.append(buf, n);
-        if (n > 0 && got_.size() < want)
+        const qsizetype end = got_.indexOf('\n');
+        if (n > 0 && end < 0 && got_.size() <= longest)
             return;
-        if (n > 0 && got_.size() == want) {
-            // The request, unless more follows at once.
-            const ssize_t more = ::recv(fd_, buf, 1, MSG_DONTWAIT | MSG_PEEK);
-            if (more > 0)
-                got_.append(buf[0]);
-        }
         notifier_.setEnabled(false);
         deleteLater();
-        if (got_.size() < want)
-            return;  // ended (or failed) before the request was whole
-        if (got_ != QByteArray(SingleInstance::kShowRequest)) {
+        if (end < 0 && got_.size() <= longest)
+            return;  // ended (or failed) before a whole line came
+        // Anything but one whole request, or more than it, is dropped unread.
+        const QByteArray line = end >= 0 ? got_.left(end + 1) : got_.left(longest);
+        bool more = got_.size() > line.size();
+        if (!more) {
+            char c;
+            more = ::recv(fd_, &c, 1, MSG_DONTWAIT | MSG_PEEK) > 0;
+        }
+        QByteArray token;
+        bool known = !more && line == QByteArray(SingleInstance::kShowRequest);
+        if (!more && !known && line.startsWith("show ") && line.endsWith('\n')) {
+            token = line.mid(5, line.size() - 6);
+            known = PlainToken(token);
+        }
+        if (!known) {
             qCWarning(lcInstance) << "an unknown request on the socket was ignored";
             return;
         }
         qCInfo(lcInstance) << "asked to show the window";
         if (showRequested_)
-            showRequested_();
+            showRequested_(token);
     }
 
     int fd_;
     QSocketNotifier notifier_;
-    std::function<void()> showRequested_;
+    std::function<void(const QByteArray&)> showRequested_;
     QByteArray got_;
 };
 #endif
@@ -174,7 +192,7 @@ private:
 // file goes with it.
 class SingleInstance::Listener final : public QObject {
 public:
-    Listener(int fd, QString path, std::function<void()> showRequested)
+    Listener(int fd, QString path, std::function<void(const QByteArray&)> showRequested)
         : fd_(fd), path_(std::move(path)), notifier_(fd, QSocketNotifier::Read, this),
           showRequested_(std::move(showRequested))
     {
@@ -194,7 +212,7 @@ private:
     int fd_;
     QString path_;
     QSocketNotifier notifier_;
-    std::function<void()> showRequested_;
+    std::function<void(const QByteArray&)> showRequested_;
 };
 #else
 class SingleInstance::Listener final : public QLocalServer {};
@@ -266,26 +284,26 @@ SingleInstance::Outcome SingleInstance::Acquire(const QString& lockPath)
             lockPath_ = lockPath;
             return Outcome::Acquired;
         }
-        why = named && alive ? QStringLiteral("It names a running program that is not Tavlora BlackJack (process %1), "
-                                              "and it can't be replaced.")
+        why = named && alive ? tr("It names a running program that is not Tavlora BlackJack (process %1), "
+                                   "and it can't be replaced.")
                                    .arg(pid)
-                             : QStringLiteral("It names no running copy of the game, and it can't be replaced.");
-        if (OnReadOnlyMount(info.absolutePath())) why += QStringLiteral(" The disk (file system) there is mounted read-only.");
+                             : tr("It names no running copy of the game, and it can't be replaced.");
+        if (OnReadOnlyMount(info.absolutePath())) why += QLatin1Char(' ') + tr("The disk (file system) there is mounted read-only.");
     } else if (named && alive && held) {
-        why = QStringLiteral("It is held by a running program that is not Tavlora BlackJack (process %1).").arg(pid);
+        why = tr("It is held by a running program that is not Tavlora BlackJack (process %1).").arg(pid);
     } else if (info.isDir()) {
-        why = QStringLiteral("A folder of that name stands in its place.");
+        why = tr("A folder of that name stands in its place.");
     } else if (OnReadOnlyMount(info.absolutePath())) {
-        why = QStringLiteral("The disk (file system) there is mounted read-only.");
+        why = tr("The disk (file system) there is mounted read-only.");
     } else if (lock->error() == QLockFile::PermissionError) {
-        why = QStringLiteral("There is no permission to write in its folder.");
+        why = tr("There is no permission to write in its folder.");
     } else if (lock->error() == QLockFile::LockFailedError) {
-        why = QStringLiteral("The lock file there can't be read or replaced.");
+        why = tr("The lock file there can't be read or replaced.");
     } else {
-        why = QStringLiteral("The folder can't be written.");
+        why = tr("The folder can't be written.");
     }
-    unavailable_ = QStringLiteral("Tavlora BlackJack could not make its lock file\n%1\n\n%2\n\n"
-                                  "The game runs anyway, but it can't tell whether another copy is running.")
+    unavailable_ = tr("Tavlora BlackJack could not make its lock file\n%1\n\n%2\n\n"
+                      "The game runs anyway, but it can't tell whether another copy is running.")
                        .arg(lockPath, why);
     return Outcome::Unavailable;
 }
@@ -308,8 +326,20 @@ QString SingleInstance::ServerNameFor(const QString& lockPath)
 
 bool SingleInstance::Listening() const { return server_ != nullptr; }
 
-#ifdef Q_OS_UNIX
+QByteArray SingleInstance::ShowRequest(const QByteArray& token)
+{
+    if (!PlainToken(token))
+        return QByteArray(kShowRequest);
+    return QByteArrayLiteral("show ") + token + '\n';
+}
+
 bool SingleInstance::Listen(std::function<void()> showRequested)
+{
+    return Listen([showRequested](const QByteArray&) { if (showRequested) showRequested(); });
+}
+
+#ifdef Q_OS_UNIX
+bool SingleInstance::Listen(std::function<void(const QByteArray& token)> showRequested)
 {
     if (!Held())
         return false;
@@ -346,7 +376,7 @@ bool SingleInstance::Listen(std::function<void()> showRequested)
     return true;
 }
 
-bool SingleInstance::AskToShow(const QString& lockPath, int timeoutMs)
+bool SingleInstance::AskToShow(const QString& lockPath, int timeoutMs, const QByteArray& token)
 {
     sockaddr_un address{};
     socklen_t length = 0;
@@ -359,9 +389,9 @@ bool SingleInstance::AskToShow(const QString& lockPath, int timeoutMs)
     timeval bound{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
-    const qsizetype size = qsizetype(std::strlen(kShowRequest));
+    const QByteArray request = ShowRequest(token);
     bool sent = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
-                ::send(fd, kShowRequest, std::size_t(size), MSG_NOSIGNAL) == size;
+                ::send(fd, request.constData(), std::size_t(request.size()), MSG_NOSIGNAL) == request.size();
     if (sent) {
         // Until the first copy has read it and hung up.
         ::shutdown(fd, SHUT_WR);
@@ -373,7 +403,7 @@ bool SingleInstance::AskToShow(const QString& lockPath, int timeoutMs)
     return sent;
 }
 #else
-bool SingleInstance::Listen(std::function<void()> showRequested)
+bool SingleInstance::Listen(std::function<void(const QByteArray& token)> showRequested)
 {
     if (!Held())
         return false;
@@ -402,19 +432,26 @@ bool SingleInstance::Listen(std::function<void()> showRequested)
             // A peer that says nothing is not kept waiting on.
             QTimer::singleShot(2000, socket, [socket] { socket->abort(); socket->deleteLater(); });
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, showRequested] {
-                const qsizetype want = qsizetype(std::strlen(kShowRequest));
-                if (socket->bytesAvailable() < want)
+                const qsizetype longest = qsizetype(std::strlen("show ")) + kMaxTokenLength + 1;
+                if (!socket->canReadLine() && socket->bytesAvailable() <= longest)
                     return;
-                // Anything but the exact request, or more than it, is dropped unread.
-                const QByteArray got = socket->read(want + 1);
+                // Anything but one whole request, or more than it, is dropped unread.
+                const QByteArray got = socket->readLine(longest + 1);
+                const bool more = socket->bytesAvailable() > 0;
                 socket->disconnectFromServer();
-                if (got != QByteArray(kShowRequest)) {
+                QByteArray token;
+                bool known = !more && got == QByteArray(kShowRequest);
+                if (!more && !known && got.startsWith("show ") && got.endsWith('\n')) {
+                    token = got.mid(5, got.size() - 6);
+                    known = PlainToken(token);
+                }
+                if (!known) {
                     qCWarning(lcInstance) << "an unknown request on the socket was ignored";
                     return;
                 }
                 qCInfo(lcInstance) << "asked to show the window";
                 if (showRequested)
-                    showRequested();
+                    showRequested(token);
             });
         }
     });
@@ -422,13 +459,14 @@ bool SingleInstance::Listen(std::function<void()> showRequested)
     return true;
 }
 
-bool SingleInstance::AskToShow(const QString& lockPath, int timeoutMs)
+bool SingleInstance::AskToShow(const QString& lockPath, int timeoutMs, const QByteArray& token)
 {
     QLocalSocket socket;
     socket.connectToServer(ServerNameFor(lockPath), QIODevice::WriteOnly);
     if (!socket.waitForConnected(timeoutMs))
         return false;
-    socket.write(kShowRequest, qint64(std::strlen(kShowRequest)));
+    const QByteArray request = ShowRequest(token);
+    socket.write(request);
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
     socket.disconnectFromServer();
