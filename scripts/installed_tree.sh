@@ -38,7 +38,7 @@ check_installed_files() {
     [ ! -x "$f" ] || problem "the module $module_dir/$m is executable"
     ! ldd "$f" 2>&1 | grep -q 'not found' || problem "the module $module_dir/$m lacks libraries: $(ldd "$f" | grep 'not found')"
   done
-  ! readelf -d "$prefix/$games_dir/tavlora" 2>/dev/null | grep -qE 'NEEDED.*libQt6(Charts|Multimedia|TextToSpeech)' \
+  ! readelf -d "$prefix/$games_dir/tavlora" 2>/dev/null | grep -qE 'NEEDED.*libQt6(Charts|Multimedia|TextToSpeech|PrintSupport)' \
     || problem "the game links a library that only its modules need"
   # The game is in the games folder, not in bin.
   [ ! -e "$prefix/bin/tavlora" ] || problem "the game is installed in bin as well as in $games_dir"

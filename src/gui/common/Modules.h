@@ -5,10 +5,12 @@
 
 class QObject;
 
-// Parts of the program that need a large Qt library (sound, speech, charts)
+// Parts of the program that need a large Qt library (sound, speech, charts,
+// printing)
 // are built as modules of their own and loaded when first used, so that a
 // start pays for none of them. Each module holds one plugin object that
-// implements the module's interface (SoundModule, SpeechModule, ChartModule).
+// implements the module's interface (SoundModule, SpeechModule, ChartModule,
+// PrintModule).
 // A module that cannot be loaded is told once; its feature then does without.
 namespace Modules {
 

@@ -7,6 +7,7 @@
 #include "../training/ChartOf.h"
 #include "gui/assistant/SpeechModule.h"
 #include "gui/common/Modules.h"
+#include "gui/common/PrintModule.h"
 #include "gui/common/QtSounds.h"
 #include "gui/common/SoundModule.h"
 #include "gui/training/ChartModule.h"
@@ -46,6 +47,7 @@ TEST(ModulesTest, EachModuleIsFoundBesideTheBuiltProgram)
     EXPECT_NE(Modules::Load<SoundModule>(QStringLiteral("sound"), &why), nullptr) << why.toStdString();
     EXPECT_NE(Modules::Load<SpeechModule>(QStringLiteral("speech"), &why), nullptr) << why.toStdString();
     EXPECT_NE(Modules::Load<ChartModule>(QStringLiteral("charts"), &why), nullptr) << why.toStdString();
+    EXPECT_NE(Modules::Load<PrintModule>(QStringLiteral("print"), &why), nullptr) << why.toStdString();
     // A module of one kind is not taken for another.
     EXPECT_EQ(Modules::Load<ChartModule>(QStringLiteral("sound"), &why), nullptr);
     EXPECT_FALSE(why.isEmpty());
