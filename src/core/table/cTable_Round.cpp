@@ -113,6 +113,9 @@ void cTable::TakeFinishedRoundAway()
 {
     if (RoundOnFelt())
         ClearTable();
+    // The last round's result goes with it: the table takes bets again.
+    if (g_.Round.GameStarted && !g_.Round.HandInPlay && status_ != "Bets Please...")
+        SetStatus("Bets Please...");
 }
 
 void cTable::CashInFelt()
