@@ -536,6 +536,7 @@ void frmMain::BuildMenus()
     training->setObjectName(QStringLiteral("mnuTraining"));
     item(training, "Select/Create &Basic Strategies", "mnuBasicStrategies", [this] {
         frmBasicStrategy strategies(game_, this);
+        strategies.GenerateWhenNoneHeld();
         strategies.exec();
     });
     item(training, "Strategy &Drills", "mnuDrills", [this, attention] {
