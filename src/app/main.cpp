@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/shell/CommandLine.h"
+#include "gui/common/CoreText.h"
 #include "gui/shell/ProgramFolders.h"
 #include "gui/shell/SingleInstance.h"
 #include "gui/shell/TableApp.h"
@@ -37,8 +38,8 @@ private:
     {
         QString where = receiver ? receiver->objectName() : QString();
         if (where.isEmpty() && receiver) where = QString::fromLatin1(receiver->metaObject()->className());
-        QMessageBox::information(nullptr, QStringLiteral("Attention"),
-                                 QString::fromStdString(ErrorReportText(where.toStdString(), ex)));
+        QMessageBox::information(nullptr, QCoreApplication::translate("main", "Attention"),
+                                 CoreText(ErrorReportText(where.toStdString(), ex)));
     }
 };
 
@@ -65,13 +66,13 @@ int main(int argc, char* argv[])
     SingleInstance instance;
     const SingleInstance::Outcome lock = instance.Acquire();
     if (lock == SingleInstance::Outcome::HeldByOther) {
-        SingleInstance::AskToShow();
+        SingleInstance::AskToShow(SingleInstance::DefaultLockPath(), 2000, qgetenv("XDG_ACTIVATION_TOKEN"));
         return 0;
     }
     // Requests that come while the table is being made find no window yet:
     // it is about to show anyway.
     TableApp* running = nullptr;
-    instance.Listen([&running] { if (running) running->ShowWindow(); });
+    instance.Listen([&running](const QByteArray& token) { if (running) running->ShowWindow(token); });
 
     // The splash's picture is painted on a worker thread while the folders
     // are chosen and its window made.
@@ -80,8 +81,9 @@ int main(int argc, char* argv[])
 
     const AppFolders folders = ChooseProgramFolders();
     if (!folders.Problem.empty())
-        QMessageBox::information(nullptr, QStringLiteral("Attention"),
-                                 QString::fromStdString(folders.Problem + "\nSettings and gamblers cannot be saved."));
+        QMessageBox::information(nullptr, QCoreApplication::translate("main", "Attention"),
+                                 QCoreApplication::translate("main", "%1\nSettings and gamblers cannot be saved.")
+                                     .arg(CoreText(folders.Problem)));
 
     splash->show();
     QApplication::processEvents();
@@ -91,6 +93,7 @@ int main(int argc, char* argv[])
         return 1;
     running = &table;
     if (lock == SingleInstance::Outcome::Unavailable)
-        table.Game().ports.Dialog->Inform(instance.UnavailableText().toStdString(), "Attention");
+        table.Game().ports.Dialog->Inform(instance.UnavailableText().toStdString(),
+                                         QCoreApplication::translate("main", "Attention").toStdString());
     return QApplication::exec();
 }

@@ -164,26 +164,26 @@ SingleInstance::Outcome SingleInstance::Acquire(const QString& lockPath)
             lockPath_ = lockPath;
             return Outcome::Acquired;
         }
-        why = named && alive ? QStringLiteral("It names a running program that is not Tavlora BlackJack (process %1), "
-                                              "and it can't be replaced.")
+        why = named && alive ? tr("It names a running program that is not Tavlora BlackJack (process %1), "
+                                   "and it can't be replaced.")
                                    .arg(pid)
-                             : QStringLiteral("It names no running copy of the game, and it can't be replaced.");
-        if (OnReadOnlyMount(info.absolutePath())) why += QStringLiteral(" The disk (file system) there is mounted read-only.");
+                             : tr("It names no running copy of the game, and it can't be replaced.");
+        if (OnReadOnlyMount(info.absolutePath())) why += QLatin1Char(' ') + tr("The disk (file system) there is mounted read-only.");
     } else if (named && alive && held) {
-        why = QStringLiteral("It is held by a running program that is not Tavlora BlackJack (process %1).").arg(pid);
+        why = tr("It is held by a running program that is not Tavlora BlackJack (process %1).").arg(pid);
     } else if (info.isDir()) {
-        why = QStringLiteral("A folder of that name stands in its place.");
+        why = tr("A folder of that name stands in its place.");
     } else if (OnReadOnlyMount(info.absolutePath())) {
-        why = QStringLiteral("The disk (file system) there is mounted read-only.");
+        why = tr("The disk (file system) there is mounted read-only.");
     } else if (lock->error() == QLockFile::PermissionError) {
-        why = QStringLiteral("There is no permission to write in its folder.");
+        why = tr("There is no permission to write in its folder.");
     } else if (lock->error() == QLockFile::LockFailedError) {
-        why = QStringLiteral("The lock file there can't be read or replaced.");
+        why = tr("The lock file there can't be read or replaced.");
     } else {
-        why = QStringLiteral("The folder can't be written.");
+        why = tr("The folder can't be written.");
     }
-    unavailable_ = QStringLiteral("Tavlora BlackJack could not make its lock file\n%1\n\n%2\n\n"
-                                  "The game runs anyway, but it can't tell whether another copy is running.")
+    unavailable_ = tr("Tavlora BlackJack could not make its lock file\n%1\n\n%2\n\n"
+                      "The game runs anyway, but it can't tell whether another copy is running.")
                        .arg(lockPath, why);
     return Outcome::Unavailable;
 }
@@ -206,7 +206,33 @@ QString SingleInstance::ServerNameFor(const QString& lockPath)
 
 bool SingleInstance::Listening() const { return server_ && server_->isListening(); }
 
+namespace {
+
+bool PlainToken(const QByteArray& token)
+{
+    if (token.isEmpty() || token.size() > SingleInstance::kMaxTokenLength)
+        return false;
+    for (const char c : token)
+        if (c <= ' ' || c > '~')
+            return false;
+    return true;
+}
+
+} // namespace
+
+QByteArray SingleInstance::ShowRequest(const QByteArray& token)
+{
+    if (!PlainToken(token))
+        return QByteArray(kShowRequest);
+    return QByteArrayLiteral("show ") + token + '\n';
+}
+
 bool SingleInstance::Listen(std::function<void()> showRequested)
+{
+    return Listen([showRequested](const QByteArray&) { if (showRequested) showRequested(); });
+}
+
+bool SingleInstance::Listen(std::function<void(const QByteArray& token)> showRequested)
 {
     if (!Held())
         return false;
@@ -235,19 +261,26 @@ bool SingleInstance::Listen(std::function<void()> showRequested)
             // A peer that says nothing is not kept waiting on.
             QTimer::singleShot(2000, socket, [socket] { socket->abort(); socket->deleteLater(); });
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, showRequested] {
-                const qsizetype want = qsizetype(std::strlen(kShowRequest));
-                if (socket->bytesAvailable() < want)
+                const qsizetype longest = qsizetype(std::strlen("show ")) + kMaxTokenLength + 1;
+                if (!socket->canReadLine() && socket->bytesAvailable() <= longest)
                     return;
-                // Anything but the exact request, or more than it, is dropped unread.
-                const QByteArray got = socket->read(want + 1);
+                // Anything but one whole request, or more than it, is dropped unread.
+                const QByteArray got = socket->readLine(longest + 1);
+                const bool more = socket->bytesAvailable() > 0;
                 socket->disconnectFromServer();
-                if (got != QByteArray(kShowRequest)) {
+                QByteArray token;
+                bool known = !more && got == QByteArray(kShowRequest);
+                if (!more && !known && got.startsWith("show ") && got.endsWith('\n')) {
+                    token = got.mid(5, got.size() - 6);
+                    known = PlainToken(token);
+                }
+                if (!known) {
                     qCWarning(lcInstance) << "an unknown request on the socket was ignored";
                     return;
                 }
                 qCInfo(lcInstance) << "asked to show the window";
                 if (showRequested)
-                    showRequested();
+                    showRequested(token);
             });
         }
     });
@@ -255,13 +288,14 @@ bool SingleInstance::Listen(std::function<void()> showRequested)
     return true;
 }
 
-bool SingleInstance::AskToShow(const QString& lockPath, int timeoutMs)
+bool SingleInstance::AskToShow(const QString& lockPath, int timeoutMs, const QByteArray& token)
 {
     QLocalSocket socket;
     socket.connectToServer(ServerNameFor(lockPath), QIODevice::WriteOnly);
     if (!socket.waitForConnected(timeoutMs))
         return false;
-    socket.write(kShowRequest, qint64(std::strlen(kShowRequest)));
+    const QByteArray request = ShowRequest(token);
+    socket.write(request);
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
     socket.disconnectFromServer();
