@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "../training/ChartOf.h"
+#include "GuiSupport.h"
+#include "ModalBoxes.h"
+#include "gui/shell/TableApp.h"
+#include "support/TempFolder.h"
 #include "gui/assistant/SpeechModule.h"
 #include "gui/common/Modules.h"
 #include "gui/common/PrintModule.h"
@@ -111,4 +115,23 @@ TEST(ModulesTest, AFileThatIsNoModuleIsRefusedWithTheLoadersReason)
     EXPECT_FALSE(QtSounds::DefaultDeviceAvailable());
     ASSERT_EQ(modules.told.size(), 1u);
     EXPECT_TRUE(modules.told[0].contains(why)) << modules.told[0].toStdString();
+}
+
+TEST(ModulesTest, TheTableTellsTheMissingSoundModuleOnceInAMessageBox)
+{
+    TempFolder folder;
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    TableApp app(QString::fromStdString(folder.Str()));
+    Modules::SetFolder(empty.path());
+    BoxAnswerer answer(QMessageBox::Ok);
+    EXPECT_FALSE(QtSounds::DefaultDeviceAvailable());
+    EXPECT_FALSE(QtSounds::DefaultDeviceAvailable());
+    EXPECT_TRUE(RunUntil([&] { return answer.seen().shown; }, 3000));
+    Modules::SetFolder(QString());
+    EXPECT_TRUE(answer.seen().text.startsWith("Sounds cannot be played")) << answer.seen().text.toStdString();
+    // Once: the second sound asked nothing more.
+    BoxAnswerer again(QMessageBox::Ok);
+    RunUntil([] { return false; }, 100);
+    EXPECT_FALSE(again.seen().shown);
 }
