@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <span>
+
+// Every phrase the core can hand to a window, in English as the core writes
+// it; a composed text is a pattern whose %1, %2... stand for the parts the
+// core fills in (numbers, totals, card and hand names, file paths, names).
+struct CorePhrase {
+    const char* source;
+    // Arguments shown as the core wrote them (bit 0 for %1): names and paths.
+    unsigned verbatim = 0;
+};
+
+inline constexpr const char* kCorePhraseContext = "CorePhrases";
+
+// Patterns in the order they are tried: the more particular first.
+std::span<const CorePhrase> CorePhrases();
