@@ -13,7 +13,9 @@ namespace {
 
 struct Pattern {
     QRegularExpression match;
-    QString prefix;  // the literal text before the first argument, to skip most patterns cheaply
+    // The literal texts before the first argument and after the last, to skip most patterns cheaply.
+    QString prefix;
+    QString suffix;
     const CorePhrase* phrase;
 };
 
@@ -48,13 +50,14 @@ const Catalogue& TheCatalogue()
                 const QString literal = source.mid(at, m.capturedStart() - at);
                 if (first) prefix = literal;
                 first = false;
-                re += QRegularExpression::escape(literal) + QStringLiteral("(?<a") + m.captured(1) + QStringLiteral(">.+?)");
+                re += QRegularExpression::escape(literal) + QStringLiteral("(?<a") + m.captured(1) + QStringLiteral(">[^\\r\\n]*?)");
                 at = m.capturedEnd();
             }
-            re += QRegularExpression::escape(source.mid(at)) + QStringLiteral("$");
-            QRegularExpression compiled(re, QRegularExpression::DotMatchesEverythingOption);
+            re += QRegularExpression::escape(source.mid(at)) + QStringLiteral("\\z");
+            const QString suffix = source.mid(at);
+            QRegularExpression compiled(re);
             compiled.optimize();
-            made.patterns.push_back(Pattern{compiled, prefix, &p});
+            made.patterns.push_back(Pattern{compiled, prefix, suffix, &p});
         }
         return made;
     }();
@@ -112,15 +115,17 @@ bool SplitAndTranslate(const QString& text, const QString& separator, int depth,
     return true;
 }
 
-QString Translate(const QString& text, int depth, QStringList* unknown)
+// The text as one phrase or one pattern; false when neither takes all of it.
+bool TranslateWhole(const QString& text, int depth, QStringList* unknown, QString& out)
 {
-    if (text.isEmpty() || depth > 12) return text;
     const Catalogue& c = TheCatalogue();
-    if (const auto it = c.exact.constFind(text); it != c.exact.cend()) return Translated(**it);
-    QString number;
-    if (LocalisedNumber(text, number)) return number;
+    if (const auto it = c.exact.constFind(text); it != c.exact.cend()) {
+        out = Translated(**it);
+        return true;
+    }
+    if (LocalisedNumber(text, out)) return true;
     for (const Pattern& p : c.patterns) {
-        if (!text.startsWith(p.prefix)) continue;
+        if (!text.startsWith(p.prefix) || !text.endsWith(p.suffix)) continue;
         const auto m = p.match.match(text);
         if (!m.hasMatch()) continue;
         QStringList args;
@@ -133,18 +138,48 @@ QString Translate(const QString& text, int depth, QStringList* unknown)
             const QString a = m.captured(name);
             args << ((p.phrase->verbatim & (1u << (n - 1))) ? a : Translate(a, depth + 1, unknown));
         }
-        return Fill(Translated(*p.phrase), args);
+        out = Fill(Translated(*p.phrase), args);
+        return true;
     }
-    // Texts the core joins: lines, spoken alternatives, the parts of a line.
-    QString joined;
-    for (const QString& separator : {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("|"),
-                                     QStringLiteral(" \u00B7 "), QStringLiteral(" \u2014 "), QStringLiteral("   ")})
-        if (SplitAndTranslate(text, separator, depth, unknown, joined)) return joined;
+    return false;
+}
+
+// Lines: the longest run of lines one phrase takes (a message with a file
+// path on a line of its own), else each line alone.
+QString TranslateLines(const QStringList& lines, const QString& separator, int depth, QStringList* unknown)
+{
+    QStringList done;
+    const qsizetype n = lines.size();
+    for (qsizetype i = 0; i < n;) {
+        qsizetype next = i + 1;
+        QString part;
+        bool whole = false;
+        for (qsizetype j = n - 1; j > i && !whole; --j)
+            if (TranslateWhole(lines.mid(i, j - i + 1).join(separator), depth + 1, unknown, part)) {
+                whole = true;
+                next = j + 1;
+            }
+        done << (whole ? part : Translate(lines[i], depth + 1, unknown));
+        i = next;
+    }
+    return done.join(separator);
+}
+
+QString Translate(const QString& text, int depth, QStringList* unknown)
+{
+    if (text.isEmpty() || depth > 12) return text;
+    QString out;
+    if (TranslateWhole(text, depth, unknown, out)) return out;
+    for (const QString& lineBreak : {QStringLiteral("\r\n"), QStringLiteral("\n")})
+        if (text.contains(lineBreak)) return TranslateLines(text.split(lineBreak), lineBreak, depth, unknown);
+    // Texts the core joins: spoken alternatives, the parts of a line.
+    for (const QString& separator : {QStringLiteral("|"), QStringLiteral(" \u00B7 "), QStringLiteral(" \u2014 "), QStringLiteral("   ")})
+        if (SplitAndTranslate(text, separator, depth, unknown, out)) return out;
     // Figures and signs alone ("66.67%", "+3", "\u2014"): their numbers in the player's format.
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     if (!text.contains(letter)) {
         static const QRegularExpression decimal(QStringLiteral("(?<![\\d.])(\\d*)\\.(\\d+)(?![\\d.])"));
-        QString out = text;
+        out = text;
         out.replace(decimal, QStringLiteral("\\1") + QLocale().decimalPoint() + QStringLiteral("\\2"));
         return out;
     }
