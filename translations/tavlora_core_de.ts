@@ -1746,7 +1746,7 @@ Dieser Fehler trat in %3 auf.</translation>
     </message>
     <message>
         <source>%1, %2 against %3 (the count is %4).</source>
-        <translation>%1: %2 gegen %3 (die Zählung ist %4).</translation>
+        <translation>%1: gegen %3 %2 (die Zählung ist %4).</translation>
     </message>
     <message>
         <source>At a true count of %1 or more</source>
@@ -1913,14 +1913,6 @@ Dieser Fehler trat in %3 auf.</translation>
         <translation>Name: %1</translation>
     </message>
     <message>
-        <source>split %1</source>
-        <translation>%1 teilen</translation>
-    </message>
-    <message>
-        <source>Split %1</source>
-        <translation>%1 teilen</translation>
-    </message>
-    <message>
         <source>Soft %1</source>
         <translation>weich %1</translation>
     </message>
@@ -1971,6 +1963,350 @@ Dieser Fehler trat in %3 auf.</translation>
     <message>
         <source>%1%</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>1 deck</source>
+        <translation>1 Deck</translation>
+    </message>
+    <message>
+        <source>a fresh shoe every round</source>
+        <translation>jede Runde ein frischer Schlitten</translation>
+    </message>
+    <message>
+        <source>dealer hits soft 17</source>
+        <translation>Croupier zieht bei weich 17</translation>
+    </message>
+    <message>
+        <source>dealer stands on soft 17</source>
+        <translation>Croupier steht bei weich 17</translation>
+    </message>
+    <message>
+        <source>double any two cards</source>
+        <translation>Verdoppeln auf beliebige zwei Karten</translation>
+    </message>
+    <message>
+        <source>double on 9 to 11</source>
+        <translation>Verdoppeln bei 9 bis 11</translation>
+    </message>
+    <message>
+        <source>double on 10 or 11</source>
+        <translation>Verdoppeln bei 10 oder 11</translation>
+    </message>
+    <message>
+        <source>soft hands too</source>
+        <translation>auch weiche Hände</translation>
+    </message>
+    <message>
+        <source>after splits</source>
+        <translation>auch nach dem Teilen</translation>
+    </message>
+    <message>
+        <source>resplit Aces</source>
+        <translation>Asse erneut teilen</translation>
+    </message>
+    <message>
+        <source>draw to split Aces</source>
+        <translation>Karten auf geteilte Asse</translation>
+    </message>
+    <message>
+        <source>late surrender</source>
+        <translation>spätes Aufgeben</translation>
+    </message>
+    <message>
+        <source>no hole card</source>
+        <translation>keine verdeckte Karte</translation>
+    </message>
+    <message>
+        <source>peek under Ace and ten</source>
+        <translation>Nachsehen unter Ass und Zehn</translation>
+    </message>
+    <message>
+        <source>peek under Ace</source>
+        <translation>Nachsehen unter Ass</translation>
+    </message>
+    <message>
+        <source>hole card face up</source>
+        <translation>verdeckte Karte offen</translation>
+    </message>
+    <message>
+        <source>six cards win</source>
+        <translation>sechs Karten gewinnen</translation>
+    </message>
+    <message>
+        <source>ties lose</source>
+        <translation>Gleichstand verliert</translation>
+    </message>
+    <message>
+        <source>the table's</source>
+        <translation>die des Tisches</translation>
+    </message>
+    <message>
+        <source>the exact strategy tables for these rules</source>
+        <translation>die exakten Strategietabellen für diese Regeln</translation>
+    </message>
+    <message>
+        <source>index plays</source>
+        <translation>Indexspiele</translation>
+    </message>
+    <message>
+        <source>insurance never</source>
+        <translation>Versicherung nie</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>one unit flat</source>
+        <translation>gleichbleibend eine Einheit</translation>
+    </message>
+    <message>
+        <source>none (the win rate is not above 0)</source>
+        <translation>keine (die Gewinnrate ist nicht über 0)</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>Hände</translation>
+    </message>
+    <message>
+        <source>EV (% of the initial bet)</source>
+        <translation>Erwartungswert (% des Anfangseinsatzes)</translation>
+    </message>
+    <message>
+        <source>95 % confidence interval</source>
+        <translation>95-%-Konfidenzintervall</translation>
+    </message>
+    <message>
+        <source>Win rate per 100 rounds</source>
+        <translation>Gewinnrate pro 100 Runden</translation>
+    </message>
+    <message>
+        <source>Standard deviation per round</source>
+        <translation>Standardabweichung pro Runde</translation>
+    </message>
+    <message>
+        <source>Mean bet</source>
+        <translation>Mittlerer Einsatz</translation>
+    </message>
+    <message>
+        <source>Total bet</source>
+        <translation>Gesamteinsatz</translation>
+    </message>
+    <message>
+        <source>Total won</source>
+        <translation>Gesamtgewinn</translation>
+    </message>
+    <message>
+        <source>Risk of ruin</source>
+        <translation>Ruinrisiko</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Strategie</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Zählung</translation>
+    </message>
+    <message>
+        <source>Bets</source>
+        <translation>Einsätze</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lauf</translation>
+    </message>
+    <message>
+        <source>1 thread</source>
+        <translation>1 Thread</translation>
+    </message>
+    <message>
+        <source>Penetration "%1" is not the share of the shoe dealt before the shuffle, from 0 (a fresh shoe every round) to 100 %.</source>
+        <translation>Durchdringung „%1“ ist nicht der Anteil des Schlittens, der vor dem Mischen gegeben wird, von 0 (jede Runde ein frischer Schlitten) bis 100 %.</translation>
+    </message>
+    <message>
+        <source>Rounds "%1" is not a whole number from 1 to %2 (k, M and G stand for thousands, millions and billions).</source>
+        <translation>Runden „%1“ ist keine ganze Zahl von 1 bis %2 (k, M und G stehen für Tausend, Millionen und Milliarden).</translation>
+    </message>
+    <message>
+        <source>Bankroll "%1" is not an amount of units above 0 (such as 500 or 1000.5); leave it empty for none.</source>
+        <translation>Kapital „%1“ ist kein Betrag an Einheiten über 0 (wie 500 oder 1000.5); lassen Sie das Feld leer für keines.</translation>
+    </message>
+    <message>
+        <source>Insurance "%1" is not a true count from -100 to 100; leave it empty never to take insurance.</source>
+        <translation>Versicherung „%1“ ist keine echte Zählung von -100 bis 100; lassen Sie das Feld leer, um nie eine Versicherung zu nehmen.</translation>
+    </message>
+    <message>
+        <source>Bet spread: the units "%1" at true count %2 are not an amount above 0 and at most %3.</source>
+        <translation>Einsatzstaffel: Die Einheiten „%1“ bei echter Zählung %2 sind kein Betrag über 0 und höchstens %3.</translation>
+    </message>
+    <message>
+        <source>Bet spread: the true count "%1" is not a whole number from %2 to %3.</source>
+        <translation>Einsatzstaffel: Die echte Zählung „%1“ ist keine ganze Zahl von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>Seed "%1" is not a whole number from 0 to 18446744073709551615.</source>
+        <translation>Startwert „%1“ ist keine ganze Zahl von 0 bis 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Index play "%1" is not one such as "16v10 S &gt;= 0".</source>
+        <translation>Indexspiel „%1“ ist keines wie „16v10 S &gt;= 0“.</translation>
+    </message>
+    <message>
+        <source>Bet spread: the true count %1 is listed twice.</source>
+        <translation>Einsatzstaffel: Die echte Zählung %1 steht zweimal darin.</translation>
+    </message>
+    <message>
+        <source>Threads "%1" is not a whole number from 1 to %2.</source>
+        <translation>Threads „%1“ ist keine ganze Zahl von 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Decks "%1" is not a whole number from 1 to 8.</source>
+        <translation>Decks „%1“ ist keine ganze Zahl von 1 bis 8.</translation>
+    </message>
+    <message>
+        <source>shuffled at %1 cards left (%2 % dealt)</source>
+        <translation>gemischt bei %1 restlichen Karten (%2 % gegeben)</translation>
+    </message>
+    <message>
+        <source>split to %1 hands (identical ranks)</source>
+        <translation>Teilen bis %1 Hände (nur gleicher Rang)</translation>
+    </message>
+    <message>
+        <source>blackjack pays %1 to %2 at once</source>
+        <translation>Blackjack zahlt %1 zu %2 sofort</translation>
+    </message>
+    <message>
+        <source>insurance at %1 or more</source>
+        <translation>Versicherung ab %1</translation>
+    </message>
+    <message>
+        <source>blackjack pays %1 to %2</source>
+        <translation>Blackjack zahlt %1 zu %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rounds (%3 %)</source>
+        <translation>%1 von %2 Runden (%3 %)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (cancelled)</source>
+        <translation>%1 von %2 (abgebrochen)</translation>
+    </message>
+    <message>
+        <source>split to %1 hands</source>
+        <translation>Teilen bis %1 Hände</translation>
+    </message>
+    <message>
+        <source>bankroll %1 units</source>
+        <translation>Kapital %1 Einheiten</translation>
+    </message>
+    <message>
+        <source>%1 % of %2 units</source>
+        <translation>%1 % von %2 Einheiten</translation>
+    </message>
+    <message>
+        <source>Bet spread: %1</source>
+        <translation>Einsatzstaffel: %1</translation>
+    </message>
+    <message>
+        <source>%1 M rounds/s</source>
+        <translation>%1 Mio. Runden/s</translation>
+    </message>
+    <message>
+        <source>%1 units ± %2</source>
+        <translation>%1 Einheiten ± %2</translation>
+    </message>
+    <message>
+        <source>%1 threads</source>
+        <translation>%1 Threads</translation>
+    </message>
+    <message>
+        <source>%1 % to %2 %</source>
+        <translation>%1 % bis %2 %</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 rounds</source>
+        <translation>%1 Runden</translation>
+    </message>
+    <message>
+        <source>%1 decks</source>
+        <translation>%1 Decks</translation>
+    </message>
+    <message>
+        <source>units %1</source>
+        <translation>Einheiten: %1</translation>
+    </message>
+    <message>
+        <source>%1 units</source>
+        <translation>%1 Einheiten</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>seed %1</source>
+        <translation>Startwert %1</translation>
+    </message>
+    <message>
+        <source>%1 % ± %2</source>
+        <translation>%1 % ± %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 bei %2</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>split a pair of Aces</source>
+        <translation>ein Paar Asse teilen</translation>
+    </message>
+    <message>
+        <source>Split a pair of Aces</source>
+        <translation>Ein Paar Asse teilen</translation>
+    </message>
+    <message>
+        <source>This error occurred in %1.</source>
+        <translation>Dieser Fehler trat in %1 auf.</translation>
+    </message>
+    <message>
+        <source>split a pair of %1's</source>
+        <translation>ein Paar %1 teilen</translation>
+    </message>
+    <message>
+        <source>Split a pair of %1's</source>
+        <translation>Ein Paar %1 teilen</translation>
+    </message>
+    <message>
+        <source>Error # %1</source>
+        <translation>Fehler Nr. %1</translation>
+    </message>
+    <message>
+        <source>%1 (the table's)</source>
+        <translation>%1 (die des Tisches)</translation>
     </message>
 </context>
 </TS>

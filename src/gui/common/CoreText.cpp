@@ -17,6 +17,10 @@ struct Pattern {
     QString prefix;
     QString suffix;
     const CorePhrase* phrase;
+    // Arguments at both ends and little text between ("%1 at %2"): tried only once the
+    // text is no list of parts, which such a pattern would take whole.
+    bool floating = false;
+    bool Floating() const { return floating; }
 };
 
 struct Catalogue {
@@ -41,23 +45,31 @@ const Catalogue& TheCatalogue()
                 made.exact.insert(source, &p);
                 continue;
             }
+            const qsizetype literal = source.size() - 2 * source.count(u'%');
             QString re = QStringLiteral("^");
             QString prefix;
             qsizetype at = 0;
             bool first = true;
             for (auto it = arg.globalMatch(source); it.hasNext();) {
                 const auto m = it.next();
-                const QString literal = source.mid(at, m.capturedStart() - at);
-                if (first) prefix = literal;
+                const QString text = source.mid(at, m.capturedStart() - at);
+                if (first) prefix = text;
                 first = false;
-                re += QRegularExpression::escape(literal) + QStringLiteral("(?<a") + m.captured(1) + QStringLiteral(">[^\\r\\n]*?)");
+                // An argument the catalogue translates is one part: it does not reach over the
+                // joins of a list ("; ", " \u00B7 ", "|"); a name or path is taken as it is.
+                // A short pattern ("%1 left", "%1 or more") is a piece of a list joined by ", " too.
+                const bool verbatim = p.verbatim & (1u << (m.captured(1).toInt() - 1));
+                re += QRegularExpression::escape(text) + QStringLiteral("(?<a") + m.captured(1) +
+                      (verbatim       ? QStringLiteral(">[^\\r\\n]*?)")
+                       : literal <= 12 ? QStringLiteral(">(?:(?!; |, | \u00B7 |\\|)[^\\r\\n])*?)")
+                                       : QStringLiteral(">(?:(?!; | \u00B7 |\\|)[^\\r\\n])*?)"));
                 at = m.capturedEnd();
             }
             re += QRegularExpression::escape(source.mid(at)) + QStringLiteral("\\z");
             const QString suffix = source.mid(at);
             QRegularExpression compiled(re);
             compiled.optimize();
-            made.patterns.push_back(Pattern{compiled, prefix, suffix, &p});
+            made.patterns.push_back(Pattern{compiled, prefix, suffix, &p, prefix.isEmpty() && suffix.isEmpty() && literal <= 12});
         }
         return made;
     }();
@@ -74,7 +86,16 @@ bool LocalisedNumber(const QString& text, QString& out)
 {
     static const QRegularExpression number(QStringLiteral("^([-+\\x{2212}]?)(\\d*)\\.(\\d+)$"));
     const auto m = number.match(text);
-    if (!m.hasMatch()) return false;
+    if (!m.hasMatch()) {
+        // Thousands grouped with commas, as the core writes large counts: "1,234,567".
+        static const QRegularExpression grouped(QStringLiteral("^([-+\\x{2212}]?)(\\d{1,3}(?:,\\d{3})+)(?:\\.(\\d+))?$"));
+        const auto g = grouped.match(text);
+        if (!g.hasMatch()) return false;
+        const QLocale locale;
+        out = g.captured(1) + g.captured(2).replace(u',', locale.groupSeparator());
+        if (g.capturedStart(3) >= 0) out += locale.decimalPoint() + g.captured(3);
+        return true;
+    }
     const QString whole = m.captured(2).isEmpty() ? QStringLiteral("0") : m.captured(2);
     out = m.captured(1) + whole + QLocale().decimalPoint() + m.captured(3);
     return true;
@@ -116,7 +137,7 @@ bool SplitAndTranslate(const QString& text, const QString& separator, int depth,
 }
 
 // The text as one phrase or one pattern; false when neither takes all of it.
-bool TranslateWhole(const QString& text, int depth, QStringList* unknown, QString& out)
+bool TranslateWhole(const QString& text, int depth, QStringList* unknown, QString& out, bool floating = false)
 {
     const Catalogue& c = TheCatalogue();
     if (const auto it = c.exact.constFind(text); it != c.exact.cend()) {
@@ -125,7 +146,7 @@ bool TranslateWhole(const QString& text, int depth, QStringList* unknown, QStrin
     }
     if (LocalisedNumber(text, out)) return true;
     for (const Pattern& p : c.patterns) {
-        if (!text.startsWith(p.prefix) || !text.endsWith(p.suffix)) continue;
+        if (p.Floating() != floating || !text.startsWith(p.prefix) || !text.endsWith(p.suffix)) continue;
         const auto m = p.match.match(text);
         if (!m.hasMatch()) continue;
         QStringList args;
@@ -173,8 +194,10 @@ QString Translate(const QString& text, int depth, QStringList* unknown)
     for (const QString& lineBreak : {QStringLiteral("\r\n"), QStringLiteral("\n")})
         if (text.contains(lineBreak)) return TranslateLines(text.split(lineBreak), lineBreak, depth, unknown);
     // Texts the core joins: spoken alternatives, the parts of a line.
-    for (const QString& separator : {QStringLiteral("|"), QStringLiteral(" \u00B7 "), QStringLiteral(" \u2014 "), QStringLiteral("   ")})
+    for (const QString& separator : {QStringLiteral("|"), QStringLiteral(" \u00B7 "), QStringLiteral(" \u2014 "), QStringLiteral("   "),
+                                     QStringLiteral("; "), QStringLiteral(", ")})
         if (SplitAndTranslate(text, separator, depth, unknown, out)) return out;
+    if (TranslateWhole(text, depth, unknown, out, true)) return out;
     // Figures and signs alone ("66.67%", "+3", "\u2014"): their numbers in the player's format.
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     if (!text.contains(letter)) {

@@ -32,6 +32,9 @@
 #include "core/training/StrategyFiles.h"
 #include "core/training/exact/HouseEdge.h"
 #include "core/training/exact/RuleWorth.h"
+#include "core/training/sim/SimText.h"
+#include "core/rules/HouseRulesOf.h"
+#include "core/training/IndexFile.h"
 #include "gui/common/CoreText.h"
 #include "support/TableFixture.h"
 #include "support/TempFolder.h"
@@ -193,6 +196,7 @@ TEST(CoreTextCatalogue, EveryTrainerTextIsTranslated)
                     for (auto reach : {exact::IndexReach::AtIndex, exact::IndexReach::Always})
                         for (bool holds : {true, false})
                             for (auto dir : {sim::IndexDirection::AtOrAbove, sim::IndexDirection::AtOrBelow}) {
+                                if ((play == PlayerAction::Split) != (table == StrategyTable::Pair)) continue;  // a pair is split, nothing else
                                 exact::IndexPlayEntry e;
                                 e.Reach = reach;
                                 e.Play.Index = 3;
@@ -243,6 +247,32 @@ TEST(CoreTextCatalogue, EveryTrainerTextIsTranslated)
     for (auto edge : {std::optional<double>(), std::optional<double>(0.0), std::optional<double>(1.234), std::optional<double>(-0.5)}) {
         texts.Add(NextRoundText(edge), "next round");
         texts.Add(exact::HouseEdgeText(edge), "house edge");
+    }
+    // The rules as the simulator and the index plays name them, with every rule flipped.
+    {
+        HouseRules base = HouseRulesOf(t.game.Rules, 6);
+        for (int i = 0; i < 64; ++i) {
+            HouseRules r = base;
+            r.HitSoft17 = i & 1;
+            r.DoubleDown = static_cast<HouseRules::DoubleOn>(i % 3);
+            r.DoubleAnyNumber = i & 2;
+            r.DoubleSoft = i & 4;
+            r.DoubleAfterSplit = i & 8;
+            r.NumSplits = i % 4;
+            r.SplitBase = i & 16 ? HouseRules::SplitBy::Index : HouseRules::SplitBy::Value;
+            r.ResplitAces = r.DrawToSplitAce = r.Surrender = i & 32;
+            r.DealerNoHoleCard = i % 5 == 0;
+            r.DealerPeeks = i % 3 == 0 ? HouseRules::Peek::UnderAceAndTen : HouseRules::Peek::UnderAce;
+            r.HoleCardFaceUp = i % 7 == 0;
+            r.PlayerBlackJackAutoWin = r.SixCardWin = r.PlayerLosesTie = i % 2 == 0;
+            r.NumDecks = i % 8 + 1;
+            r.ShuffleAt = i % 4 == 0 ? -1 : 20 + i;
+            texts.Add(sim::RulesText(r), "simulator rules");
+            texts.Add(IndexRulesText(r), "index rules");
+        }
+        for (double s : {0.0, 5.25, 59.0, 61.0, 4000.0}) texts.Add(sim::DurationText(s), "duration");
+        texts.Add(sim::ProgressText(1234567, 10000000, 2.5), "progress");
+        texts.Add(sim::ProgressText(0, 10000000, 0), "progress");
     }
     EXPECT_GT(texts.seen.size(), 100u);
     EXPECT_EQ(texts.Unknown(), "");

@@ -64,6 +64,11 @@ TEST_F(German, WholePhrasesAndComposedTexts)
         {"Error # 13\n\nThe computer ran out of memory.\nThis error occurred in frmMain.cmdDeal_Click.",
          "Fehler Nr. 13\n\nDer Arbeitsspeicher des Computers reichte nicht aus.\nDieser Fehler trat in frmMain.cmdDeal_Click auf."},
         {"Next round: +1.25 %", "Nächste Runde: +1,25 %"},
+        {"At a true count of 3 or more, stand on 16 against a 10 (the count is +4).",
+         "Bei einer echten Zählung von 3 oder mehr: gegen eine 10 bei 16 stehen bleiben (die Zählung ist +4)."},
+        // Counts grouped by thousands as German groups them; the pieces of a list each translated.
+        {"1,234,567 of 10,000,000 rounds (12 %), 0.49 M rounds/s, 18 s left",
+         "1.234.567 von 10.000.000 Runden (12 %), 0,49 Mio. Runden/s, noch 18 s"},
         {"66.67%", "66,67 %"},
         {"0.5", "0,5"},
         // Integers keep their digits; a text nobody knows stays as it is.
