@@ -2308,5 +2308,169 @@ Dieser Fehler trat in %3 auf.</translation>
         <source>%1 (the table's)</source>
         <translation>%1 (die des Tisches)</translation>
     </message>
+    <message>
+        <source>no file can be made there.</source>
+        <translation>dort kann keine Datei angelegt werden.</translation>
+    </message>
+    <message>
+        <source>the disk refused the writing (is it full?).</source>
+        <translation>der Datenträger hat das Schreiben verweigert (ist er voll?).</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>file is not a database</source>
+        <translation>die Datei ist keine Datenbank</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>My Progress</source>
+        <translation>Mein Fortschritt</translation>
+    </message>
+    <message>
+        <source>How am I doing? Every round, drill answer and count check you make is kept here...</source>
+        <translation>Wie schlage ich mich? Jede Runde, jede Übungsantwort und jede Zählprüfung wird hier festgehalten …</translation>
+    </message>
+    <message>
+        <source>Is my bankroll growing?</source>
+        <translation>Wächst mein Kapital?</translation>
+    </message>
+    <message>
+        <source>How did each day go?</source>
+        <translation>Wie lief jeder Tag?</translation>
+    </message>
+    <message>
+        <source>Am I making fewer mistakes?</source>
+        <translation>Mache ich weniger Fehler?</translation>
+    </message>
+    <message>
+        <source>Which mistakes cost me most?</source>
+        <translation>Welche Fehler kosten mich am meisten?</translation>
+    </message>
+    <message>
+        <source>Am I getting the drills right?</source>
+        <translation>Löse ich die Übungen richtig?</translation>
+    </message>
+    <message>
+        <source>Am I answering the drills faster?</source>
+        <translation>Beantworte ich die Übungen schneller?</translation>
+    </message>
+    <message>
+        <source>Is my count right?</source>
+        <translation>Stimmt meine Zählung?</translation>
+    </message>
+    <message>
+        <source>Am I counting faster?</source>
+        <translation>Zähle ich schneller?</translation>
+    </message>
+    <message>
+        <source>History is off</source>
+        <translation>Der Verlauf ist aus</translation>
+    </message>
+    <message>
+        <source>1 round</source>
+        <translation>1 Runde</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>1 drill answer</source>
+        <translation>1 Übungsantwort</translation>
+    </message>
+    <message>
+        <source>1 count check</source>
+        <translation>1 Zählprüfung</translation>
+    </message>
+    <message>
+        <source>The history file "%1" was written by a newer version of Tavlora BlackJack (history version %2; this version reads up to %3). It is left as it is. The game plays on without keeping a history.</source>
+        <translation>Die Verlaufsdatei „%1“ wurde von einer neueren Version von Tavlora BlackJack geschrieben (Verlaufsversion %2; diese Version liest bis %3). Sie bleibt unverändert. Das Spiel geht weiter, ohne einen Verlauf zu führen.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history of %1?
+Every round, drill answer and count check kept for this player is deleted; the money in the gambler's file stays.</source>
+        <translation>Den ganzen Verlauf von %1 löschen?
+Jede Runde, Übungsantwort und Zählprüfung dieses Spielers wird gelöscht; das Geld in der Spielerdatei bleibt.</translation>
+    </message>
+    <message>
+        <source>The history file "%1" can't be written (it is read-only). It is left as it is. The game plays on without keeping a history.</source>
+        <translation>In die Verlaufsdatei „%1“ kann nicht geschrieben werden (sie ist schreibgeschützt). Sie bleibt unverändert. Das Spiel geht weiter, ohne einen Verlauf zu führen.</translation>
+    </message>
+    <message>
+        <source>The file "%1" is not a history of Tavlora BlackJack (%2). It is left as it is. The game plays on without keeping a history.</source>
+        <translation>Die Datei „%1“ ist kein Verlauf von Tavlora BlackJack (%2). Sie bleibt unverändert. Das Spiel geht weiter, ohne einen Verlauf zu führen.</translation>
+    </message>
+    <message>
+        <source>Delete the history of %1 too?
+Every round, drill answer and count check kept for this gambler is deleted.</source>
+        <translation>Auch den Verlauf von %1 löschen?
+Jede Runde, Übungsantwort und Zählprüfung dieses Spielers wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>The history could not be written to "%1" (%2). The game plays on without keeping a history.</source>
+        <translation>Der Verlauf konnte nicht in „%1“ geschrieben werden (%2). Das Spiel geht weiter, ohne einen Verlauf zu führen.</translation>
+    </message>
+    <message>
+        <source>The history could not be read from "%1" (%2). The game plays on without keeping a history.</source>
+        <translation>Der Verlauf konnte nicht aus „%1“ gelesen werden (%2). Das Spiel geht weiter, ohne einen Verlauf zu führen.</translation>
+    </message>
+    <message>
+        <source>The history file "%1" can't be opened (%2). The game plays on without keeping a history.</source>
+        <translation>Die Verlaufsdatei „%1“ kann nicht geöffnet werden (%2). Das Spiel geht weiter, ohne einen Verlauf zu führen.</translation>
+    </message>
+    <message>
+        <source>The history could not be written to "%1": %2</source>
+        <translation>Der Verlauf konnte nicht in „%1“ geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>A record was left out of the history: %1.</source>
+        <translation>Ein Eintrag wurde im Verlauf ausgelassen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (playing now)</source>
+        <translation>%1 (spielt gerade)</translation>
+    </message>
+    <message>
+        <source>%1 drill answers</source>
+        <translation>%1 Übungsantworten</translation>
+    </message>
+    <message>
+        <source>%1 count checks</source>
+        <translation>%1 Zählprüfungen</translation>
+    </message>
+    <message>
+        <source>%1 and %2 kept.</source>
+        <translation>%1 und %2 festgehalten.</translation>
+    </message>
+    <message>
+        <source>Hard %1 v %2</source>
+        <translation>Hart %1 gegen %2</translation>
+    </message>
+    <message>
+        <source>Soft %1 v %2</source>
+        <translation>Weich %1 gegen %2</translation>
+    </message>
+    <message>
+        <source>%1 kept.</source>
+        <translation>%1 festgehalten.</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tagen</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 an %2</translation>
+    </message>
+    <message>
+        <source>%1,%2 v %3</source>
+        <translation>%1,%2 gegen %3</translation>
+    </message>
 </context>
 </TS>

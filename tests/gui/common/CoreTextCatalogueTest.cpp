@@ -35,6 +35,7 @@
 #include "core/training/sim/SimText.h"
 #include "core/rules/HouseRulesOf.h"
 #include "core/training/IndexFile.h"
+#include "core/history/MyProgress.h"
 #include "gui/common/CoreText.h"
 #include "support/TableFixture.h"
 #include "support/TempFolder.h"
@@ -342,5 +343,15 @@ TEST(CoreTextCatalogue, EveryTextOfTheFilesAndErrorsIsTranslated)
     texts.Add(RoundResultText(DealerEnd{20, false, true}, hands), "round result");
     texts.Add(RoundResultText(DealerEnd{21, true, true}, std::span(hands, 1)), "round result");
     texts.Add(RoundResultText(DealerEnd{10, false, false}, std::span(hands + 1, 1)), "round result");
+    // The progress window's texts.
+    for (const char* c : {"H16v10", "S18v1", "P8v10", "P1v1"}) texts.Add(MyProgress::HandClassText(c), "hand class");
+    texts.Add(MyProgress::DeleteHistoryQuestionFor("Ann"), "delete history");
+    for (const MyProgress::Choice& c : MyProgress::Choices(HistoryPlayer::House(), {})) texts.Add(c.Label, "progress chooser");
+    {
+        TempFolder store;
+        MyProgress::Data d = MyProgress::LoadRest(store.Str(), MyProgress::LoadFirst(store.Str(), HistoryPlayer::House()));
+        texts.Add(MyProgress::Summary(d), "progress summary");
+        texts.Add(MyProgress::Export(store.Str(), HistoryPlayer::House(), store.Str() + "/no/such/folder/x.csv"), "progress export");
+    }
     EXPECT_EQ(texts.Unknown(), "");
 }
