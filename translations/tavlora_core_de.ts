@@ -2472,5 +2472,93 @@ Jede Runde, Übungsantwort und Zählprüfung dieses Spielers wird gelöscht.</tr
         <source>%1,%2 v %3</source>
         <translation>%1,%2 gegen %3</translation>
     </message>
+    <message>
+        <source>Ace:</source>
+        <translation>Ass:</translation>
+    </message>
+    <message>
+        <source>Two:</source>
+        <translation>Zwei:</translation>
+    </message>
+    <message>
+        <source>Three:</source>
+        <translation>Drei:</translation>
+    </message>
+    <message>
+        <source>Four:</source>
+        <translation>Vier:</translation>
+    </message>
+    <message>
+        <source>Five:</source>
+        <translation>Fünf:</translation>
+    </message>
+    <message>
+        <source>Six:</source>
+        <translation>Sechs:</translation>
+    </message>
+    <message>
+        <source>Seven:</source>
+        <translation>Sieben:</translation>
+    </message>
+    <message>
+        <source>Eight:</source>
+        <translation>Acht:</translation>
+    </message>
+    <message>
+        <source>Nine:</source>
+        <translation>Neun:</translation>
+    </message>
+    <message>
+        <source>Ten:</source>
+        <translation>Zehn:</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>What are a strategy, a count and a bet spread worth? Choose them below and press Run...</source>
+        <translation>Was sind eine Strategie, eine Zählung und eine Einsatzstaffel wert? Wählen Sie sie unten und drücken Sie „Starten“ …</translation>
+    </message>
+    <message>
+        <source>The table's rules</source>
+        <translation>Die Regeln des Tisches</translation>
+    </message>
+    <message>
+        <source>The exact tables for the rules</source>
+        <translation>Die exakten Tabellen für die Regeln</translation>
+    </message>
+    <message>
+        <source>None (flat bets of one unit)</source>
+        <translation>Keine (gleichbleibend eine Einheit)</translation>
+    </message>
+    <message>
+        <source>One unit flat</source>
+        <translation>Gleichbleibend eine Einheit</translation>
+    </message>
+    <message>
+        <source>Working out the exact strategy tables for the rules...</source>
+        <translation>Die exakten Strategietabellen für die Regeln werden berechnet …</translation>
+    </message>
+    <message>
+        <source>Cancelled: the figures are those of the rounds played.</source>
+        <translation>Abgebrochen: Die Zahlen sind die der gespielten Runden.</translation>
+    </message>
+    <message>
+        <source>Bet spreads (*.TVB)</source>
+        <translation>Einsatzstaffeln (*.TVB)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>immer</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
 </context>
 </TS>

@@ -36,6 +36,10 @@
 #include "core/rules/HouseRulesOf.h"
 #include "core/training/IndexFile.h"
 #include "core/history/MyProgress.h"
+#include "core/training/CountingSystemsDialog.h"
+#include "core/training/sim/SimChoices.h"
+#include "core/chips/BankDialog.h"
+#include "core/settings/HouseRuleSettings.h"
 #include "gui/common/CoreText.h"
 #include "support/TableFixture.h"
 #include "support/TempFolder.h"
@@ -343,6 +347,19 @@ TEST(CoreTextCatalogue, EveryTextOfTheFilesAndErrorsIsTranslated)
     texts.Add(RoundResultText(DealerEnd{20, false, true}, hands), "round result");
     texts.Add(RoundResultText(DealerEnd{21, true, true}, std::span(hands, 1)), "round result");
     texts.Add(RoundResultText(DealerEnd{10, false, false}, std::span(hands + 1, 1)), "round result");
+    // Captions the windows take from the core.
+    for (const char* c : CountingSystemsDialog::RowCaptions) texts.Add(c, "counting caption");
+    for (const char* c : {CountingSystemsDialog::Title, CountingSystemsDialog::Heading, CountingSystemsDialog::UserDefined,
+                          sim::SimulationText::Caption, sim::SimulationText::Heading, sim::SimulationText::TableRules, sim::SimulationText::ExactTables,
+                          sim::SimulationText::NoCount, sim::SimulationText::FlatBets, sim::SimulationText::Working, sim::SimulationText::Cancelled,
+                          sim::SimulationText::Filter, sim::SimulationText::CsvFilter, kLegendNote, kLegendNoteSurrenderSplit, MyProgress::Text::Caption,
+                          MyProgress::Text::Heading, MyProgress::Text::BankrollTitle, MyProgress::Text::DaysTitle,
+                          MyProgress::Text::MistakesTitle, MyProgress::Text::CostliestTitle, MyProgress::Text::DrillAccuracyTitle,
+                          MyProgress::Text::DrillSpeedTitle, MyProgress::Text::CountAccuracyTitle, MyProgress::Text::CountSpeedTitle,
+                          MyProgress::Text::House, MyProgress::Text::Off})
+        texts.Add(c, "window caption");
+    for (const StrategyCodeLook& look : StrategyLegend()) texts.Add(look.Caption, "legend");
+    for (StrategyTable table : {StrategyTable::Hard, StrategyTable::Soft, StrategyTable::Pair}) texts.Add(StrategyTitle(table), "strategy title");
     // The progress window's texts.
     for (const char* c : {"H16v10", "S18v1", "P8v10", "P1v1"}) texts.Add(MyProgress::HandClassText(c), "hand class");
     texts.Add(MyProgress::DeleteHistoryQuestionFor("Ann"), "delete history");
