@@ -10,6 +10,9 @@ struct CorePhrase {
     const char* source;
     // Arguments shown as the core wrote them (bit 0 for %1): names and paths.
     unsigned verbatim = 0;
+    // Arguments that are numbers only (bit 0 for %1), so that the pattern
+    // takes no other text ("blackjack pays %1 to %2").
+    unsigned numbers = 0;
 };
 
 inline constexpr const char* kCorePhraseContext = "CorePhrases";

@@ -59,8 +59,10 @@ const Catalogue& TheCatalogue()
                 // joins of a list ("; ", " \u00B7 ", "|"); a name or path is taken as it is.
                 // A short pattern ("%1 left", "%1 or more") is a piece of a list joined by ", " too.
                 const bool verbatim = p.verbatim & (1u << (m.captured(1).toInt() - 1));
+                const bool number = p.numbers & (1u << (m.captured(1).toInt() - 1));
                 re += QRegularExpression::escape(text) + QStringLiteral("(?<a") + m.captured(1) +
-                      (verbatim       ? QStringLiteral(">[^\\r\\n]*?)")
+                      (number         ? QStringLiteral(">[-+\\x{2212}]?[0-9][0-9.,]*)")
+                       : verbatim     ? QStringLiteral(">[^\\r\\n]*?)")
                        : literal <= 12 ? QStringLiteral(">(?:(?!; |, | \u00B7 |\\|)[^\\r\\n])*?)")
                                        : QStringLiteral(">(?:(?!; | \u00B7 |\\|)[^\\r\\n])*?)"));
                 at = m.capturedEnd();

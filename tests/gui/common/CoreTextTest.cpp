@@ -66,6 +66,8 @@ TEST_F(German, WholePhrasesAndComposedTexts)
         {"Next round: +1.25 %", "Nächste Runde: +1,25 %"},
         {"At a true count of 3 or more, stand on 16 against a 10 (the count is +4).",
          "Bei einer echten Zählung von 3 oder mehr: gegen eine 10 bei 16 stehen bleiben (die Zählung ist +4)."},
+        {"6 decks, shuffled at 78 cards left (75 % dealt); peek under Ace; blackjack pays 3 to 2 at once (the table's)",
+         "6 Decks, gemischt bei 78 restlichen Karten (75 % gegeben); Nachsehen unter Ass; Blackjack zahlt 3 zu 2 sofort (die des Tisches)"},
         // Counts grouped by thousands as German groups them; the pieces of a list each translated.
         {"1,234,567 of 10,000,000 rounds (12 %), 0.49 M rounds/s, 18 s left",
          "1.234.567 von 10.000.000 Runden (12 %), 0,49 Mio. Runden/s, noch 18 s"},
