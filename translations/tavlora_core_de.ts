@@ -2560,5 +2560,81 @@ Jede Runde, Übungsantwort und Zählprüfung dieses Spielers wird gelöscht.</tr
         <source>never</source>
         <translation>nie</translation>
     </message>
+    <message>
+        <source>The spread has no bet.</source>
+        <translation>Die Staffel enthält keinen Einsatz.</translation>
+    </message>
+    <message>
+        <source>The index file "%1" holds "%2" for "%3" in [%4], which is not an insurance index such as "&gt;= 3" or "never"; the computed index is used.</source>
+        <translation>Die Indexdatei „%1“ enthält „%2“ für „%3“ in [%4], was kein Versicherungsindex wie „&gt;= 3“ oder „never“ ist; der berechnete Index wird verwendet.</translation>
+    </message>
+    <message>
+        <source>The index file "%1" holds "%2" for "%3" in [%4], which is not an insurance index such as "&gt;= 3"; the index plays are worked out again.</source>
+        <translation>Die Indexdatei „%1“ enthält „%2“ für „%3“ in [%4], was kein Versicherungsindex wie „&gt;= 3“ ist; die Indexspiele werden neu berechnet.</translation>
+    </message>
+    <message>
+        <source>The index file "%1" holds "%2" for "%3" in [%4], which is not an index play such as "S &gt;= 0" or "never"; the computed index is used.</source>
+        <translation>Die Indexdatei „%1“ enthält „%2“ für „%3“ in [%4], was kein Indexspiel wie „S &gt;= 0“ oder „never“ ist; der berechnete Index wird verwendet.</translation>
+    </message>
+    <message>
+        <source>The index file "%1" holds "%2" for "%3" in [%4], which is not a number for each of its plays; the index plays are worked out again.</source>
+        <translation>Die Indexdatei „%1“ enthält „%2“ für „%3“ in [%4], was nicht für jedes seiner Spiele eine Zahl ist; die Indexspiele werden neu berechnet.</translation>
+    </message>
+    <message>
+        <source>The index file "%1" holds "%2" for "%3" in [%4], which is not an index play such as "S &gt;= 0"; the index plays are worked out again.</source>
+        <translation>Die Indexdatei „%1“ enthält „%2“ für „%3“ in [%4], was kein Indexspiel wie „S &gt;= 0“ ist; die Indexspiele werden neu berechnet.</translation>
+    </message>
+    <message>
+        <source>The index file "%1" holds "%2" for "%3" in [%4], which names no hand against an up card such as "16v10"; it is left out.</source>
+        <translation>Die Indexdatei „%1“ enthält „%2“ für „%3“ in [%4], was keine Hand gegen eine offene Karte wie „16v10“ nennt; es wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The bet spread file "%1", section [%2], key "%3": the key is not a true count (a whole number such as -1, 0 or 5).</source>
+        <translation>Die Einsatzstaffel-Datei „%1“, Abschnitt [%2], Schlüssel „%3“: Der Schlüssel ist keine echte Zählung (eine ganze Zahl wie -1, 0 oder 5).</translation>
+    </message>
+    <message>
+        <source>The bet spread file "%1", section [%2], key "%3": the bet "%4" is not an amount of units (such as 1, 2 or 2.5).</source>
+        <translation>Die Einsatzstaffel-Datei „%1“, Abschnitt [%2], Schlüssel „%3“: Der Einsatz „%4“ ist kein Betrag an Einheiten (wie 1, 2 oder 2.5).</translation>
+    </message>
+    <message>
+        <source>The index file "%1" could not be read (%2); the index plays were worked out and are not saved in it.</source>
+        <translation>Die Indexdatei „%1“ konnte nicht gelesen werden (%2); die Indexspiele wurden berechnet und nicht darin gespeichert.</translation>
+    </message>
+    <message>
+        <source>The index file "%1" holds no gain for "%2" in [%3]; the index plays are worked out again.</source>
+        <translation>Die Indexdatei „%1“ enthält keinen Gewinn für „%2“ in [%3]; die Indexspiele werden neu berechnet.</translation>
+    </message>
+    <message>
+        <source>The index file "%1" holds no "%2" in [%3]; the index plays are worked out again.</source>
+        <translation>Die Indexdatei „%1“ enthält kein „%2“ in [%3]; die Indexspiele werden neu berechnet.</translation>
+    </message>
+    <message>
+        <source>The bet spread file "%1" holds no bets: it has no section [%2] with a key.</source>
+        <translation>Die Einsatzstaffel-Datei „%1“ enthält keine Einsätze: Sie hat keinen Abschnitt [%2] mit einem Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The bet %1 at true count %2 is not above 0 and at most %3 units.</source>
+        <translation>Der Einsatz %1 bei echter Zählung %2 ist nicht über 0 und höchstens %3 Einheiten.</translation>
+    </message>
+    <message>
+        <source>The true counts are not listed once each, rising (%1).</source>
+        <translation>Die echten Zählungen stehen nicht jede einmal und aufsteigend darin (%1).</translation>
+    </message>
+    <message>
+        <source>The bet spread file "%1" could not be read: %2</source>
+        <translation>Die Einsatzstaffel-Datei „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The bet spread file "%1" was not found.</source>
+        <translation>Die Einsatzstaffel-Datei „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The true count %1 is outside %2 to %3.</source>
+        <translation>Die echte Zählung %1 liegt außerhalb von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>The bet spread file "%1": %2</source>
+        <translation>Die Einsatzstaffel-Datei „%1“: %2</translation>
+    </message>
 </context>
 </TS>

@@ -38,6 +38,7 @@
 #include "core/history/MyProgress.h"
 #include "core/training/CountingSystemsDialog.h"
 #include "core/training/sim/SimChoices.h"
+#include "core/training/sim/BetSpread.h"
 #include "core/chips/BankDialog.h"
 #include "core/settings/HouseRuleSettings.h"
 #include "gui/common/CoreText.h"
@@ -302,6 +303,35 @@ TEST(CoreTextCatalogue, EveryTextOfTheFilesAndErrorsIsTranslated)
          {folder.File("none.TVR"), write("empty.TVR", ""), write("other.TVR", "[Other]\nx=1\n"),
           write("codes.TVR", "[Hard]\n1=Q\n"), write("part.TVR", "[Hard]\n1=H\n2=Q\n3=\n")})
         texts.Add(StrategyReadMessage(path, ReadStrategyTables(path)), "strategy file");
+    // Index files with bad plays, gains and overrides; bet spread files.
+    {
+        IndexPlaysFor what;
+        what.System = "Hi-Lo";
+        what.Values.Values = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+        const std::string good = folder.File("good.TVI");
+        exact::IndexPlays plays;
+        exact::IndexPlayEntry e;
+        e.Play.Row = 2;
+        e.Play.UpCard = 10;
+        plays.Plays.push_back(e);
+        WriteIndexFile(good, what, plays);
+        std::string bytes;
+        {
+            std::ifstream in(good);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const std::string computedFor = bytes.substr(bytes.find("[Computed For]"));
+        for (const std::string& head : {std::string("[Index Plays]\nInsurance=x\n16v10=S >> 0\n[Gains per 100 Rounds]\nInsurance=y\n16v10=z\n"),
+                                        std::string("[Index Plays]\nInsurance=>= 3\n16v10=S >= 0\n[Gains per 100 Rounds]\n"),
+                                        std::string("[Index Plays]\n16v10=S >= 0\n[Gains per 100 Rounds]\n16v10=1\n")}) {
+            const std::string path = write("bad.TVI", head + computedFor + "[Overrides]\nInsurance=soon\n16v10=maybe\nfoo=1\n");
+            for (const std::string& p : ReadIndexFile(path, what).Problems) texts.Add(p, "index file");
+        }
+        for (const std::string& p : ReadIndexFile(write("nogain.TVI", "[Index Plays]\n16v10=S >= 0\n"), what).Problems) texts.Add(p, "index file");
+    }
+    for (const std::string& path : {folder.File("none.TVB"), write("empty.TVB", ""), write("other.TVB", "[Bets]\n1=1\n"), write("keys.TVB", "[Spread]\nx=1\n2=abc\n"),
+                                    write("order.TVB", "[Spread]\n3=1\n1=2\n99=1\n")})
+        texts.Add(sim::ReadBetSpreadFile(path).Problem, "bet spread");
     // The settings file with every kind of bad value, and a gambler file.
     {
         Table t;
