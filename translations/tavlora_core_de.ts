@@ -2553,14 +2553,6 @@ Jede Runde, Übungsantwort und Zählprüfung dieses Spielers wird gelöscht.</tr
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <source>always</source>
-        <translation>immer</translation>
-    </message>
-    <message>
-        <source>never</source>
-        <translation>nie</translation>
-    </message>
-    <message>
         <source>The spread has no bet.</source>
         <translation>Die Staffel enthält keinen Einsatz.</translation>
     </message>

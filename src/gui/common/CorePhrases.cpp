@@ -428,8 +428,6 @@ const CorePhrase kPhrases[] = {
     {QT_TRANSLATE_NOOP("CorePhrases", "Cancelled: the figures are those of the rounds played.")},
     {QT_TRANSLATE_NOOP("CorePhrases", "Bet spreads (*.TVB)")},
     {QT_TRANSLATE_NOOP("CorePhrases", "CSV files (*.csv)")},
-    {QT_TRANSLATE_NOOP("CorePhrases", "always")},
-    {QT_TRANSLATE_NOOP("CorePhrases", "never")},
     {QT_TRANSLATE_NOOP("CorePhrases", "The spread has no bet.")},
     // Composed texts, the more particular first.
     {QT_TRANSLATE_NOOP("CorePhrases", "The history file \"%1\" was written by a newer version of Tavlora BlackJack (history version %2; this version reads up to %3). It is left as it is. The game plays on without keeping a history."), 0x1},

@@ -200,14 +200,14 @@ QString Translate(const QString& text, int depth, QStringList* unknown)
                                      QStringLiteral("; "), QStringLiteral(", ")})
         if (SplitAndTranslate(text, separator, depth, unknown, out)) return out;
     if (TranslateWhole(text, depth, unknown, out, true)) return out;
-    // Figures and signs alone ("66.67%", "+3", "\u2014"): their numbers in the player's format.
+    // A share alone ("66.67%", "-0.5 %") in the player's format; other figures and
+    // signs ("+3", "\u2014", money in its currency's format) stay as they are.
+    static const QRegularExpression share(QStringLiteral("^([-+\\x{2212}]?\\d*)\\.(\\d+)( ?%)$"));
+    if (const auto m = share.match(text); m.hasMatch())
+        return (m.captured(1).isEmpty() || m.captured(1).back() == u'-' ? m.captured(1) + u'0' : m.captured(1)) + QLocale().decimalPoint() +
+               m.captured(2) + m.captured(3);
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-    if (!text.contains(letter)) {
-        static const QRegularExpression decimal(QStringLiteral("(?<![\\d.])(\\d*)\\.(\\d+)(?![\\d.])"));
-        out = text;
-        out.replace(decimal, QStringLiteral("\\1") + QLocale().decimalPoint() + QStringLiteral("\\2"));
-        return out;
-    }
+    if (!text.contains(letter)) return text;
     if (unknown) unknown->append(text);
     return text;
 }
