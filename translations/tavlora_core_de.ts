@@ -2628,5 +2628,17 @@ Jede Runde, Übungsantwort und Zählprüfung dieses Spielers wird gelöscht.</tr
         <source>The bet spread file "%1": %2</source>
         <translation>Die Einsatzstaffel-Datei „%1“: %2</translation>
     </message>
+    <message>
+        <source>Rounds asked</source>
+        <translation>Verlangte Runden</translation>
+    </message>
+    <message>
+        <source>The file "%1" could not be written: %2</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>index plays %1</source>
+        <translation>Indexspiele %1</translation>
+    </message>
 </context>
 </TS>

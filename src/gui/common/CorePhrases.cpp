@@ -429,6 +429,7 @@ const CorePhrase kPhrases[] = {
     {QT_TRANSLATE_NOOP("CorePhrases", "Bet spreads (*.TVB)")},
     {QT_TRANSLATE_NOOP("CorePhrases", "CSV files (*.csv)")},
     {QT_TRANSLATE_NOOP("CorePhrases", "The spread has no bet.")},
+    {QT_TRANSLATE_NOOP("CorePhrases", "Rounds asked")},
     // Composed texts, the more particular first.
     {QT_TRANSLATE_NOOP("CorePhrases", "The history file \"%1\" was written by a newer version of Tavlora BlackJack (history version %2; this version reads up to %3). It is left as it is. The game plays on without keeping a history."), 0x1},
     {QT_TRANSLATE_NOOP("CorePhrases", "The basic strategy file\n%1\nwas loaded, but some cells hold no play. They are marked in the editor, where a click sets them; until then the trainer gives no verdict on those hands.%2"), 0x1},
@@ -543,6 +544,7 @@ const CorePhrase kPhrases[] = {
     {QT_TRANSLATE_NOOP("CorePhrases", "The index could not be saved in %1: %2"), 0x1},
     {QT_TRANSLATE_NOOP("CorePhrases", "The folder of %1 could not be made: %2"), 0x1},
     {QT_TRANSLATE_NOOP("CorePhrases", "shuffled at %1 cards left (%2 % dealt)"), 0x0, 0x3},
+    {QT_TRANSLATE_NOOP("CorePhrases", "The file \"%1\" could not be written: %2"), 0x1},
     {QT_TRANSLATE_NOOP("CorePhrases", "%1, take insurance (the count is %2).")},
     {QT_TRANSLATE_NOOP("CorePhrases", "split to %1 hands (identical ranks)"), 0x0, 0x1},
     {QT_TRANSLATE_NOOP("CorePhrases", "House edge with basic strategy: %1")},
@@ -597,6 +599,7 @@ const CorePhrase kPhrases[] = {
     {QT_TRANSLATE_NOOP("CorePhrases", "Next round: %1")},
     {QT_TRANSLATE_NOOP("CorePhrases", "%1 % of %2 units"), 0x0, 0x3},
     {QT_TRANSLATE_NOOP("CorePhrases", "Bet spread: %1")},
+    {QT_TRANSLATE_NOOP("CorePhrases", "index plays %1"), 0x1},
     {QT_TRANSLATE_NOOP("CorePhrases", "Good Luck %1."), 0x1},
     {QT_TRANSLATE_NOOP("CorePhrases", "%1: \"%2\", %3 used"), 0x2},
     {QT_TRANSLATE_NOOP("CorePhrases", "%1 M rounds/s"), 0x0, 0x1},
