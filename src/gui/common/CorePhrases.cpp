@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The catalogue of the core's phrases. lupdate finds them here (area "core");
-// CoreText matches the core's English against them.
+// The catalogue of the core's phrases. lupdate finds them here (area "core":
+// scripts/update_translations.sh LUPDATE core, then translate the new entries);
+// CoreText matches the core's English against them. A new text in the core
+// belongs here as it is written there, its parts as %1, %2...; the catalogue
+// tests in tests/gui/common tell which texts of the core are missing.
 #include "gui/common/CorePhrases.h"
 
 #include <QtGlobal>

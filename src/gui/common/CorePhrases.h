@@ -17,5 +17,5 @@ struct CorePhrase {
 
 inline constexpr const char* kCorePhraseContext = "CorePhrases";
 
-// Patterns in the order they are tried: the more particular first.
+// In any order: CoreText tries the patterns with more text of their own first.
 std::span<const CorePhrase> CorePhrases();

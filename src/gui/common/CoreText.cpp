@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <vector>
 
 #include "gui/common/CorePhrases.h"
@@ -21,6 +22,7 @@ struct Pattern {
     // text is no list of parts, which such a pattern would take whole.
     bool floating = false;
     bool Floating() const { return floating; }
+    qsizetype literal = 0;  // the length of its own text
 };
 
 struct Catalogue {
@@ -71,8 +73,12 @@ const Catalogue& TheCatalogue()
             const QString suffix = source.mid(at);
             QRegularExpression compiled(re);
             compiled.optimize();
-            made.patterns.push_back(Pattern{compiled, prefix, suffix, &p, prefix.isEmpty() && suffix.isEmpty() && literal <= 12});
+            made.patterns.push_back(Pattern{compiled, prefix, suffix, &p, prefix.isEmpty() && suffix.isEmpty() && literal <= 12, literal});
         }
+        // The more particular first: the pattern with more text of its own.
+        std::stable_sort(made.patterns.begin(), made.patterns.end(), [](const Pattern& a, const Pattern& b) {
+            return a.literal > b.literal;
+        });
         return made;
     }();
     return c;
