@@ -2640,5 +2640,9 @@ Jede Runde, Übungsantwort und Zählprüfung dieses Spielers wird gelöscht.</tr
         <source>index plays %1</source>
         <translation>Indexspiele %1</translation>
     </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2 %)</translation>
+    </message>
 </context>
 </TS>

@@ -434,6 +434,7 @@ const CorePhrase kPhrases[] = {
     {QT_TRANSLATE_NOOP("CorePhrases", "The spread has no bet.")},
     {QT_TRANSLATE_NOOP("CorePhrases", "Rounds asked")},
     // Composed texts, the more particular first.
+    {QT_TRANSLATE_NOOP("CorePhrases", "%1 (%2 %)"), 0, 0x3},
     {QT_TRANSLATE_NOOP("CorePhrases", "The history file \"%1\" was written by a newer version of Tavlora BlackJack (history version %2; this version reads up to %3). It is left as it is. The game plays on without keeping a history."), 0x1},
     {QT_TRANSLATE_NOOP("CorePhrases", "The basic strategy file\n%1\nwas loaded, but some cells hold no play. They are marked in the editor, where a click sets them; until then the trainer gives no verdict on those hands.%2"), 0x1},
     {QT_TRANSLATE_NOOP("CorePhrases", "The counting system \"%1\" holds values that are not whole numbers. A counting file holds whole points, so a half-point system is rounded. These values were used:"), 0x1},

@@ -390,6 +390,17 @@ TEST(CoreTextCatalogue, EveryTextOfTheFilesAndErrorsIsTranslated)
         texts.Add(c, "window caption");
     for (const StrategyCodeLook& look : StrategyLegend()) texts.Add(look.Caption, "legend");
     for (StrategyTable table : {StrategyTable::Hard, StrategyTable::Soft, StrategyTable::Pair}) texts.Add(StrategyTitle(table), "strategy title");
+    // The bank's figures of a gambler file.
+    {
+        TempFolder bank;
+        CIniManager file(bank.Str() + "/Ann.GAM");
+        file.SaveSettings("Gambler", {{"Hands", "214"}, {"Wins", "98"}, {"Losses", "101"}, {"Pushes", "15"}, {"Surrenders", "0"},
+                                      {"BlackJacks", "11"}, {"CurrentBalance", "1262.5"}});
+        const GamblerFigures f = ReadGamblerFigures(file);
+        for (const std::string* s : {&f.Hands, &f.Wins, &f.Losses, &f.Pushes, &f.Surrenders, &f.BlackJacks})
+            texts.Add(*s, "bank figures");
+        EXPECT_EQ(f.Wins, "98 (45.79 %)");
+    }
     // The progress window's texts.
     for (const char* c : {"H16v10", "S18v1", "P8v10", "P1v1"}) texts.Add(MyProgress::HandClassText(c), "hand class");
     texts.Add(MyProgress::DeleteHistoryQuestionFor("Ann"), "delete history");

@@ -72,6 +72,7 @@ TEST_F(German, WholePhrasesAndComposedTexts)
         {"1,234,567 of 10,000,000 rounds (12 %), 0.49 M rounds/s, 18 s left",
          "1.234.567 von 10.000.000 Runden (12 %), 0,49 Mio. Runden/s, noch 18 s"},
         {"66.67%", "66,67 %"},
+        {"98 (45.79 %)", "98 (45,79 %)"},
         {"0.5", "0,5"},
         // Integers keep their digits; a text nobody knows stays as it is.
         {"10000", "10000"},
