@@ -124,11 +124,11 @@
         <translation>Versicherung verloren.</translation>
     </message>
     <message>
-        <source>Look's like you're out of money.  Please start a new game or go to the Bank.</source>
+        <source>Look&apos;s like you&apos;re out of money.  Please start a new game or go to the Bank.</source>
         <translation>Sieht so aus, als wäre Ihr Geld aufgebraucht. Bitte starten Sie ein neues Spiel oder gehen Sie zur Bank.</translation>
     </message>
     <message>
-        <source>Sorry, you're broke.  Please start a new game or go to the Bank.</source>
+        <source>Sorry, you&apos;re broke.  Please start a new game or go to the Bank.</source>
         <translation>Tut mir leid, Sie sind pleite. Bitte starten Sie ein neues Spiel oder gehen Sie zur Bank.</translation>
     </message>
     <message>
@@ -168,11 +168,11 @@
         <translation>Eine Hand ist im Spiel. Verlassen und den Einsatz verlieren?</translation>
     </message>
     <message>
-        <source>The Pit Boss doesn't like it if you try to remove your bet while a hand is in play.</source>
+        <source>The Pit Boss doesn&apos;t like it if you try to remove your bet while a hand is in play.</source>
         <translation>Der Saalchef sieht es nicht gern, wenn Sie Ihren Einsatz zurücknehmen, während eine Hand im Spiel ist.</translation>
     </message>
     <message>
-        <source>You can't remove your bet while you're playing a hand.</source>
+        <source>You can&apos;t remove your bet while you&apos;re playing a hand.</source>
         <translation>Sie können Ihren Einsatz nicht zurücknehmen, während Sie eine Hand spielen.</translation>
     </message>
     <message>
@@ -196,7 +196,7 @@
         <translation>Die Hausregeln erlauben kein Verdoppeln bei weichen Händen.</translation>
     </message>
     <message>
-        <source>Sorry, You can't Double Down because House Rules don't allow Drawing to a Split Ace.</source>
+        <source>Sorry, You can&apos;t Double Down because House Rules don&apos;t allow Drawing to a Split Ace.</source>
         <translation>Tut mir leid, Sie können nicht verdoppeln, weil die Hausregeln keine weitere Karte auf ein geteiltes Ass erlauben.</translation>
     </message>
     <message>
@@ -208,11 +208,11 @@
         <translation>Sie können keine weiteren Hände teilen.</translation>
     </message>
     <message>
-        <source>Sorry, You don't have enough money to split this hand.</source>
+        <source>Sorry, You don&apos;t have enough money to split this hand.</source>
         <translation>Tut mir leid, Sie haben nicht genug Geld, um diese Hand zu teilen.</translation>
     </message>
     <message>
-        <source>Sorry, House Rules don't allow resplitting of Aces.</source>
+        <source>Sorry, House Rules don&apos;t allow resplitting of Aces.</source>
         <translation>Tut mir leid, die Hausregeln erlauben kein erneutes Teilen von Assen.</translation>
     </message>
     <message>
@@ -224,7 +224,7 @@
         <translation>Tut mir leid, Sie können nur mit Ihren ersten 2 Karten aufgeben.</translation>
     </message>
     <message>
-        <source>Sorry, House Rules don't allow Drawing to a Split Ace.</source>
+        <source>Sorry, House Rules don&apos;t allow Drawing to a Split Ace.</source>
         <translation>Tut mir leid, die Hausregeln erlauben keine weitere Karte auf ein geteiltes Ass.</translation>
     </message>
     <message>
@@ -288,27 +288,27 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
         <translation>Sie müssen einen Namen eingeben.</translation>
     </message>
     <message>
-        <source>A Gambler's name must be plain text.</source>
+        <source>A Gambler&apos;s name must be plain text.</source>
         <translation>Der Name eines Spielers muss einfacher Text sein.</translation>
     </message>
     <message>
-        <source>A Gambler's name can't hold control characters.</source>
+        <source>A Gambler&apos;s name can&apos;t hold control characters.</source>
         <translation>Der Name eines Spielers darf keine Steuerzeichen enthalten.</translation>
     </message>
     <message>
-        <source>A Gambler's name can't hold any of these characters: \ / : * ? " &lt; &gt; | =</source>
-        <translation>Der Name eines Spielers darf keines dieser Zeichen enthalten: \ / : * ? " &lt; &gt; | =</translation>
+        <source>A Gambler&apos;s name can&apos;t hold any of these characters: \ / : * ? &quot; &lt; &gt; | =</source>
+        <translation>Der Name eines Spielers darf keines dieser Zeichen enthalten: \ / : * ? &quot; &lt; &gt; | =</translation>
     </message>
     <message>
-        <source>A Gambler's name can't hold two dots in a row.</source>
+        <source>A Gambler&apos;s name can&apos;t hold two dots in a row.</source>
         <translation>Der Name eines Spielers darf nicht zwei Punkte hintereinander enthalten.</translation>
     </message>
     <message>
-        <source>A Gambler's name can't begin with ; or [.</source>
+        <source>A Gambler&apos;s name can&apos;t begin with ; or [.</source>
         <translation>Der Name eines Spielers darf nicht mit ; oder [ beginnen.</translation>
     </message>
     <message>
-        <source>A Gambler's name can't begin or end with a space.</source>
+        <source>A Gambler&apos;s name can&apos;t begin or end with a space.</source>
         <translation>Der Name eines Spielers darf nicht mit einem Leerzeichen beginnen oder enden.</translation>
     </message>
     <message>
@@ -324,7 +324,7 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
         <translation>Ein Spieler mit diesem Namen existiert bereits. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <source>Your stake can't be greater than your Balance.</source>
+        <source>Your stake can&apos;t be greater than your Balance.</source>
         <translation>Ihre Einlage darf nicht größer sein als Ihr Kontostand.</translation>
     </message>
     <message>
@@ -348,7 +348,7 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
         <translation>hat mehr als vier Nachkommastellen</translation>
     </message>
     <message>
-        <source>is less than 0, which a gambler's balance or stake can't be</source>
+        <source>is less than 0, which a gambler&apos;s balance or stake can&apos;t be</source>
         <translation>ist kleiner als 0, was Kontostand oder Einlage eines Spielers nicht sein können</translation>
     </message>
     <message>
@@ -364,7 +364,7 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
         <translation>Die Einlagen werden nicht geändert, und die Datei bleibt unverändert, bis sie repariert ist.</translation>
     </message>
     <message>
-        <source>The gambler's figures are no longer saved to the file until it is mended and a new game is started.</source>
+        <source>The gambler&apos;s figures are no longer saved to the file until it is mended and a new game is started.</source>
         <translation>Die Zahlen des Spielers werden nicht mehr in der Datei gespeichert, bis sie repariert und ein neues Spiel gestartet ist.</translation>
     </message>
     <message>
@@ -448,7 +448,7 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
         <translation>Sie enthält Text, aber keinen [Abschnitt] mit Einstellungen.</translation>
     </message>
     <message>
-        <source>No folder for the player's files could be found.</source>
+        <source>No folder for the player&apos;s files could be found.</source>
         <translation>Es wurde kein Ordner für die Dateien des Spielers gefunden.</translation>
     </message>
     <message>
@@ -476,7 +476,7 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
         <translation>Das Tischmaximum muss mindestens 1 sein.</translation>
     </message>
     <message>
-        <source>The Table Maximum can't be less than the Table Minimum.</source>
+        <source>The Table Maximum can&apos;t be less than the Table Minimum.</source>
         <translation>Das Tischmaximum darf nicht kleiner sein als das Tischminimum.</translation>
     </message>
     <message>
@@ -640,7 +640,7 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
         <translation>Abweichungen in den Hausregeln beeinflussen Ihre Spielstrategie stark. Bitte legen Sie unten die Hausregeln fest …</translation>
     </message>
     <message>
-        <source>A hand is in play: the hole card and the dealer's peek change from the next deal.</source>
+        <source>A hand is in play: the hole card and the dealer&apos;s peek change from the next deal.</source>
         <translation>Eine Hand ist im Spiel: Verdeckte Karte und Nachsehen des Croupiers ändern sich ab dem nächsten Geben.</translation>
     </message>
     <message>
@@ -776,7 +776,7 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
         <translation>Spieler:</translation>
     </message>
     <message>
-        <source>Gambler's Statistics:</source>
+        <source>Gambler&apos;s Statistics:</source>
         <translation>Statistik des Spielers:</translation>
     </message>
     <message>
@@ -846,7 +846,7 @@ Alle Statistiken gehen verloren.</translation>
         <translation>Spieler</translation>
     </message>
     <message>
-        <source>Enter Gambler's Details Below...</source>
+        <source>Enter Gambler&apos;s Details Below...</source>
         <translation>Geben Sie unten die Angaben des Spielers ein …</translation>
     </message>
     <message>
@@ -1010,11 +1010,11 @@ Alle Statistiken gehen verloren.</translation>
         <translation>Aufgeben/Paar teilen</translation>
     </message>
     <message>
-        <source>Dh - Rs  If you can't Double Down, Split or Surrender then Hit or Stand</source>
+        <source>Dh - Rs  If you can&apos;t Double Down, Split or Surrender then Hit or Stand</source>
         <translation>Dh - Rs  Wenn Sie nicht verdoppeln, teilen oder aufgeben können, dann Karte oder Stehen</translation>
     </message>
     <message>
-        <source>Rp  If you can't Surrender then Split, if you can't Split then Hit</source>
+        <source>Rp  If you can&apos;t Surrender then Split, if you can&apos;t Split then Hit</source>
         <translation>Rp  Wenn Sie nicht aufgeben können, dann teilen; wenn Sie nicht teilen können, dann Karte</translation>
     </message>
     <message>
@@ -1046,7 +1046,7 @@ Alle Statistiken gehen verloren.</translation>
         <translation>Zehnen</translation>
     </message>
     <message>
-        <source>The Dealer has a good chance of busting and your hand can't be hurt by taking another card.</source>
+        <source>The Dealer has a good chance of busting and your hand can&apos;t be hurt by taking another card.</source>
         <translation>Der Croupier überkauft sich wahrscheinlich, und eine weitere Karte kann Ihrer Hand nicht schaden.</translation>
     </message>
     <message>
@@ -1054,7 +1054,7 @@ Alle Statistiken gehen verloren.</translation>
         <translation>Ein Paar Asse sollten Sie immer teilen.</translation>
     </message>
     <message>
-        <source>You should never split a pair of 5's because a Hard Total of 10 is a better bet.</source>
+        <source>You should never split a pair of 5&apos;s because a Hard Total of 10 is a better bet.</source>
         <translation>Ein Paar 5 sollten Sie nie teilen, denn eine harte 10 ist das bessere Blatt.</translation>
     </message>
     <message>
@@ -1062,11 +1062,11 @@ Alle Statistiken gehen verloren.</translation>
         <translation>Mit einem Paar 5 sollten Sie verdoppeln, außer gegen eine 10 oder ein Ass.</translation>
     </message>
     <message>
-        <source>You should Always split a pair of 8's.</source>
+        <source>You should Always split a pair of 8&apos;s.</source>
         <translation>Ein Paar 8 sollten Sie immer teilen.</translation>
     </message>
     <message>
-        <source>You should never split a pair of 10's or Face Cards because a Hard Total of 20 is better.</source>
+        <source>You should never split a pair of 10&apos;s or Face Cards because a Hard Total of 20 is better.</source>
         <translation>Ein Paar 10 oder Bildkarten sollten Sie nie teilen, denn eine harte 20 ist besser.</translation>
     </message>
     <message>
@@ -1174,7 +1174,7 @@ Alle Statistiken gehen verloren.</translation>
         <translation>Versicherung nehmen</translation>
     </message>
     <message>
-        <source>Type "never" or leave it empty to go back to the computed index.</source>
+        <source>Type &quot;never&quot; or leave it empty to go back to the computed index.</source>
         <translation>Geben Sie „never“ ein oder lassen Sie das Feld leer, um zum berechneten Index zurückzukehren.</translation>
     </message>
     <message>
@@ -1230,11 +1230,11 @@ Alle Statistiken gehen verloren.</translation>
         <translation>Eine Strategie wird nur über eine Grundstrategie-Datei geschrieben.</translation>
     </message>
     <message>
-        <source>There was not enough memory to write the strategy's tables.</source>
+        <source>There was not enough memory to write the strategy&apos;s tables.</source>
         <translation>Für das Schreiben der Strategietabellen reichte der Speicher nicht.</translation>
     </message>
     <message>
-        <source>The strategy's tables could not be written to the file.</source>
+        <source>The strategy&apos;s tables could not be written to the file.</source>
         <translation>Die Strategietabellen konnten nicht in die Datei geschrieben werden.</translation>
     </message>
     <message>
@@ -1242,7 +1242,7 @@ Alle Statistiken gehen verloren.</translation>
         <translation>Für das Training ist keine Grundstrategie-Datei angegeben.</translation>
     </message>
     <message>
-        <source>The exact strategy for the table's house rules is used in its place.</source>
+        <source>The exact strategy for the table&apos;s house rules is used in its place.</source>
         <translation>Stattdessen wird die exakte Strategie für die Hausregeln des Tisches verwendet.</translation>
     </message>
     <message>
@@ -1282,7 +1282,7 @@ Alle Statistiken gehen verloren.</translation>
         <translation>Nur Karten gleichen Rangs sind ein Paar, ein König und ein Bube dürfen also nicht geteilt werden (Zehnen zu teilen ist nie der bessere Zug, daher bleibt der Vorteil gleich).</translation>
     </message>
     <message>
-        <source>With a ten up the dealer does not look for a blackjack and his blackjack only counts as a 21 at the end: it takes your doubled and split bets, but any 21 of yours pushes it and, with "Player Automatically Wins on BlackJack", your blackjack is paid before it counts, which is why the edge is lower than with "Under Ace and 10".</source>
+        <source>With a ten up the dealer does not look for a blackjack and his blackjack only counts as a 21 at the end: it takes your doubled and split bets, but any 21 of yours pushes it and, with &quot;Player Automatically Wins on BlackJack&quot;, your blackjack is paid before it counts, which is why the edge is lower than with &quot;Under Ace and 10&quot;.</source>
         <translation>Mit einer offenen Zehn sieht der Croupier nicht nach einem Blackjack, und sein Blackjack zählt erst am Ende als 21: Er nimmt Ihre verdoppelten und geteilten Einsätze, aber jede 21 von Ihnen ergibt Unentschieden, und mit „Spieler gewinnt mit Blackjack sofort“ wird Ihr Blackjack ausgezahlt, bevor er zählt; deshalb ist der Vorteil geringer als mit „Unter Ass und 10“.</translation>
     </message>
     <message>
@@ -1358,15 +1358,15 @@ was loaded, but some cells hold no play. They are marked in the editor, where a 
 wurde geladen, aber einige Felder enthalten keinen Zug. Sie sind im Editor markiert, wo ein Klick sie festlegt; bis dahin beurteilt der Trainer diese Hände nicht.%2</translation>
     </message>
     <message>
-        <source>The counting system "%1" holds values that are not whole numbers. A counting file holds whole points, so a half-point system is rounded. These values were used:</source>
+        <source>The counting system &quot;%1&quot; holds values that are not whole numbers. A counting file holds whole points, so a half-point system is rounded. These values were used:</source>
         <translation>Das Zählsystem „%1“ enthält Werte, die keine ganzen Zahlen sind. Eine Zähldatei enthält ganze Punkte, daher wird ein System mit halben Punkten gerundet. Diese Werte wurden verwendet:</translation>
     </message>
     <message>
-        <source>The table minimum TableMin (%1) is greater than the table maximum TableMax (%2) in [Options] of the file "%3". The defaults %4 and %5 are used instead.</source>
+        <source>The table minimum TableMin (%1) is greater than the table maximum TableMax (%2) in [Options] of the file &quot;%3&quot;. The defaults %4 and %5 are used instead.</source>
         <translation>Das Tischminimum TableMin (%1) ist größer als das Tischmaximum TableMax (%2) in [Options] der Datei „%3“. Stattdessen gelten die Vorgaben %4 und %5.</translation>
     </message>
     <message>
-        <source>"%1" is not an index: type a true count such as 3 or -1 ("or less" after it for a play made at that count or below), "always" or "never".</source>
+        <source>&quot;%1&quot; is not an index: type a true count such as 3 or -1 (&quot;or less&quot; after it for a play made at that count or below), &quot;always&quot; or &quot;never&quot;.</source>
         <translation>„%1“ ist kein Index: Geben Sie eine echte Zählung wie 3 oder -1 ein („or less“ dahinter für einen Zug bei dieser Zählung oder darunter), „always“ oder „never“.</translation>
     </message>
     <message>
@@ -1384,11 +1384,11 @@ Sie wird durch eine neue Datei ersetzt, die diese und alle folgenden Änderungen
 %3</translation>
     </message>
     <message>
-        <source>The settings file "%1" could not be read: %2 The default settings are in use; the file is left as it is until a setting is changed.</source>
+        <source>The settings file &quot;%1&quot; could not be read: %2 The default settings are in use; the file is left as it is until a setting is changed.</source>
         <translation>Die Einstellungsdatei „%1“ konnte nicht gelesen werden: %2 Es gelten die Standardeinstellungen; die Datei bleibt unverändert, bis eine Einstellung geändert wird.</translation>
     </message>
     <message>
-        <source>The strategy's cell for %1 against %2 (%3) %4, so this play is not checked. Set the cell in the strategy editor.</source>
+        <source>The strategy&apos;s cell for %1 against %2 (%3) %4, so this play is not checked. Set the cell in the strategy editor.</source>
         <translation>Das Feld der Strategie für %1 gegen %2 (%3) %4, daher wird dieser Zug nicht geprüft. Legen Sie das Feld im Strategie-Editor fest.</translation>
     </message>
     <message>
@@ -1407,11 +1407,11 @@ nicht speichern.
 Das Spiel geht weiter, aber Änderungen an dieser Datei werden nicht gespeichert.</translation>
     </message>
     <message>
-        <source>The current gambler "%1" in [CurrentGambler] of the file "%2" can't be used, so no gambler is chosen. %3</source>
+        <source>The current gambler &quot;%1&quot; in [CurrentGambler] of the file &quot;%2&quot; can&apos;t be used, so no gambler is chosen. %3</source>
         <translation>Der aktuelle Spieler „%1“ in [CurrentGambler] der Datei „%2“ kann nicht verwendet werden, daher ist kein Spieler gewählt. %3</translation>
     </message>
     <message>
-        <source>It is not a profile file, and its bytes could not be kept beside it as "%1" (%2) It is left as it is.</source>
+        <source>It is not a profile file, and its bytes could not be kept beside it as &quot;%1&quot; (%2) It is left as it is.</source>
         <translation>Sie ist keine Profildatei, und ihr Inhalt konnte nicht daneben als „%1“ aufbewahrt werden (%2). Sie bleibt unverändert.</translation>
     </message>
     <message>
@@ -1423,19 +1423,19 @@ Das Spiel geht weiter, aber Änderungen an dieser Datei werden nicht gespeichert
         <translation>%1 spielt gerade eine Hand am Tisch. Bitte beenden Sie die Hand, bevor Sie diesen Spieler löschen.</translation>
     </message>
     <message>
-        <source>The counting system "%1" holds values outside -10 to 10. They were changed to:</source>
+        <source>The counting system &quot;%1&quot; holds values outside -10 to 10. They were changed to:</source>
         <translation>Das Zählsystem „%1“ enthält Werte außerhalb von -10 bis 10. Sie wurden geändert in:</translation>
     </message>
     <message>
-        <source>The value of "%1" holds a line break and can't be stored in a profile file.</source>
+        <source>The value of &quot;%1&quot; holds a line break and can&apos;t be stored in a profile file.</source>
         <translation>Der Wert von „%1“ enthält einen Zeilenumbruch und kann nicht in einer Profildatei gespeichert werden.</translation>
     </message>
     <message>
-        <source>The value "%1" of %2 in [%3] of the file "%4" %5. The default %6 is used instead.</source>
+        <source>The value &quot;%1&quot; of %2 in [%3] of the file &quot;%4&quot; %5. The default %6 is used instead.</source>
         <translation>Der Wert „%1“ von %2 in [%3] der Datei „%4“ %5. Stattdessen gilt die Vorgabe %6.</translation>
     </message>
     <message>
-        <source>"%1" is the name of a device in Windows.  Please choose another name.</source>
+        <source>&quot;%1&quot; is the name of a device in Windows.  Please choose another name.</source>
         <translation>„%1“ ist unter Windows der Name eines Geräts. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
@@ -1455,18 +1455,18 @@ Das Spiel geht weiter, aber Änderungen an dieser Datei werden nicht gespeichert
         <translation>%1 Die laufende Zählung ist %2, die echte Zählung %3, nach %4 Karte in %5 s.</translation>
     </message>
     <message>
-        <source>The gambler "%1" in [Gamblers] of the file "%2" is left out: %3</source>
+        <source>The gambler &quot;%1&quot; in [Gamblers] of the file &quot;%2&quot; is left out: %3</source>
         <translation>Der Spieler „%1“ in [Gamblers] der Datei „%2“ wird ausgelassen: %3</translation>
     </message>
     <message>
-        <source>The folder for the player's files could not be made:
-"%1"%2</source>
+        <source>The folder for the player&apos;s files could not be made:
+&quot;%1&quot;%2</source>
         <translation>Der Ordner für die Dateien des Spielers konnte nicht angelegt werden:
 „%1“%2</translation>
     </message>
     <message>
-        <source>The folder for the player's files cannot be written:
-"%1"%2</source>
+        <source>The folder for the player&apos;s files cannot be written:
+&quot;%1&quot;%2</source>
         <translation>In den Ordner für die Dateien des Spielers kann nicht geschrieben werden:
 „%1“%2</translation>
     </message>
@@ -1475,19 +1475,19 @@ Das Spiel geht weiter, aber Änderungen an dieser Datei werden nicht gespeichert
         <translation>Durchgänge: %1   Richtig: %2   Schnitt: %3 s je Karte   Bestwert: %4 s je Karte</translation>
     </message>
     <message>
-        <source>"%1" is not an insurance index such as "&gt;= 3" or "never".</source>
+        <source>&quot;%1&quot; is not an insurance index such as &quot;&gt;= 3&quot; or &quot;never&quot;.</source>
         <translation>„%1“ ist kein Versicherungsindex wie „&gt;= 3“ oder „never“.</translation>
     </message>
     <message>
-        <source>The gambler file "%1" was refused at the last new game. %2</source>
+        <source>The gambler file &quot;%1&quot; was refused at the last new game. %2</source>
         <translation>Die Spielerdatei „%1“ wurde beim letzten neuen Spiel abgelehnt. %2</translation>
     </message>
     <message>
-        <source>Overflow: the amount "%1" is outside the range of money.</source>
+        <source>Overflow: the amount &quot;%1&quot; is outside the range of money.</source>
         <translation>Überlauf: Der Betrag „%1“ liegt außerhalb des Geldbereichs.</translation>
     </message>
     <message>
-        <source>The section name "%1" can't be stored in a profile file.</source>
+        <source>The section name &quot;%1&quot; can&apos;t be stored in a profile file.</source>
         <translation>Der Abschnittsname „%1“ kann nicht in einer Profildatei gespeichert werden.</translation>
     </message>
     <message>
@@ -1499,23 +1499,23 @@ Das Spiel geht weiter, aber Änderungen an dieser Datei werden nicht gespeichert
         <translation>ist mehr als der größte Betrag, den ein Spieler haben darf, %1</translation>
     </message>
     <message>
-        <source>"%1" names no hand against an up card such as "16v10".</source>
+        <source>&quot;%1&quot; names no hand against an up card such as &quot;16v10&quot;.</source>
         <translation>„%1“ nennt keine Hand gegen eine offene Karte wie „16v10“.</translation>
     </message>
     <message>
-        <source>"%1" is not an index play such as "S &gt;= 0" or "never".</source>
+        <source>&quot;%1&quot; is not an index play such as &quot;S &gt;= 0&quot; or &quot;never&quot;.</source>
         <translation>„%1“ ist kein Indexspiel wie „S &gt;= 0“ oder „never“.</translation>
     </message>
     <message>
-        <source>A Gambler's name can't be longer than %1 characters.</source>
+        <source>A Gambler&apos;s name can&apos;t be longer than %1 characters.</source>
         <translation>Der Name eines Spielers darf nicht länger als %1 Zeichen sein.</translation>
     </message>
     <message>
-        <source>%1: the value "%2" of %3 in [%4] of the gambler file %5 %6. %7</source>
+        <source>%1: the value &quot;%2&quot; of %3 in [%4] of the gambler file %5 %6. %7</source>
         <translation>%1: Der Wert „%2“ von %3 in [%4] der Spielerdatei %5 %6. %7</translation>
     </message>
     <message>
-        <source>Type mismatch: "%1" is not an amount of money; it %2</source>
+        <source>Type mismatch: &quot;%1&quot; is not an amount of money; it %2</source>
         <translation>Typfehler: „%1“ ist kein Geldbetrag; er %2</translation>
     </message>
     <message>
@@ -1543,11 +1543,11 @@ could not be loaded: %2</source>
 konnte nicht geladen werden: %2</translation>
     </message>
     <message>
-        <source>The dealer's up card has no blackjack value (%1)</source>
+        <source>The dealer&apos;s up card has no blackjack value (%1)</source>
         <translation>Die offene Karte des Croupiers hat keinen Blackjack-Wert (%1)</translation>
     </message>
     <message>
-        <source>The key "%1" can't be stored in a profile file.</source>
+        <source>The key &quot;%1&quot; can&apos;t be stored in a profile file.</source>
         <translation>Der Schlüssel „%1“ kann nicht in einer Profildatei gespeichert werden.</translation>
     </message>
     <message>
@@ -1583,7 +1583,7 @@ konnte nicht geladen werden: %2</translation>
 %2</translation>
     </message>
     <message>
-        <source>The strategy file "%1" could not be written: %2</source>
+        <source>The strategy file &quot;%1&quot; could not be written: %2</source>
         <translation>Die Strategiedatei „%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
@@ -1595,7 +1595,7 @@ konnte nicht geladen werden: %2</translation>
         <translation>%1 Die laufende Zählung ist %2 nach %3 Karten in %4 s.</translation>
     </message>
     <message>
-        <source>The strategy file "%1" could not be written.</source>
+        <source>The strategy file &quot;%1&quot; could not be written.</source>
         <translation>Die Strategiedatei „%1“ konnte nicht geschrieben werden.</translation>
     </message>
     <message>
@@ -1615,7 +1615,7 @@ konnte nicht geladen werden: %2</translation>
         <translation>%1 Die laufende Zählung ist %2 nach %3 Karte in %4 s.</translation>
     </message>
     <message>
-        <source>The %1 can't have more than four decimals.</source>
+        <source>The %1 can&apos;t have more than four decimals.</source>
         <translation>%1 darf höchstens vier Nachkommastellen haben.</translation>
     </message>
     <message>
@@ -1627,7 +1627,7 @@ konnte nicht geladen werden: %2</translation>
         <translation>Die Indexspiele konnten nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
-        <source>%1, don't take insurance (the count is %2).</source>
+        <source>%1, don&apos;t take insurance (the count is %2).</source>
         <translation>%1: keine Versicherung nehmen (die Zählung ist %2).</translation>
     </message>
     <message>
@@ -1635,11 +1635,11 @@ konnte nicht geladen werden: %2</translation>
         <translation>Die Spielerdatei %1 konnte nicht gelesen werden: %2 %3</translation>
     </message>
     <message>
-        <source>The Table Minimum can't be more than %1.</source>
+        <source>The Table Minimum can&apos;t be more than %1.</source>
         <translation>Das Tischminimum darf nicht größer sein als %1.</translation>
     </message>
     <message>
-        <source>The Table Maximum can't be more than %1.</source>
+        <source>The Table Maximum can&apos;t be more than %1.</source>
         <translation>Das Tischmaximum darf nicht größer sein als %1.</translation>
     </message>
     <message>
@@ -1667,7 +1667,7 @@ konnte nicht geladen werden: %2</translation>
         <translation>Bei %1 müssen Sie eine Karte ziehen, wenn der Croupier %2 zeigt. %3</translation>
     </message>
     <message>
-        <source>The strategy in use was saved as "%1".</source>
+        <source>The strategy in use was saved as &quot;%1&quot;.</source>
         <translation>Die verwendete Strategie wurde als „%1“ gespeichert.</translation>
     </message>
     <message>
@@ -1717,7 +1717,7 @@ Dieser Fehler trat in %3 auf.</translation>
         <translation>[%1]: Der ganze Abschnitt fehlt</translation>
     </message>
     <message>
-        <source>The file "%1" could not be read: %2</source>
+        <source>The file &quot;%1&quot; could not be read: %2</source>
         <translation>Die Datei „%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -1757,15 +1757,15 @@ Dieser Fehler trat in %3 auf.</translation>
         <translation>Bei einer echten Zählung von %1 oder weniger</translation>
     </message>
     <message>
-        <source>holds "%1", which is no play</source>
+        <source>holds &quot;%1&quot;, which is no play</source>
         <translation>enthält „%1“, was kein Zug ist</translation>
     </message>
     <message>
-        <source>The %1 can't be more than %2.</source>
+        <source>The %1 can&apos;t be more than %2.</source>
         <translation>%1 darf nicht größer sein als %2.</translation>
     </message>
     <message>
-        <source>The %1 can't be negative.</source>
+        <source>The %1 can&apos;t be negative.</source>
         <translation>%1 darf nicht negativ sein.</translation>
     </message>
     <message>
@@ -1781,7 +1781,7 @@ Dieser Fehler trat in %3 auf.</translation>
         <translation>Über einer echten Zählung von %1</translation>
     </message>
     <message>
-        <source>File not found: "%1".</source>
+        <source>File not found: &quot;%1&quot;.</source>
         <translation>Datei nicht gefunden: „%1“.</translation>
     </message>
     <message>
@@ -1837,7 +1837,7 @@ Dieser Fehler trat in %3 auf.</translation>
         <translation>%1 % — %2 % passen</translation>
     </message>
     <message>
-        <source>a pair of %1's</source>
+        <source>a pair of %1&apos;s</source>
         <translation>ein Paar %1</translation>
     </message>
     <message>
@@ -1849,7 +1849,7 @@ Dieser Fehler trat in %3 auf.</translation>
         <translation>Viel Glück, %1.</translation>
     </message>
     <message>
-        <source>%1: "%2", %3 used</source>
+        <source>%1: &quot;%2&quot;, %3 used</source>
         <translation>%1: „%2“, %3 verwendet</translation>
     </message>
     <message>
@@ -1901,7 +1901,7 @@ Dieser Fehler trat in %3 auf.</translation>
         <translation>Croupier %1</translation>
     </message>
     <message>
-        <source>[%1] %2: "%3"</source>
+        <source>[%1] %2: &quot;%3&quot;</source>
         <translation>[%1] %2: „%3“</translation>
     </message>
     <message>
@@ -1949,7 +1949,7 @@ Dieser Fehler trat in %3 auf.</translation>
         <translation>−%1 %</translation>
     </message>
     <message>
-        <source>%1's</source>
+        <source>%1&apos;s</source>
         <translation>%1</translation>
     </message>
     <message>
@@ -2037,7 +2037,7 @@ Dieser Fehler trat in %3 auf.</translation>
         <translation>Gleichstand verliert</translation>
     </message>
     <message>
-        <source>the table's</source>
+        <source>the table&apos;s</source>
         <translation>die des Tisches</translation>
     </message>
     <message>
@@ -2133,35 +2133,35 @@ Dieser Fehler trat in %3 auf.</translation>
         <translation>1 Thread</translation>
     </message>
     <message>
-        <source>Penetration "%1" is not the share of the shoe dealt before the shuffle, from 0 (a fresh shoe every round) to 100 %.</source>
-        <translation>Durchdringung „%1“ ist nicht der Anteil des Schlittens, der vor dem Mischen gegeben wird, von 0 (jede Runde ein frischer Schlitten) bis 100 %.</translation>
+        <source>Penetration &quot;%1&quot; is not the share of the shoe dealt before the shuffle, from 0 (a fresh shoe every round) to 100 %.</source>
+        <translation>Ausgeteilt „%1“ ist nicht der Anteil des Schlittens, der vor dem Mischen gegeben wird, von 0 (jede Runde ein frischer Schlitten) bis 100 %.</translation>
     </message>
     <message>
-        <source>Rounds "%1" is not a whole number from 1 to %2 (k, M and G stand for thousands, millions and billions).</source>
+        <source>Rounds &quot;%1&quot; is not a whole number from 1 to %2 (k, M and G stand for thousands, millions and billions).</source>
         <translation>Runden „%1“ ist keine ganze Zahl von 1 bis %2 (k, M und G stehen für Tausend, Millionen und Milliarden).</translation>
     </message>
     <message>
-        <source>Bankroll "%1" is not an amount of units above 0 (such as 500 or 1000.5); leave it empty for none.</source>
-        <translation>Kapital „%1“ ist kein Betrag an Einheiten über 0 (wie 500 oder 1000.5); lassen Sie das Feld leer für keines.</translation>
+        <source>Bankroll &quot;%1&quot; is not an amount of units above 0 (such as 500 or 1000.5); leave it empty for none.</source>
+        <translation>Spielkapital „%1“ ist kein Betrag an Einheiten über 0 (wie 500 oder 1000.5); lassen Sie das Feld leer für keines.</translation>
     </message>
     <message>
-        <source>Insurance "%1" is not a true count from -100 to 100; leave it empty never to take insurance.</source>
+        <source>Insurance &quot;%1&quot; is not a true count from -100 to 100; leave it empty never to take insurance.</source>
         <translation>Versicherung „%1“ ist keine echte Zählung von -100 bis 100; lassen Sie das Feld leer, um nie eine Versicherung zu nehmen.</translation>
     </message>
     <message>
-        <source>Bet spread: the units "%1" at true count %2 are not an amount above 0 and at most %3.</source>
+        <source>Bet spread: the units &quot;%1&quot; at true count %2 are not an amount above 0 and at most %3.</source>
         <translation>Einsatzstaffel: Die Einheiten „%1“ bei echter Zählung %2 sind kein Betrag über 0 und höchstens %3.</translation>
     </message>
     <message>
-        <source>Bet spread: the true count "%1" is not a whole number from %2 to %3.</source>
+        <source>Bet spread: the true count &quot;%1&quot; is not a whole number from %2 to %3.</source>
         <translation>Einsatzstaffel: Die echte Zählung „%1“ ist keine ganze Zahl von %2 bis %3.</translation>
     </message>
     <message>
-        <source>Seed "%1" is not a whole number from 0 to 18446744073709551615.</source>
+        <source>Seed &quot;%1&quot; is not a whole number from 0 to 18446744073709551615.</source>
         <translation>Startwert „%1“ ist keine ganze Zahl von 0 bis 18446744073709551615.</translation>
     </message>
     <message>
-        <source>Index play "%1" is not one such as "16v10 S &gt;= 0".</source>
+        <source>Index play &quot;%1&quot; is not one such as &quot;16v10 S &gt;= 0&quot;.</source>
         <translation>Indexspiel „%1“ ist keines wie „16v10 S &gt;= 0“.</translation>
     </message>
     <message>
@@ -2169,11 +2169,11 @@ Dieser Fehler trat in %3 auf.</translation>
         <translation>Einsatzstaffel: Die echte Zählung %1 steht zweimal darin.</translation>
     </message>
     <message>
-        <source>Threads "%1" is not a whole number from 1 to %2.</source>
+        <source>Threads &quot;%1&quot; is not a whole number from 1 to %2.</source>
         <translation>Threads „%1“ ist keine ganze Zahl von 1 bis %2.</translation>
     </message>
     <message>
-        <source>Decks "%1" is not a whole number from 1 to 8.</source>
+        <source>Decks &quot;%1&quot; is not a whole number from 1 to 8.</source>
         <translation>Decks „%1“ ist keine ganze Zahl von 1 bis 8.</translation>
     </message>
     <message>
@@ -2210,7 +2210,7 @@ Dieser Fehler trat in %3 auf.</translation>
     </message>
     <message>
         <source>bankroll %1 units</source>
-        <translation>Kapital %1 Einheiten</translation>
+        <translation>Spielkapital %1 Einheiten</translation>
     </message>
     <message>
         <source>%1 % of %2 units</source>
@@ -2293,11 +2293,11 @@ Dieser Fehler trat in %3 auf.</translation>
         <translation>Dieser Fehler trat in %1 auf.</translation>
     </message>
     <message>
-        <source>split a pair of %1's</source>
+        <source>split a pair of %1&apos;s</source>
         <translation>ein Paar %1 teilen</translation>
     </message>
     <message>
-        <source>Split a pair of %1's</source>
+        <source>Split a pair of %1&apos;s</source>
         <translation>Ein Paar %1 teilen</translation>
     </message>
     <message>
@@ -2305,7 +2305,7 @@ Dieser Fehler trat in %3 auf.</translation>
         <translation>Fehler Nr. %1</translation>
     </message>
     <message>
-        <source>%1 (the table's)</source>
+        <source>%1 (the table&apos;s)</source>
         <translation>%1 (die des Tisches)</translation>
     </message>
     <message>
@@ -2338,7 +2338,7 @@ Dieser Fehler trat in %3 auf.</translation>
     </message>
     <message>
         <source>Is my bankroll growing?</source>
-        <translation>Wächst mein Kapital?</translation>
+        <translation>Wächst mein Spielkapital?</translation>
     </message>
     <message>
         <source>How did each day go?</source>
@@ -2389,21 +2389,21 @@ Dieser Fehler trat in %3 auf.</translation>
         <translation>1 Zählprüfung</translation>
     </message>
     <message>
-        <source>The history file "%1" was written by a newer version of Tavlora BlackJack (history version %2; this version reads up to %3). It is left as it is. The game plays on without keeping a history.</source>
+        <source>The history file &quot;%1&quot; was written by a newer version of Tavlora BlackJack (history version %2; this version reads up to %3). It is left as it is. The game plays on without keeping a history.</source>
         <translation>Die Verlaufsdatei „%1“ wurde von einer neueren Version von Tavlora BlackJack geschrieben (Verlaufsversion %2; diese Version liest bis %3). Sie bleibt unverändert. Das Spiel geht weiter, ohne einen Verlauf zu führen.</translation>
     </message>
     <message>
         <source>Clear the whole history of %1?
-Every round, drill answer and count check kept for this player is deleted; the money in the gambler's file stays.</source>
+Every round, drill answer and count check kept for this player is deleted; the money in the gambler&apos;s file stays.</source>
         <translation>Den ganzen Verlauf von %1 löschen?
 Jede Runde, Übungsantwort und Zählprüfung dieses Spielers wird gelöscht; das Geld in der Spielerdatei bleibt.</translation>
     </message>
     <message>
-        <source>The history file "%1" can't be written (it is read-only). It is left as it is. The game plays on without keeping a history.</source>
+        <source>The history file &quot;%1&quot; can&apos;t be written (it is read-only). It is left as it is. The game plays on without keeping a history.</source>
         <translation>In die Verlaufsdatei „%1“ kann nicht geschrieben werden (sie ist schreibgeschützt). Sie bleibt unverändert. Das Spiel geht weiter, ohne einen Verlauf zu führen.</translation>
     </message>
     <message>
-        <source>The file "%1" is not a history of Tavlora BlackJack (%2). It is left as it is. The game plays on without keeping a history.</source>
+        <source>The file &quot;%1&quot; is not a history of Tavlora BlackJack (%2). It is left as it is. The game plays on without keeping a history.</source>
         <translation>Die Datei „%1“ ist kein Verlauf von Tavlora BlackJack (%2). Sie bleibt unverändert. Das Spiel geht weiter, ohne einen Verlauf zu führen.</translation>
     </message>
     <message>
@@ -2413,19 +2413,19 @@ Every round, drill answer and count check kept for this gambler is deleted.</sou
 Jede Runde, Übungsantwort und Zählprüfung dieses Spielers wird gelöscht.</translation>
     </message>
     <message>
-        <source>The history could not be written to "%1" (%2). The game plays on without keeping a history.</source>
+        <source>The history could not be written to &quot;%1&quot; (%2). The game plays on without keeping a history.</source>
         <translation>Der Verlauf konnte nicht in „%1“ geschrieben werden (%2). Das Spiel geht weiter, ohne einen Verlauf zu führen.</translation>
     </message>
     <message>
-        <source>The history could not be read from "%1" (%2). The game plays on without keeping a history.</source>
+        <source>The history could not be read from &quot;%1&quot; (%2). The game plays on without keeping a history.</source>
         <translation>Der Verlauf konnte nicht aus „%1“ gelesen werden (%2). Das Spiel geht weiter, ohne einen Verlauf zu führen.</translation>
     </message>
     <message>
-        <source>The history file "%1" can't be opened (%2). The game plays on without keeping a history.</source>
+        <source>The history file &quot;%1&quot; can&apos;t be opened (%2). The game plays on without keeping a history.</source>
         <translation>Die Verlaufsdatei „%1“ kann nicht geöffnet werden (%2). Das Spiel geht weiter, ohne einen Verlauf zu führen.</translation>
     </message>
     <message>
-        <source>The history could not be written to "%1": %2</source>
+        <source>The history could not be written to &quot;%1&quot;: %2</source>
         <translation>Der Verlauf konnte nicht in „%1“ geschrieben werden: %2</translation>
     </message>
     <message>
@@ -2521,7 +2521,7 @@ Jede Runde, Übungsantwort und Zählprüfung dieses Spielers wird gelöscht.</tr
         <translation>Was sind eine Strategie, eine Zählung und eine Einsatzstaffel wert? Wählen Sie sie unten und drücken Sie „Starten“ …</translation>
     </message>
     <message>
-        <source>The table's rules</source>
+        <source>The table&apos;s rules</source>
         <translation>Die Regeln des Tisches</translation>
     </message>
     <message>
@@ -2557,51 +2557,51 @@ Jede Runde, Übungsantwort und Zählprüfung dieses Spielers wird gelöscht.</tr
         <translation>Die Staffel enthält keinen Einsatz.</translation>
     </message>
     <message>
-        <source>The index file "%1" holds "%2" for "%3" in [%4], which is not an insurance index such as "&gt;= 3" or "never"; the computed index is used.</source>
+        <source>The index file &quot;%1&quot; holds &quot;%2&quot; for &quot;%3&quot; in [%4], which is not an insurance index such as &quot;&gt;= 3&quot; or &quot;never&quot;; the computed index is used.</source>
         <translation>Die Indexdatei „%1“ enthält „%2“ für „%3“ in [%4], was kein Versicherungsindex wie „&gt;= 3“ oder „never“ ist; der berechnete Index wird verwendet.</translation>
     </message>
     <message>
-        <source>The index file "%1" holds "%2" for "%3" in [%4], which is not an insurance index such as "&gt;= 3"; the index plays are worked out again.</source>
+        <source>The index file &quot;%1&quot; holds &quot;%2&quot; for &quot;%3&quot; in [%4], which is not an insurance index such as &quot;&gt;= 3&quot;; the index plays are worked out again.</source>
         <translation>Die Indexdatei „%1“ enthält „%2“ für „%3“ in [%4], was kein Versicherungsindex wie „&gt;= 3“ ist; die Indexspiele werden neu berechnet.</translation>
     </message>
     <message>
-        <source>The index file "%1" holds "%2" for "%3" in [%4], which is not an index play such as "S &gt;= 0" or "never"; the computed index is used.</source>
+        <source>The index file &quot;%1&quot; holds &quot;%2&quot; for &quot;%3&quot; in [%4], which is not an index play such as &quot;S &gt;= 0&quot; or &quot;never&quot;; the computed index is used.</source>
         <translation>Die Indexdatei „%1“ enthält „%2“ für „%3“ in [%4], was kein Indexspiel wie „S &gt;= 0“ oder „never“ ist; der berechnete Index wird verwendet.</translation>
     </message>
     <message>
-        <source>The index file "%1" holds "%2" for "%3" in [%4], which is not a number for each of its plays; the index plays are worked out again.</source>
+        <source>The index file &quot;%1&quot; holds &quot;%2&quot; for &quot;%3&quot; in [%4], which is not a number for each of its plays; the index plays are worked out again.</source>
         <translation>Die Indexdatei „%1“ enthält „%2“ für „%3“ in [%4], was nicht für jedes seiner Spiele eine Zahl ist; die Indexspiele werden neu berechnet.</translation>
     </message>
     <message>
-        <source>The index file "%1" holds "%2" for "%3" in [%4], which is not an index play such as "S &gt;= 0"; the index plays are worked out again.</source>
+        <source>The index file &quot;%1&quot; holds &quot;%2&quot; for &quot;%3&quot; in [%4], which is not an index play such as &quot;S &gt;= 0&quot;; the index plays are worked out again.</source>
         <translation>Die Indexdatei „%1“ enthält „%2“ für „%3“ in [%4], was kein Indexspiel wie „S &gt;= 0“ ist; die Indexspiele werden neu berechnet.</translation>
     </message>
     <message>
-        <source>The index file "%1" holds "%2" for "%3" in [%4], which names no hand against an up card such as "16v10"; it is left out.</source>
+        <source>The index file &quot;%1&quot; holds &quot;%2&quot; for &quot;%3&quot; in [%4], which names no hand against an up card such as &quot;16v10&quot;; it is left out.</source>
         <translation>Die Indexdatei „%1“ enthält „%2“ für „%3“ in [%4], was keine Hand gegen eine offene Karte wie „16v10“ nennt; es wird ausgelassen.</translation>
     </message>
     <message>
-        <source>The bet spread file "%1", section [%2], key "%3": the key is not a true count (a whole number such as -1, 0 or 5).</source>
+        <source>The bet spread file &quot;%1&quot;, section [%2], key &quot;%3&quot;: the key is not a true count (a whole number such as -1, 0 or 5).</source>
         <translation>Die Einsatzstaffel-Datei „%1“, Abschnitt [%2], Schlüssel „%3“: Der Schlüssel ist keine echte Zählung (eine ganze Zahl wie -1, 0 oder 5).</translation>
     </message>
     <message>
-        <source>The bet spread file "%1", section [%2], key "%3": the bet "%4" is not an amount of units (such as 1, 2 or 2.5).</source>
+        <source>The bet spread file &quot;%1&quot;, section [%2], key &quot;%3&quot;: the bet &quot;%4&quot; is not an amount of units (such as 1, 2 or 2.5).</source>
         <translation>Die Einsatzstaffel-Datei „%1“, Abschnitt [%2], Schlüssel „%3“: Der Einsatz „%4“ ist kein Betrag an Einheiten (wie 1, 2 oder 2.5).</translation>
     </message>
     <message>
-        <source>The index file "%1" could not be read (%2); the index plays were worked out and are not saved in it.</source>
+        <source>The index file &quot;%1&quot; could not be read (%2); the index plays were worked out and are not saved in it.</source>
         <translation>Die Indexdatei „%1“ konnte nicht gelesen werden (%2); die Indexspiele wurden berechnet und nicht darin gespeichert.</translation>
     </message>
     <message>
-        <source>The index file "%1" holds no gain for "%2" in [%3]; the index plays are worked out again.</source>
+        <source>The index file &quot;%1&quot; holds no gain for &quot;%2&quot; in [%3]; the index plays are worked out again.</source>
         <translation>Die Indexdatei „%1“ enthält keinen Gewinn für „%2“ in [%3]; die Indexspiele werden neu berechnet.</translation>
     </message>
     <message>
-        <source>The index file "%1" holds no "%2" in [%3]; the index plays are worked out again.</source>
+        <source>The index file &quot;%1&quot; holds no &quot;%2&quot; in [%3]; the index plays are worked out again.</source>
         <translation>Die Indexdatei „%1“ enthält kein „%2“ in [%3]; die Indexspiele werden neu berechnet.</translation>
     </message>
     <message>
-        <source>The bet spread file "%1" holds no bets: it has no section [%2] with a key.</source>
+        <source>The bet spread file &quot;%1&quot; holds no bets: it has no section [%2] with a key.</source>
         <translation>Die Einsatzstaffel-Datei „%1“ enthält keine Einsätze: Sie hat keinen Abschnitt [%2] mit einem Schlüssel.</translation>
     </message>
     <message>
@@ -2613,11 +2613,11 @@ Jede Runde, Übungsantwort und Zählprüfung dieses Spielers wird gelöscht.</tr
         <translation>Die echten Zählungen stehen nicht jede einmal und aufsteigend darin (%1).</translation>
     </message>
     <message>
-        <source>The bet spread file "%1" could not be read: %2</source>
+        <source>The bet spread file &quot;%1&quot; could not be read: %2</source>
         <translation>Die Einsatzstaffel-Datei „%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>The bet spread file "%1" was not found.</source>
+        <source>The bet spread file &quot;%1&quot; was not found.</source>
         <translation>Die Einsatzstaffel-Datei „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
@@ -2625,7 +2625,7 @@ Jede Runde, Übungsantwort und Zählprüfung dieses Spielers wird gelöscht.</tr
         <translation>Die echte Zählung %1 liegt außerhalb von %2 bis %3.</translation>
     </message>
     <message>
-        <source>The bet spread file "%1": %2</source>
+        <source>The bet spread file &quot;%1&quot;: %2</source>
         <translation>Die Einsatzstaffel-Datei „%1“: %2</translation>
     </message>
     <message>
@@ -2633,7 +2633,7 @@ Jede Runde, Übungsantwort und Zählprüfung dieses Spielers wird gelöscht.</tr
         <translation>Verlangte Runden</translation>
     </message>
     <message>
-        <source>The file "%1" could not be written: %2</source>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
         <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
