@@ -124,7 +124,7 @@
         <translation>Versicherung verloren.</translation>
     </message>
     <message>
-        <source>Look&apos;s like you&apos;re out of money.  Please start a new game or go to the Bank.</source>
+        <source>Looks like you&apos;re out of money.  Please start a new game or go to the Bank.</source>
         <translation>Sieht so aus, als wäre Ihr Geld aufgebraucht. Bitte starten Sie ein neues Spiel oder gehen Sie zur Bank.</translation>
     </message>
     <message>

@@ -42,7 +42,7 @@ const CorePhrase kPhrases[] = {
     {QT_TRANSLATE_NOOP("CorePhrases", "Blackjack! Press Stand to finish the round.")},
     {QT_TRANSLATE_NOOP("CorePhrases", "Won Insurance.")},
     {QT_TRANSLATE_NOOP("CorePhrases", "Lost Insurance.")},
-    {QT_TRANSLATE_NOOP("CorePhrases", "Look's like you're out of money.  Please start a new game or go to the Bank.")},
+    {QT_TRANSLATE_NOOP("CorePhrases", "Looks like you're out of money.  Please start a new game or go to the Bank.")},
     {QT_TRANSLATE_NOOP("CorePhrases", "Sorry, you're broke.  Please start a new game or go to the Bank.")},
     {QT_TRANSLATE_NOOP("CorePhrases", "Sorry Buddy, you need to start a new game or go to the Bank.")},
     {QT_TRANSLATE_NOOP("CorePhrases", "Please place your bet...")},
