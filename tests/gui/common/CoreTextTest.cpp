@@ -74,6 +74,12 @@ TEST_F(German, WholePhrasesAndComposedTexts)
         {"66.67%", "66,67 %"},
         {"98 (45.79 %)", "98 (45,79 %)"},
         {"0.5", "0,5"},
+        {"-1.5", "-1,5"},
+        {"12,345.75", "12.345,75"},
+        // Not a number the core writes: left as it is.
+        {"1,2345", "1,2345"},
+        {"1234,567", "1234,567"},
+        {"1,234.", "1,234."},
         // Integers keep their digits; a text nobody knows stays as it is.
         {"10000", "10000"},
         {"Something new 1.5", "Something new 1.5"},
