@@ -65,13 +65,13 @@ int main(int argc, char* argv[])
     SingleInstance instance;
     const SingleInstance::Outcome lock = instance.Acquire();
     if (lock == SingleInstance::Outcome::HeldByOther) {
-        SingleInstance::AskToShow();
+        SingleInstance::AskToShow(SingleInstance::DefaultLockPath(), 2000, qgetenv("XDG_ACTIVATION_TOKEN"));
         return 0;
     }
     // Requests that come while the table is being made find no window yet:
     // it is about to show anyway.
     TableApp* running = nullptr;
-    instance.Listen([&running] { if (running) running->ShowWindow(); });
+    instance.Listen([&running](const QByteArray& token) { if (running) running->ShowWindow(token); });
 
     // The splash's picture is painted on a worker thread while the folders
     // are chosen and its window made.

@@ -206,7 +206,33 @@ QString SingleInstance::ServerNameFor(const QString& lockPath)
 
 bool SingleInstance::Listening() const { return server_ && server_->isListening(); }
 
+namespace {
+
+bool PlainToken(const QByteArray& token)
+{
+    if (token.isEmpty() || token.size() > SingleInstance::kMaxTokenLength)
+        return false;
+    for (const char c : token)
+        if (c <= ' ' || c > '~')
+            return false;
+    return true;
+}
+
+} // namespace
+
+QByteArray SingleInstance::ShowRequest(const QByteArray& token)
+{
+    if (!PlainToken(token))
+        return QByteArray(kShowRequest);
+    return QByteArrayLiteral("show ") + token + '\n';
+}
+
 bool SingleInstance::Listen(std::function<void()> showRequested)
+{
+    return Listen([showRequested](const QByteArray&) { if (showRequested) showRequested(); });
+}
+
+bool SingleInstance::Listen(std::function<void(const QByteArray& token)> showRequested)
 {
     if (!Held())
         return false;
@@ -235,19 +261,26 @@ bool SingleInstance::Listen(std::function<void()> showRequested)
             // A peer that says nothing is not kept waiting on.
             QTimer::singleShot(2000, socket, [socket] { socket->abort(); socket->deleteLater(); });
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, showRequested] {
-                const qsizetype want = qsizetype(std::strlen(kShowRequest));
-                if (socket->bytesAvailable() < want)
+                const qsizetype longest = qsizetype(std::strlen("show ")) + kMaxTokenLength + 1;
+                if (!socket->canReadLine() && socket->bytesAvailable() <= longest)
                     return;
-                // Anything but the exact request, or more than it, is dropped unread.
-                const QByteArray got = socket->read(want + 1);
+                // Anything but one whole request, or more than it, is dropped unread.
+                const QByteArray got = socket->readLine(longest + 1);
+                const bool more = socket->bytesAvailable() > 0;
                 socket->disconnectFromServer();
-                if (got != QByteArray(kShowRequest)) {
+                QByteArray token;
+                bool known = !more && got == QByteArray(kShowRequest);
+                if (!more && !known && got.startsWith("show ") && got.endsWith('\n')) {
+                    token = got.mid(5, got.size() - 6);
+                    known = PlainToken(token);
+                }
+                if (!known) {
                     qCWarning(lcInstance) << "an unknown request on the socket was ignored";
                     return;
                 }
                 qCInfo(lcInstance) << "asked to show the window";
                 if (showRequested)
-                    showRequested();
+                    showRequested(token);
             });
         }
     });
@@ -255,13 +288,14 @@ bool SingleInstance::Listen(std::function<void()> showRequested)
     return true;
 }
 
-bool SingleInstance::AskToShow(const QString& lockPath, int timeoutMs)
+bool SingleInstance::AskToShow(const QString& lockPath, int timeoutMs, const QByteArray& token)
 {
     QLocalSocket socket;
     socket.connectToServer(ServerNameFor(lockPath), QIODevice::WriteOnly);
     if (!socket.waitForConnected(timeoutMs))
         return false;
-    socket.write(kShowRequest, qint64(std::strlen(kShowRequest)));
+    const QByteArray request = ShowRequest(token);
+    socket.write(request);
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
     socket.disconnectFromServer();

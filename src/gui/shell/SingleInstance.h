@@ -40,17 +40,26 @@ public:
 
     // The socket's name for a lock: the same folder, so the same user.
     static QString ServerNameFor(const QString& lockPath);
-    // The request a second copy sends: these bytes and nothing else.
+    // The request a second copy sends: these bytes and nothing else, or
+    // "show <token>\n" with the activation token its launcher gave it (a
+    // Wayland compositor raises a window only for a request carrying one).
     static constexpr char kShowRequest[] = "show\n";
+    static constexpr int kMaxTokenLength = 255;
+    // The request's bytes; a token that is not plain printable text is left out.
+    static QByteArray ShowRequest(const QByteArray& token);
 
     // While this copy holds the lock: every show request that arrives calls
-    // showRequested (on this thread, from the event loop). False when the
-    // socket can't be made; the game then runs without it.
+    // showRequested with its token, empty when it brought none (on this
+    // thread, from the event loop). False when the socket can't be made; the
+    // game then runs without it.
+    bool Listen(std::function<void(const QByteArray& token)> showRequested);
     bool Listen(std::function<void()> showRequested);
     bool Listening() const;
     // From a second copy: asks the copy holding the lock at lockPath to show
-    // its window. False when none answers within timeoutMs.
-    static bool AskToShow(const QString& lockPath = DefaultLockPath(), int timeoutMs = 2000);
+    // its window, passing on the activation token. False when none answers
+    // within timeoutMs.
+    static bool AskToShow(const QString& lockPath = DefaultLockPath(), int timeoutMs = 2000,
+                          const QByteArray& token = {});
 
 private:
     std::unique_ptr<QLockFile> lock_;

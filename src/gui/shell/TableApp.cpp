@@ -132,10 +132,13 @@ void TableApp::ShutDown()
     QCoreApplication::quit();
 }
 
-void TableApp::ShowWindow()
+void TableApp::ShowWindow(const QByteArray& activationToken)
 {
     if (ended_ || !window_)
         return;
+    // Qt's Wayland activation takes the token from here, once.
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
     window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window_->show();
     window_->raise();

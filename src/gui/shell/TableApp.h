@@ -36,7 +36,9 @@ public:
     void ShutDown();
     // Brings the table to the front: out of the task bar when minimised,
     // raised, with a modal dialog that is open raised over it.
-    void ShowWindow();
+    // Brings the table back; token: the activation token of the start that
+    // asked, which a Wayland compositor wants before it raises a window.
+    void ShowWindow(const QByteArray& activationToken = {});
 
     frmMain& Window() { return *window_; }
     GameState& Game() { return game_; }

@@ -32,9 +32,14 @@ int RunHelper(const QString& mode, const QString& lockPath)
 
 // The same, with this process's event loop running meanwhile, as the first
 // copy's does while a second one starts.
-int RunHelperServing(const QString& mode, const QString& lockPath)
+int RunHelperServing(const QString& mode, const QString& lockPath, const QByteArray& activationToken = {})
 {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+    if (!activationToken.isNull())
+        env.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString::fromLatin1(activationToken));
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(SINGLE_INSTANCE_HELPER), {mode, lockPath});
     QElapsedTimer clock;
     clock.start();
@@ -167,6 +172,53 @@ TEST(SingleInstanceTest, OnlyTheShowRequestIsHeard)
     }
     Send(lock, SingleInstance::kShowRequest);
     EXPECT_TRUE(QTest::qWaitFor([&] { return asked == 1; }, 3000));
+}
+
+// A Wayland compositor raises a window only for a request that carries the
+// activation token the launcher gave the second start.
+TEST(SingleInstanceTest, TheSecondCopysActivationTokenReachesTheFirst)
+{
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("TavloraBlackJack.lock");
+    SingleInstance first;
+    ASSERT_TRUE(first.TryAcquire(lock));
+    QList<QByteArray> tokens;
+    ASSERT_TRUE(first.Listen([&tokens](const QByteArray& token) { tokens << token; }));
+    const QByteArray longest(SingleInstance::kMaxTokenLength, 't');
+    struct Case { QByteArray sent, heard; };
+    const Case cases[] = {
+        {"kwin-4f1c2a9e_TIME123", "kwin-4f1c2a9e_TIME123"},
+        {longest, longest},
+        {QByteArray(), QByteArray()},             // launched without one
+        {"two words", QByteArray()},              // not a token: a plain show request
+        {longest + 't', QByteArray()},            // too long to be one
+    };
+    for (const Case& c : cases) {
+        tokens.clear();
+        EXPECT_EQ(RunHelperServing("show", lock, c.sent), 1) << c.sent.left(20).toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tokens.size() == 1; }, 3000));
+        ASSERT_EQ(tokens.size(), 1);
+        EXPECT_EQ(tokens.first(), c.heard);
+    }
+    // A token with a line break or a second request behind it is not heard at all.
+    tokens.clear();
+    for (const QByteArray& bytes : {QByteArray("show a\nb\n"), QByteArray("show \n"), QByteArray("show a b\n")})
+        Send(lock, bytes);
+    QTest::qWait(100);
+    EXPECT_TRUE(tokens.isEmpty());
+}
+
+TEST(SingleInstanceTest, TheTokenIsHandedToQtBeforeTheTableIsRaised)
+{
+    TempFolder folder;
+    TableApp app(QString::fromStdString(folder.Str()));
+    app.Window().show();
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    app.ShowWindow("token-1");
+    EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArray("token-1"));
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    app.ShowWindow();
+    EXPECT_TRUE(qgetenv("XDG_ACTIVATION_TOKEN").isEmpty());
 }
 
 TEST(SingleInstanceTest, NoFirstCopyNoAnswer)

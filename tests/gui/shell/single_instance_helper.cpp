@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "gui/shell/SingleInstance.h"
 
@@ -18,10 +19,10 @@ int main(int argc, char** argv)
     SingleInstance instance;
     const bool taken = instance.TryAcquire(lock);
     if (std::strcmp(argv[1], "die") == 0) {
-        if (!taken || !instance.Listen({})) return 1;
+        if (!taken || !instance.Listen(std::function<void()>{})) return 1;
         std::_Exit(0); // as a crash: nothing is cleaned up
     }
     if (std::strcmp(argv[1], "show") == 0 && !taken)
-        return SingleInstance::AskToShow(lock) ? 1 : 4;
+        return SingleInstance::AskToShow(lock, 2000, qgetenv("XDG_ACTIVATION_TOKEN")) ? 1 : 4;
     return taken ? 0 : 1;
 }
