@@ -67,6 +67,7 @@
 #include "gui/shell/Translations.h"
 #include "gui/shell/frmAbout.h"
 #include "gui/shell/frmMain.h"
+#include "gui/shell/frmSplash.h"
 #include "gui/training/IndexPlaysKeeper.h"
 #include "gui/training/frmBasicStrategy.h"
 #include "gui/training/frmCountingSystems.h"
@@ -391,6 +392,12 @@ QStringList Simulation()
     return texts;
 }
 
+QStringList Splash()
+{
+    frmSplash splash;
+    return Shown(splash);
+}
+
 QStringList About()
 {
     frmAbout about(nullptr);
@@ -424,6 +431,7 @@ const std::vector<Window>& Windows()
         {"Index Plays", IndexPlays},
         {"My Progress", Progress},
         {"Simulation", Simulation},
+        {"Splash", Splash},
         {"About", About},
         {"Help", Help},
     };
