@@ -73,8 +73,8 @@ check_desktop_data() {
   grep -qx 'Categories=Game;CardGame;' "$desktop" || problem "desktop entry categories"
   # Translated for the menus of a German desktop.
   local want
-  for want in 'Name[de]=' 'GenericName[de]=' 'Comment[de]=' 'Keywords[de]='; do
-    grep -q "^$want" "$desktop" || problem "desktop entry lacks $want"
+  for want in 'Name\[de\]=' 'GenericName\[de\]=' 'Comment\[de\]=' 'Keywords\[de\]='; do
+    grep -q "^$want." "$desktop" || problem "desktop entry lacks ${want//\\/}"
   done
 
   appstreamcli validate --pedantic --no-net "$metainfo" || problem "AppStream data does not validate"

@@ -30,6 +30,17 @@ QStringList Matches(const QString& text, const QString& pattern)
 
 QString PagePath(const QString& file) { return QStringLiteral(":/help/") + file; }
 
+// The help follows the language of the locale in force; a test that reads a
+// page's words sets the locale it reads them in.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~ScopedLocale() { QLocale::setDefault(before_); }
+
+private:
+    QLocale before_;
+};
+
 TEST(HelpWindowTest, TheHelpHasItsPages)
 {
     const QStringList pages = HelpWindow::Pages();
@@ -85,6 +96,7 @@ TEST(HelpWindowTest, EveryPageCanBeReachedFromTheContents)
 
 TEST(HelpWindowTest, ShowContentsOpensTheContentsPage)
 {
+    const ScopedLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
     HelpWindow help;
     help.Browser()->setSource(QUrl("qrc:/help/rules.html"));
     help.ShowContents();
@@ -175,29 +187,27 @@ TEST(HelpWindowTest, ItReadsThePagesOfTheFirstLanguageItIsWrittenIn)
 // links, contents and history work as in English.
 TEST(HelpWindowTest, UnderGermanTheWindowShowsTheGermanPages)
 {
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     {
+        const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
         HelpWindow help;
         EXPECT_EQ(help.Language(), "de");
         help.ShowContents();
         EXPECT_EQ(help.Browser()->source(), HelpWindow::ContentsUrl());
         EXPECT_EQ(help.Browser()->documentTitle(), "Inhalt");
         EXPECT_TRUE(help.Browser()->toPlainText().contains("Hilfe zu Tavlora BlackJack"));
-        help.ShowTopic("keyboard.html#no-anchor-needed");
-        EXPECT_EQ(help.Browser()->source().fileName(), "keyboard.html");
-        EXPECT_EQ(help.Browser()->documentTitle(), "Tastatur und Maus");
+        help.ShowTopic("rules.html#surrender");
+        EXPECT_EQ(help.Browser()->source().fileName(), "rules.html");
+        EXPECT_EQ(help.Browser()->documentTitle(), "Hausregeln");
         help.Browser()->backward();
         EXPECT_EQ(help.Browser()->documentTitle(), "Inhalt");
     }
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     {
+        const ScopedLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
         HelpWindow help;
         EXPECT_EQ(help.Language(), "");
         help.ShowContents();
         EXPECT_EQ(help.Browser()->documentTitle(), "Contents");
     }
-    QLocale::setDefault(before);
 }
 
 } // namespace
