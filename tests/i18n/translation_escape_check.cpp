@@ -40,7 +40,9 @@
 #include <algorithm>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -451,10 +453,12 @@ bool SharedWord(const QString& word)
         QStringLiteral("maximum"), QStringLiteral("normal"), QStringLiteral("deck"), QStringLiteral("decks"),
         QStringLiteral("system"), QStringLiteral("info"), QStringLiteral("limit"), QStringLiteral("limits"),
         QStringLiteral("blackjack"), QStringLiteral("details"), QStringLiteral("modus"), QStringLiteral("optimal"),
-        QStringLiteral("even"), QStringLiteral("money"),  // "Even Money (1:1)" is the German term too
+        QStringLiteral("even"), QStringLiteral("money"), QStringLiteral("option"), QStringLiteral("code"),
+        QStringLiteral("threads"), QStringLiteral("score"),  // "Even Money (1:1)" is the German term too
         // Names, file kinds and keys.
         QStringLiteral("version"), QStringLiteral("tavlora"), QStringLiteral("csv"), QStringLiteral("sqlite"), QStringLiteral("ctrl"),
         QStringLiteral("alt"), QStringLiteral("esc"), QStringLiteral("enter"), QStringLiteral("shift"),
+        QStringLiteral("space"),
         QStringLiteral("gnu"), QStringLiteral("gpl"), QStringLiteral("gplv"), QStringLiteral("eur"), QStringLiteral("usd"),
     };
     return shared.contains(word.toLower());
@@ -590,6 +594,38 @@ TEST(TranslationEscape, EveryHelpPageIsReadInGerman)
     for (const QString& page : HelpWindow::Pages())
         if (HelpWindow::LocalPage(page, language) == page) english << page.section(QLatin1Char('/'), -1);
     EXPECT_TRUE(english.isEmpty()) << "help pages without a German page: " << english.join(QStringLiteral(", ")).toStdString();
+
+    // No paragraph, list item or table cell of a German page is left as the
+    // English page has it (file contents in <pre> are the files' own words).
+    auto blocks = [](const QString& path) {
+        QFile f(path);
+        QStringList out;
+        if (!f.open(QIODevice::ReadOnly)) return out;
+        QTextDocument doc;
+        doc.setHtml(QString::fromUtf8(f.readAll()));
+        static const QRegularExpression year(QStringLiteral("\\(\\d{4}\\)"));
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            if (b.blockFormat().nonBreakableLines()) continue;
+            // A cited work (a title in italics and its year) keeps its own words.
+            bool titled = false;
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                titled |= f.fragment().charFormat().fontItalic();
+            if (titled && year.match(b.text()).hasMatch()) continue;
+            out << b.text().simplified();
+        }
+        return out;
+    };
+    QStringList escaped;
+    for (const QString& page : HelpWindow::Pages()) {
+        const QStringList en = blocks(page);
+        const QSet<QString> inEnglish(en.cbegin(), en.cend());
+        for (const QString& text : blocks(HelpWindow::LocalPage(page, language)))
+            if (Escaped(text, inEnglish))
+                escaped << QStringLiteral("[help %1] \"%2\"").arg(page.section(QLatin1Char('/'), -1), Shortened(text));
+    }
+    escaped.removeDuplicates();
+    EXPECT_TRUE(escaped.isEmpty()) << escaped.size() << " texts of the German help are still in English:\n"
+                                   << escaped.join(QLatin1Char('\n')).toStdString();
 }
 
 // The judge itself: what counts as a text left in English.
