@@ -51,6 +51,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/history/HistoryStore.h"
 #include "core/shared/RandomSource.h"
 #include "core/shell/theGameStartup.h"
 #include "core/table/GameState.h"
@@ -355,9 +356,51 @@ QStringList IndexPlays()
     return Shown(w);
 }
 
+// A few days of rounds, mistakes, drill answers and count checks, so that
+// every chart has something to draw.
+void WriteHistory(const std::string& folder)
+{
+    std::int64_t seconds = 1709596800;
+    std::int32_t day = 19787;
+    HistoryStore store(folder, {.Clock = [&] {
+        seconds += 40;
+        return HistoryTime{seconds, day};
+    }});
+    store.SetPlayer(HistoryPlayer::Gambler("Jo Xu"));
+    HouseRules rules;
+    rules.NumDecks = 6;
+    double balance = 1000;
+    for (int d = 0; d < 3; ++d, ++day) {
+        std::vector<RoundRecord> batch;
+        for (int r = 0; r < 30; ++r) {
+            RoundRecord round;
+            round.Rules = rules;
+            round.Bet = Currency::FromUnits(10);
+            round.DealerCards = {10, 7};
+            const double net = r % 3 == 0 ? -10 : 10;
+            HistoryHand hand;
+            hand.Cards = {10, 8};
+            hand.Actions = "S";
+            hand.Result = net > 0 ? HandResult::Win : HandResult::Loss;
+            hand.Net = Currency::FromUnits(static_cast<std::int64_t>(net));
+            round.Hands = {hand};
+            round.Net = hand.Net;
+            balance += net;
+            round.Balance = Currency::FromUnits(static_cast<std::int64_t>(balance));
+            if (r % 7 == 0) round.Mistakes = {{0, "H16v10", 'S', "H", Currency::FromUnits(1)}};
+            batch.push_back(std::move(round));
+        }
+        store.RoundsSettled(batch);
+        for (int a = 0; a < 10; ++a)
+            store.DrillAnswered({"Random", "H16v10", 10, 6, 10, a % 2 ? 'H' : 'S', "H", a % 2 == 1, 3000});
+        for (int c = 0; c < 4; ++c) store.CountChecked({26, 4, 4, std::nullopt, std::nullopt, true, 20000});
+    }
+}
+
 QStringList Progress()
 {
     QTemporaryDir folder;
+    WriteHistory(folder.path().toStdString());
     frmProgress w(folder.path().toStdString(), HistoryPlayer::Gambler("Jo Xu"));
     w.show();
     {
