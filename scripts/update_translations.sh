@@ -28,7 +28,7 @@ for area in "${chosen[@]}"; do
   [ -n "${sources// }" ] || continue
   for lang in "${languages[@]}"; do
     # shellcheck disable=SC2086
-    "$lupdate" -silent -locations none -no-obsolete -source-language en -target-language "$lang" \
+    "$lupdate" -silent -I src -locations none -no-obsolete -source-language en -target-language "$lang" \
       $sources -ts "translations/tavlora_${area}_${lang}.ts"
   done
 done

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/shell/CommandLine.h"
+#include "gui/common/CoreText.h"
 #include "gui/shell/ProgramFolders.h"
 #include "gui/shell/SingleInstance.h"
 #include "gui/shell/TableApp.h"
@@ -37,8 +38,8 @@ private:
     {
         QString where = receiver ? receiver->objectName() : QString();
         if (where.isEmpty() && receiver) where = QString::fromLatin1(receiver->metaObject()->className());
-        QMessageBox::information(nullptr, QStringLiteral("Attention"),
-                                 QString::fromStdString(ErrorReportText(where.toStdString(), ex)));
+        QMessageBox::information(nullptr, QCoreApplication::translate("main", "Attention"),
+                                 CoreText(ErrorReportText(where.toStdString(), ex)));
     }
 };
 
@@ -80,8 +81,9 @@ int main(int argc, char* argv[])
 
     const AppFolders folders = ChooseProgramFolders();
     if (!folders.Problem.empty())
-        QMessageBox::information(nullptr, QStringLiteral("Attention"),
-                                 QString::fromStdString(folders.Problem + "\nSettings and gamblers cannot be saved."));
+        QMessageBox::information(nullptr, QCoreApplication::translate("main", "Attention"),
+                                 QCoreApplication::translate("main", "%1\nSettings and gamblers cannot be saved.")
+                                     .arg(CoreText(folders.Problem)));
 
     splash->show();
     QApplication::processEvents();
@@ -91,6 +93,7 @@ int main(int argc, char* argv[])
         return 1;
     running = &table;
     if (lock == SingleInstance::Outcome::Unavailable)
-        table.Game().ports.Dialog->Inform(instance.UnavailableText().toStdString(), "Attention");
+        table.Game().ports.Dialog->Inform(instance.UnavailableText().toStdString(),
+                                         QCoreApplication::translate("main", "Attention").toStdString());
     return QApplication::exec();
 }

@@ -94,7 +94,7 @@ AssistantWindow::AssistantWindow(QWidget* parent) : QWidget(parent)
 {
     MakeFloating(this);
     setFixedSize(Size, Size);
-    setWindowTitle(QStringLiteral("Genie"));
+    setWindowTitle(tr("Genie"));
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -193,7 +193,7 @@ SpeechBalloonWindow::SpeechBalloonWindow(QWidget* parent) : QWidget(parent)
 {
     MakeFloating(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setWindowTitle(QStringLiteral("Genie says"));
+    setWindowTitle(tr("Genie says"));
     font_ = QApplication::font();
     font_.setPointSizeF(10.5);
 }

@@ -1,5 +1,6 @@
 #include "gui/assistant/QtAssistant.h"
 
+#include "gui/common/CoreText.h"
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QScreen>
@@ -309,7 +310,8 @@ void QtAssistant::Begin(const Request& r)
         return;
     }
     case Request::Speak: {
-        spoken_ = PickAlternative(r.text, rng_);
+        // One phrase of the core, put in the player's language.
+        spoken_ = CoreText(PickAlternative(r.text, rng_).toStdString());
         speaking_ = true;
         heard_ = false;
         clock_.start();

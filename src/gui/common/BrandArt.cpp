@@ -1,5 +1,7 @@
 #include "gui/common/BrandArt.h"
 
+#include <QCoreApplication>
+
 #include <QApplication>
 #include <QFont>
 #include <QIconEngine>
@@ -306,10 +308,10 @@ void PaintSplash(QPainter& p, QSize size, const QString& versionText)
 
     p.setPen(QColor(0xee, 0xf7, 0xef));
     p.setFont(Font(QStringLiteral("DejaVu Sans"), 13, false, true));
-    p.drawText(QRectF(222, 186, 226, 20), Qt::AlignCenter, QStringLiteral("Blackjack table and trainer"));
+    p.drawText(QRectF(222, 186, 226, 20), Qt::AlignCenter, QCoreApplication::translate("BrandArt", "Blackjack table and trainer"));
     p.setFont(Font(QStringLiteral("DejaVu Sans"), 11));
     p.setPen(QColor(0xc9, 0xe6, 0xd1));
-    p.drawText(QRectF(222, 206, 226, 18), Qt::AlignCenter, QStringLiteral("Strategy \u00b7 Drills \u00b7 Card counting"));
+    p.drawText(QRectF(222, 206, 226, 18), Qt::AlignCenter, QCoreApplication::translate("BrandArt", "Strategy · Drills · Card counting"));
 
     p.setFont(Font(QStringLiteral("DejaVu Sans"), 11));
     p.setPen(QColor(0xd8, 0xee, 0xdd));

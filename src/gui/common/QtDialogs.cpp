@@ -1,6 +1,8 @@
 #include "gui/common/QtDialogs.h"
 
 #include <QLocale>
+
+#include "gui/common/CoreText.h"
 #include <QMessageBox>
 
 namespace {
@@ -8,7 +10,7 @@ namespace {
 int ShowBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text, const std::string& title,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text), buttons, parent);
+    QMessageBox box(icon, CoreText(title), CoreText(text), buttons, parent);
     box.setDefaultButton(defaultButton);
     // Plain text: sentences such as "Error # 5 ..." are never markup.
     box.setTextFormat(Qt::PlainText);

@@ -1,6 +1,7 @@
 #include "gui/common/TextBoxes.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "core/shell/theGame.h"
+#include "gui/common/CoreText.h"
 
 namespace {
 
@@ -111,7 +113,12 @@ void AttachNumericKeyFilter(QLineEdit* box, bool decimalsAllowed, std::optional<
 {
     if (!box) return;
     new KeyFilterAdapter(box, [decimalsAllowed, maxDecimals](int k, const std::string& t, int s, int l) {
-        return NumericKeyFilter(k, t, s, l, decimalsAllowed, maxDecimals);
+        if (SystemDecimalSeparator() != ',') return NumericKeyFilter(k, t, s, l, decimalsAllowed, maxDecimals);
+        // The system's decimal comma stands for the point: the box keeps what was typed.
+        std::string pointed = t;
+        std::replace(pointed.begin(), pointed.end(), ',', '.');
+        const int result = NumericKeyFilter(k == ',' ? '.' : k, pointed, s, l, decimalsAllowed, maxDecimals);
+        return k == ',' && result == '.' ? ',' : result;
     });
 }
 
@@ -122,7 +129,7 @@ void AttachAmountKeyFilter(QLineEdit* box, QLabel* note, const AmountBoxFilter& 
     QPointer<QLabel> label(note);
     new KeyFilterAdapter(box, [state, label](int k, const std::string& t, int s, int l) {
         const int result = state->Key(k, t, s, l);
-        if (label) label->setText(QString::fromStdString(state->Note()));
+        if (label) label->setText(CoreText(state->Note()));
         return result;
     });
 }

@@ -9,8 +9,8 @@ class QWidget;
 // Qt faces of the shared text-box procedures. A filter attached to a box lives
 // as a child of the box and goes with it.
 
-// Number boxes: digits, a sign at the start, one "." where decimals are
-// allowed (at most maxDecimals after it), backspace and paste. The box selects
+// Number boxes: digits, a sign at the start, one decimal separator (the
+// system's or the point) where decimals are allowed (at most maxDecimals after it), backspace and paste. The box selects
 // its whole text when it gets the focus.
 void AttachNumericKeyFilter(QLineEdit* box, bool decimalsAllowed, std::optional<int> maxDecimals = std::nullopt);
 

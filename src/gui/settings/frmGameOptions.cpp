@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,20 +22,76 @@ constexpr int kBacksWidth = BackLeft(6) + CardArt::Width + 16;
 constexpr int kBacksHeight = BackTop + CardArt::Height + 30;
 constexpr int kHeight = 433;
 
+// The texts of the window that the core's tables hold, named here for the translators;
+// the window shows them through tr().
+[[maybe_unused]] const char* const kWindowTexts[] = {
+    QT_TRANSLATE_NOOP("frmGameOptions", "Game Options"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Please enter Game Options below..."),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Number of Decks:"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Play Speed:"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Shuffle Point:"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Table Min:"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Table Max:"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Sound ON:"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Practice Tough Hands:"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Show hand totals:"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Tell me what a wrong play costs"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Table Size:"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Check index plays"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "100 %"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "150 %"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "200 %"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Largest that fits"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "After a round:"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Let winnings ride"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Same bet again"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Slow"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Normal"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Fast"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "After Every Round"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "1/2 Cards Remaining"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "1/3 Cards Remaining"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "1/4 Cards Remaining"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "1/6 Cards Remaining"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "1/8 Cards Remaining"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "0 Cards Remaining"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Dots"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Blue"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Red"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Mountain"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Checks"),
+    QT_TRANSLATE_NOOP("frmGameOptions", "Piano"),
+};
+
+QString Tr(const char* text) { return QCoreApplication::translate("frmGameOptions", text); }
+
 template <std::size_t N>
 void fill(QComboBox* box, const std::array<const char*, N>& entries)
 {
-    for (const char* e : entries) box->addItem(QString::fromLatin1(e));
+    for (const char* e : entries) box->addItem(Tr(e));
+}
+
+// An entry of the table size list, with the size that fits the screen where
+// it tells: below the table's own size nothing is shrunk, 100 % is always given.
+QString TableSizeEntry(std::size_t index, int fitsPercent)
+{
+    namespace T = GameOptionsText;
+    const QString entry = Tr(T::TableSizeEntries.at(index));
+    const int wanted = T::TableSizeValues.at(index);
+    const int given = std::max(fitsPercent, 100);
+    if (wanted == 0) return QCoreApplication::translate("frmGameOptions", "%1 (%2 %)").arg(entry).arg(given);
+    if (wanted > given) return QCoreApplication::translate("frmGameOptions", "%1 — %2 % fits").arg(entry).arg(given);
+    return entry;
 }
 
 } // namespace
 
 frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* parent, int fitsPercent)
-    : SettingsDialog(QString::fromLatin1(GameOptionsText::Caption), QSize(574, kHeight), parent), game_(game), cards_(cards)
+    : SettingsDialog(Tr(GameOptionsText::Caption), QSize(574, kHeight), parent), game_(game), cards_(cards)
 {
     namespace T = GameOptionsText;
     setObjectName(QStringLiteral("frmGameOptions"));
-    AddHeading(QString::fromLatin1(T::Heading), 480);
+    AddHeading(tr(T::Heading), 480);
 
     picBacks = new CardSurfaceWidget(QSize(kBacksWidth, kBacksHeight), this);
     picBacks->setObjectName(QStringLiteral("picBacks"));
@@ -46,7 +103,7 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     QPalette onFelt = palette();
     onFelt.setColor(QPalette::WindowText, Qt::white);
     for (int i = 1; i <= 6; ++i) {
-        auto* opt = new QRadioButton(QString::fromLatin1(T::BackCaptions[static_cast<std::size_t>(i - 1)]), picBacks);
+        auto* opt = new QRadioButton(tr(T::BackCaptions[static_cast<std::size_t>(i - 1)]), picBacks);
         opt->setObjectName(QStringLiteral("optBack%1").arg(i));
         opt->setGeometry(BackLeft(i), BackTop + CardArt::Height + 8, 84, 20);
         opt->setPalette(onFelt);
@@ -55,7 +112,7 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     }
 
     auto label = [this](const char* text, int x, int y, int w) {
-        auto* l = new QLabel(QString::fromLatin1(text), this);
+        auto* l = new QLabel(tr(text), this);
         l->setGeometry(x, y, w, 22);
         return l;
     };
@@ -80,8 +137,7 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     cboTableSize->setObjectName(QStringLiteral("cboTableSize"));
     cboTableSize->setGeometry(130, top + 96, 190, 24);
     for (std::size_t i = 0; i < T::TableSizeEntries.size(); ++i)
-        cboTableSize->addItem(fitsPercent > 0 ? QString::fromStdString(TableSizeEntryText(i, fitsPercent))
-                                              : QString::fromLatin1(T::TableSizeEntries[i]));
+        cboTableSize->addItem(fitsPercent > 0 ? TableSizeEntry(i, fitsPercent) : tr(T::TableSizeEntries[i]));
     label(T::AfterRound, 18, top + 128, 110);
     cboAfterRound = new QComboBox(this);
     cboAfterRound->setObjectName(QStringLiteral("cboAfterRound"));
@@ -111,7 +167,7 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
 
     // One column of check boxes, each box at the same left edge.
     auto check = [this](const char* text, const char* name, int y) {
-        auto* c = new QCheckBox(QString::fromLatin1(text), this);
+        auto* c = new QCheckBox(tr(text), this);
         c->setObjectName(QString::fromLatin1(name));
         c->setGeometry(340, y, 226, 22);
         return c;
@@ -122,13 +178,13 @@ frmGameOptions::frmGameOptions(GameState& game, QtCardLibrary& cards, QWidget* p
     chkPlayCost = check(T::PlayCost, "chkPlayCost", top + 132);
 
     chkIndexPlays = check(T::IndexPlays, "chkIndexPlays", top + 154);
-    chkIndexPlays->setToolTip(QStringLiteral("With a counting system in use, plays are checked by the index plays at the true count"));
+    chkIndexPlays->setToolTip(tr("With a counting system in use, plays are checked by the index plays at the true count"));
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(574 - 2 * 92 - 12, kHeight - 36, 88, 28);
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(574 - 92 - 12, kHeight - 36, 88, 28);
     cmdCancel->setAutoDefault(false);
@@ -185,7 +241,7 @@ void frmGameOptions::OK()
     form.IndexPlays = chkIndexPlays->isChecked();
     const std::string problem = ConfirmGameOptions(game_, form);
     if (!problem.empty()) {
-        game_.ports.Dialog->Inform(problem, "Attention");
+        game_.ports.Dialog->Inform(problem, tr("Attention").toStdString());
         return;
     }
     accept();

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <array>
 #include <atomic>
 #include <memory>
@@ -53,8 +54,11 @@ public:
     // True while the rules' worths are being worked out (for tests).
     bool WorthsPending() const { return worths_.Busy(); }
 
-    // What a flip is worth as the window shows it: "+0.52 %", "−0.08 %", "0.00 %", a thin space before the sign.
+    // What a flip is worth as the window shows it: "+0.52 %", "−0.08 %", "0.00 %", a thin space before the
+    // sign, the figure in the system's number format ("+0,52 %" under German).
     static QString WorthText(double percentPoints);
+    // The house edge line under the buttons; "…" while it is being worked out.
+    static QString HouseEdgeText(std::optional<double> edgePercent);
 
     // What each worth computation needs: the rules, where to hand each figure, a stop flag.
     struct WorthJob {

@@ -55,7 +55,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     LoadHelpResources();
     language_ = HelpLanguage(QLocale().uiLanguages());
-    setWindowTitle(QStringLiteral("Tavlora BlackJack Help"));
+    setWindowTitle(tr("Tavlora BlackJack Help"));
     setWindowIcon(BrandArt::ProgramIcon());
     resize(PreferredSize);
     // A reader's window closes from the keyboard like any other.
@@ -73,9 +73,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         b->setAutoRaise(true);
         return b;
     };
-    cmdContents_ = makeButton(QStringLiteral("&Contents"), QStyle::SP_DirHomeIcon);
-    cmdBack_ = makeButton(QStringLiteral("&Back"), QStyle::SP_ArrowBack);
-    cmdForward_ = makeButton(QStringLiteral("&Forward"), QStyle::SP_ArrowForward);
+    cmdContents_ = makeButton(tr("&Contents"), QStyle::SP_DirHomeIcon);
+    cmdBack_ = makeButton(tr("&Back"), QStyle::SP_ArrowBack);
+    cmdForward_ = makeButton(tr("&Forward"), QStyle::SP_ArrowForward);
     cmdBack_->setEnabled(false);
     cmdForward_->setEnabled(false);
 
@@ -98,8 +98,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(browser_, &QTextBrowser::forwardAvailable, cmdForward_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
-        setWindowTitle(title.isEmpty() ? QStringLiteral("Tavlora BlackJack Help")
-                                       : QStringLiteral("Tavlora BlackJack Help - ") + title);
+        setWindowTitle(title.isEmpty() ? tr("Tavlora BlackJack Help") : tr("Tavlora BlackJack Help - %1").arg(title));
     });
 
     auto* bar = new QHBoxLayout;

@@ -164,26 +164,26 @@ SingleInstance::Outcome SingleInstance::Acquire(const QString& lockPath)
             lockPath_ = lockPath;
             return Outcome::Acquired;
         }
-        why = named && alive ? QStringLiteral("It names a running program that is not Tavlora BlackJack (process %1), "
-                                              "and it can't be replaced.")
+        why = named && alive ? tr("It names a running program that is not Tavlora BlackJack (process %1), "
+                                   "and it can't be replaced.")
                                    .arg(pid)
-                             : QStringLiteral("It names no running copy of the game, and it can't be replaced.");
-        if (OnReadOnlyMount(info.absolutePath())) why += QStringLiteral(" The disk (file system) there is mounted read-only.");
+                             : tr("It names no running copy of the game, and it can't be replaced.");
+        if (OnReadOnlyMount(info.absolutePath())) why += QLatin1Char(' ') + tr("The disk (file system) there is mounted read-only.");
     } else if (named && alive && held) {
-        why = QStringLiteral("It is held by a running program that is not Tavlora BlackJack (process %1).").arg(pid);
+        why = tr("It is held by a running program that is not Tavlora BlackJack (process %1).").arg(pid);
     } else if (info.isDir()) {
-        why = QStringLiteral("A folder of that name stands in its place.");
+        why = tr("A folder of that name stands in its place.");
     } else if (OnReadOnlyMount(info.absolutePath())) {
-        why = QStringLiteral("The disk (file system) there is mounted read-only.");
+        why = tr("The disk (file system) there is mounted read-only.");
     } else if (lock->error() == QLockFile::PermissionError) {
-        why = QStringLiteral("There is no permission to write in its folder.");
+        why = tr("There is no permission to write in its folder.");
     } else if (lock->error() == QLockFile::LockFailedError) {
-        why = QStringLiteral("The lock file there can't be read or replaced.");
+        why = tr("The lock file there can't be read or replaced.");
     } else {
-        why = QStringLiteral("The folder can't be written.");
+        why = tr("The folder can't be written.");
     }
-    unavailable_ = QStringLiteral("Tavlora BlackJack could not make its lock file\n%1\n\n%2\n\n"
-                                  "The game runs anyway, but it can't tell whether another copy is running.")
+    unavailable_ = tr("Tavlora BlackJack could not make its lock file\n%1\n\n%2\n\n"
+                      "The game runs anyway, but it can't tell whether another copy is running.")
                        .arg(lockPath, why);
     return Outcome::Unavailable;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -14,6 +15,8 @@ class QLockFile;
 // by its user only; a second copy sends it the one request there is, to show
 // its window, and ends.
 class SingleInstance {
+    Q_DECLARE_TR_FUNCTIONS(SingleInstance)
+
 public:
     SingleInstance();
     ~SingleInstance();

@@ -65,7 +65,7 @@ TableApp::TableApp(const QString& appFolder, const QString& readyFolder)
     game_.Files.WriteFailures = &writeFailures_;
     // A store that can't be used is told once, after the procedure that met it.
     history_ = std::make_unique<LazyHistory>(game_.Files.AppFolder, [this](const std::string& problem) {
-        QTimer::singleShot(0, window_.get(), [this, problem] { dialogs_.Inform(problem, "Attention"); });
+        QTimer::singleShot(0, window_.get(), [this, problem] { dialogs_.Inform(problem, QCoreApplication::translate("TableApp", "Attention").toStdString()); });
     });
     game_.ports.History = history_.get();
 

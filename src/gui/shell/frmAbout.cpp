@@ -67,7 +67,7 @@ frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(QStringLiteral("About Tavlora BlackJack"));
+    setWindowTitle(tr("About Tavlora BlackJack"));
     setWindowIcon(BrandArt::ProgramIcon());
     setModal(true);
 
@@ -90,17 +90,17 @@ frmAbout::frmAbout(QWidget* parent)
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
 
     auto* lblDescription = new QLabel(
-        QStringLiteral("A one-seat blackjack table with house rules of your choice, basic strategy checking, "
-                       "strategy drills and card counting practice."),
+        tr("A one-seat blackjack table with house rules of your choice, basic strategy checking, "
+           "strategy drills and card counting practice."),
         this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setWordWrap(true);
     lblDescription->setFixedWidth(330);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setAutoDefault(false);
     // Escape closes the box like "OK" (the cancel button).
@@ -133,13 +133,13 @@ frmAbout::frmAbout(QWidget* parent)
     all->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QString frmAbout::VersionLine() { return QStringLiteral("Version " TAVLORA_VERSION_TEXT); }
+QString frmAbout::VersionLine() { return tr("Version %1").arg(QStringLiteral(TAVLORA_VERSION_TEXT)); }
 
 void frmAbout::StartSysInfo()
 {
     const auto program = SysInfoProgram(PlatformSysInfoLookup());
     if (program && !program->isEmpty() && QProcess::startDetached(*program, {})) return;
-    QtDialogs(this).Inform("System Information Is Unavailable At This Time", "Attention");
+    QtDialogs(this).Inform(tr("System Information Is Unavailable At This Time").toStdString(), tr("Attention").toStdString());
 }
 
 void frmAbout::showEvent(QShowEvent* event)

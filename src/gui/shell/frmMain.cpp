@@ -3,6 +3,7 @@
 #include "gui/assistant/AssistantWindow.h"
 
 #include "core/training/DrillCheck.h"
+#include "gui/common/CoreText.h"
 #include "gui/training/frmDrills.h"
 
 #include <QAction>
@@ -52,7 +53,9 @@ namespace {
 constexpr int kFeltWidth = 634, kFeltHeight = 436;
 constexpr int kTableWidth = 644, kTableHeight = 443;
 const QPoint kFeltAt(5, 3);
-const char* const kActionCaptions[5] = {"Hit / Deal", "Stand", "Double Down", "Split", "Surrender"};
+const char* const kActionCaptions[5] = {QT_TRANSLATE_NOOP("frmMain", "Hit / Deal"), QT_TRANSLATE_NOOP("frmMain", "Stand"),
+                                        QT_TRANSLATE_NOOP("frmMain", "Double Down"), QT_TRANSLATE_NOOP("frmMain", "Split"),
+                                        QT_TRANSLATE_NOOP("frmMain", "Surrender")};
 const int kLabelY[5] = {14, 34, 53, 73, 92};
 const int kButtonY[5] = {12, 34, 56, 78, 100};
 
@@ -144,7 +147,7 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
         UncoverCards();
         // No message box inside a paint event: it is shown right after.
         if (!failure.empty())
-            QMetaObject::invokeMethod(this, [this, failure] { game_.ports.Dialog->Inform(failure, "Attention"); },
+            QMetaObject::invokeMethod(this, [this, failure] { game_.ports.Dialog->Inform(failure, tr("Attention").toStdString()); },
                                       Qt::QueuedConnection);
     });
     BuildActionPanel();
@@ -325,7 +328,7 @@ void frmMain::BuildActionPanel()
     for (int i = 1; i <= 5; ++i) {
         auto* label = new ActionControl(i, panel);
         label->setObjectName(QStringLiteral("lblAction%1").arg(i));
-        label->setText(QString::fromLatin1(kActionCaptions[i - 1]));
+        label->setText(tr(kActionCaptions[i - 1]));
         label->setFont(arial(19));
         Place(label, QRect(39, kLabelY[i - 1], 149, 23), 19);
         setTextColour(label, Qt::white);
@@ -400,7 +403,7 @@ void frmMain::DrawHandTotals()
         if (t.hard == 0)
             return;
         const QRect r = TotalBadge(hand, dealer);
-        const QString text = QString::fromStdString(HandTotalText(t));
+        const QString text = CoreText(HandTotalText(t));
         felt_->Surface().Draw([&](QPainter& p) {
             p.setPen(QPen(QColor(214, 178, 90), 1));
             p.setBrush(QColor(10, 30, 18, 225));
@@ -440,15 +443,15 @@ void frmMain::BuildStatusPanel()
 
     struct Row { const char* caption; int x; int y; TableLabel label; const char* name; const char* start; };
     const Row rows[] = {
-        {"Results:", 20, 37, TableLabel::Wins, "lblWins", "W 0 \u00B7 L 0 \u00B7 P 0"},
-        {"Count:", 20, 50, TableLabel::CurrentCount, "lblCurrentCount", "0"},
-        {"Balance:", 22, 63, TableLabel::CurrentBalance, "lblCurrentBalance", "0"},
-        {"Training Mode:", 20, 76, TableLabel::TrainingMode, "lblTrainingMode", "OFF"},
-        {"Gambler:", 22, 89, TableLabel::Gambler, "lblGambler", "None"},
+        {QT_TR_NOOP("Results:"), 20, 37, TableLabel::Wins, "lblWins", "W 0 \u00B7 L 0 \u00B7 P 0"},
+        {QT_TR_NOOP("Count:"), 20, 50, TableLabel::CurrentCount, "lblCurrentCount", "0"},
+        {QT_TR_NOOP("Balance:"), 22, 63, TableLabel::CurrentBalance, "lblCurrentBalance", "0"},
+        {QT_TR_NOOP("Training Mode:"), 20, 76, TableLabel::TrainingMode, "lblTrainingMode", "OFF"},
+        {QT_TR_NOOP("Gambler:"), 22, 89, TableLabel::Gambler, "lblGambler", "None"},
     };
     for (const Row& r : rows) {
-        auto* caption = textLabel(panel, QString::fromLatin1(r.caption), 11);
-        auto* value = textLabel(panel, QString::fromUtf8(r.start), 11);
+        auto* caption = textLabel(panel, tr(r.caption), 11);
+        auto* value = textLabel(panel, CoreText(r.start), 11);
         // The value keeps a gap after the widest caption instead of touching it.
         const int captionEnd = r.x + QFontMetrics(arial(11)).horizontalAdvance(caption->text());
         Place(caption, QRect(r.x, r.y, std::max(98 - r.x, captionEnd - r.x + 1), 13), 11);
@@ -456,8 +459,8 @@ void frmMain::BuildStatusPanel()
         value->setObjectName(QString::fromLatin1(r.name));
         labels_[r.label] = value;
         if (r.label == TableLabel::Wins || r.label == TableLabel::CurrentCount) {
-            const QString tip = r.label == TableLabel::Wins ? QStringLiteral("Wins, losses and pushes in this game")
-                                                            : QStringLiteral("The running count and the true count (running count per deck left)");
+            const QString tip = r.label == TableLabel::Wins ? tr("Wins, losses and pushes in this game")
+                                                            : tr("The running count and the true count (running count per deck left)");
             // The tool tip needs the mouse: these labels take it.
             for (QLabel* l : {caption, value}) {
                 l->setToolTip(tip);
@@ -466,15 +469,15 @@ void frmMain::BuildStatusPanel()
         }
     }
     // Its own label beside the count's, shown while a counting system is in use.
-    lblNextRound_ = textLabel(panel, QString::fromStdString(NextRoundText(std::nullopt)), 11);
+    lblNextRound_ = textLabel(panel, CoreText(NextRoundText(std::nullopt)), 11);
     Place(lblNextRound_, QRect(20, 127, 170, 13), 11);
     lblNextRound_->setObjectName(QStringLiteral("lblNextRound"));
     lblNextRound_->setVisible(game_.Counting.CountingMode);
     connect(&nextRound_, &OffThreadWorkBase::finished, this, [this] {
-        lblNextRound_->setText(QString::fromStdString(NextRoundText(nextRound_.Result())));
+        lblNextRound_->setText(CoreText(NextRoundText(nextRound_.Result())));
     });
 
-    auto* decks = textLabel(panel, QStringLiteral("Deck(s)"), 11);
+    auto* decks = textLabel(panel, CoreText("Deck(s)"), 11);
     Place(decks, QRect(22, 109, 44, 13), 11);
     decks->setObjectName(QStringLiteral("lblDecks"));
     labels_[TableLabel::Decks] = decks;
@@ -486,7 +489,7 @@ void frmMain::BuildStatusPanel()
 void frmMain::BuildMenus()
 {
     auto item = [this](QMenu* menu, const char* caption, const char* name, std::function<void()> run) {
-        QAction* a = menu->addAction(QString::fromLatin1(caption));
+        QAction* a = menu->addAction(tr(caption));
         a->setObjectName(QString::fromLatin1(name));
         if (run)
             connect(a, &QAction::triggered, this, [this, run, where = "frmMain." + std::string(name) + "_Click"] {
@@ -496,65 +499,65 @@ void frmMain::BuildMenus()
             a->setEnabled(false);  // its window is not part of the game yet
         return a;
     };
-    auto attention = [this](const char* text) {
-        return [this, text] { game_.ports.Dialog->Inform(text, "Attention"); };
+    auto attention = [this](const std::string& text) {
+        return [this, text] { game_.ports.Dialog->Inform(text, tr("Attention").toStdString()); };
     };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    item(file, "&New Game", "mnuNewGame", [this] {
+    item(file, QT_TR_NOOP("&New Game"), "mnuNewGame", [this] {
         if (table_->ConfirmLeaveRound())
             table_->NewGame();
         RefreshIndexPlays();
     });
-    item(file, "&Bank && Players", "mnuBank", [this] { frmBank(game_, *table_, this).exec(); });
+    item(file, QT_TR_NOOP("&Bank && Players"), "mnuBank", [this] { frmBank(game_, *table_, this).exec(); });
     file->addSeparator();
-    item(file, "E&xit", "mnuExit", [this] { close(); });
+    item(file, QT_TR_NOOP("E&xit"), "mnuExit", [this] { close(); });
 
     // The bet from the keyboard; the keys are the table's own, shown here.
-    QMenu* bet = menuBar()->addMenu(QStringLiteral("&Bet"));
+    QMenu* bet = menuBar()->addMenu(tr("&Bet"));
     bet->setObjectName(QStringLiteral("mnuBet"));
-    item(bet, "&Raise by the Chip in Hand\t+", "mnuRaiseBet", [this] { table_->RaiseBetByChipInHand(); });
-    item(bet, "&Lower by the Chip in Hand\t-", "mnuLowerBet", [this] { table_->LowerBetByChipInHand(); });
-    item(bet, "&Same Bet Again\tB", "mnuSameBet", [this] { table_->PlaceLastBetAgain(); });
+    item(bet, QT_TR_NOOP("&Raise by the Chip in Hand\t+"), "mnuRaiseBet", [this] { table_->RaiseBetByChipInHand(); });
+    item(bet, QT_TR_NOOP("&Lower by the Chip in Hand\t-"), "mnuLowerBet", [this] { table_->LowerBetByChipInHand(); });
+    item(bet, QT_TR_NOOP("&Same Bet Again\tB"), "mnuSameBet", [this] { table_->PlaceLastBetAgain(); });
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    item(options, "&House Rules", "mnuHouseRules", [this] {
+    item(options, QT_TR_NOOP("&House Rules"), "mnuHouseRules", [this] {
         frmHouseRules(game_, this).exec();
         ScheduleNextRound();
         RefreshIndexPlays();
     });
-    item(options, "&Game Options", "mnuGameOptions", [this] {
+    item(options, QT_TR_NOOP("&Game Options"), "mnuGameOptions", [this] {
         frmGameOptions(game_, cards_, this, qRound(LargestScaleThatFits() * 100)).exec();
         RefreshIndexPlays();
         ApplyTableSize();
         felt_->update();  // the hand totals may have been turned on or off
     });
 
-    QMenu* training = menuBar()->addMenu(QStringLiteral("&Training"));
+    QMenu* training = menuBar()->addMenu(tr("&Training"));
     training->setObjectName(QStringLiteral("mnuTraining"));
-    item(training, "Select/Create &Basic Strategies", "mnuBasicStrategies", [this] {
+    item(training, QT_TR_NOOP("Select/Create &Basic Strategies"), "mnuBasicStrategies", [this] {
         frmBasicStrategy strategies(game_, this);
         strategies.exec();
     });
-    item(training, "Strategy &Drills", "mnuDrills", [this, attention] {
-        if (!game_.Training.TrainingMode) attention("Please Select a Basic Strategy.")();
+    item(training, QT_TR_NOOP("Strategy &Drills"), "mnuDrills", [this, attention] {
+        if (!game_.Training.TrainingMode) attention(tr("Please Select a Basic Strategy.").toStdString())();
         else OpenDrills();
     });
-    QMenu* counting = training->addMenu(QStringLiteral("&Card Counting"));
+    QMenu* counting = training->addMenu(tr("&Card Counting"));
     counting->setObjectName(QStringLiteral("mnuCardCounting"));
-    item(counting, "Counting &Systems", "mnuCountingSystems", [this] {
+    item(counting, QT_TR_NOOP("Counting &Systems"), "mnuCountingSystems", [this] {
         frmCountingSystems dialog(game_, this);
         dialog.exec();
         ScheduleNextRound();
         RefreshIndexPlays();
     });
-    item(training, "&Index Plays...", "mnuIndexPlays", [this] {
+    item(training, QT_TR_NOOP("&Index Plays..."), "mnuIndexPlays", [this] {
         frmIndexPlays window(game_, *indexPlays_, this);
         window.exec();
     });
-    item(counting, "&Flash Cards", "mnuFlashCards", [this, attention] {
+    item(counting, QT_TR_NOOP("&Flash Cards"), "mnuFlashCards", [this, attention] {
         if (!game_.Counting.CountingMode) {
             attention(FlashCardSession::NoSystemMessage)();
             return;
@@ -562,26 +565,26 @@ void frmMain::BuildMenus()
         frmFlashCards flash(game_, cards_, flashRunScore_, this);
         flash.exec();
     });
-    QAction* hint = item(training, "&Hint", "mnuHint", [this] { GiveHint(game_); });
+    QAction* hint = item(training, QT_TR_NOOP("&Hint"), "mnuHint", [this] { GiveHint(game_); });
     hint->setShortcut(QKeySequence(Qt::Key_F2));
     hint->setShortcutContext(Qt::WindowShortcut);
-    hint->setToolTip(QStringLiteral("The right play for the hand in front of you"));
+    hint->setToolTip(tr("The right play for the hand in front of you"));
     training->addSeparator();
-    item(training, "&Simulation...", "mnuSimulation", [this] {
+    item(training, QT_TR_NOOP("&Simulation..."), "mnuSimulation", [this] {
         frmSimulation simulation(sim::SimTableOf(game_), nullptr, this);
         simulation.exec();
     });
-    item(training, "My &Progress...", "mnuProgress", [this] {
+    item(training, QT_TR_NOOP("My &Progress..."), "mnuProgress", [this] {
         frmProgress progress(game_.Files.AppFolder, MyProgress::CurrentPlayer(game_), nullptr, this);
         progress.exec();
     });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* contents = item(help, "&Contents...", "mnuContents", [this] { emit helpRequested(); });
+    QAction* contents = item(help, QT_TR_NOOP("&Contents..."), "mnuContents", [this] { emit helpRequested(); });
     contents->setShortcut(QKeySequence(Qt::Key_F1));
     contents->setShortcutContext(Qt::ApplicationShortcut);
-    item(help, "&About...", "mnuAbout", [this] { emit aboutRequested(); });
+    item(help, QT_TR_NOOP("&About..."), "mnuAbout", [this] { emit aboutRequested(); });
 }
 
 void frmMain::RefreshIndexPlays()
@@ -604,7 +607,7 @@ void frmMain::SetLabel(TableLabel label, const std::string& text)
     ScheduleNextRound();
     if (it == labels_.end())
         return;
-    it->second->setText(QString::fromStdString(text));
+    it->second->setText(CoreText(text));
     if (label == TableLabel::CurrentStatus)
         FitStatusText();
 }
@@ -653,16 +656,16 @@ void frmMain::RequestNextRound()
     std::optional<NextRoundShoe> next = NextRoundShoeOf(game_);
     if (!next || next == nextRoundAsked_) return;
     nextRoundAsked_ = next;
-    lblNextRound_->setText(QString::fromStdString(NextRoundText(std::nullopt)));
+    lblNextRound_->setText(CoreText(NextRoundText(std::nullopt)));
     nextRound_.Request(*next);
 }
 
-void frmMain::ShowRoundResult(const std::string& text) { roundResult_ = QString::fromStdString(text); }
+void frmMain::ShowRoundResult(const std::string& text) { roundResult_ = CoreText(text); }
 
 void frmMain::ShowLastAdvice(const std::string& text)
 {
     lastAdvice_ = SpeechBalloonWindow::KeepUnitsTogether(
-        QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String(" ")).simplified());
+        CoreText(text).replace(QLatin1String("\r\n"), QLatin1String(" ")).simplified());
     felt_->update();
 }
 
@@ -731,7 +734,7 @@ void frmMain::ShowChipImages(ChipFamily family, std::span<const ChipImage> image
             if (family == ChipFamily::Bet) {
                 img->installEventFilter(this);
                 img->setCursor(handCursor_);
-                img->setToolTip(QStringLiteral("Right click to take your bet back"));
+                img->setToolTip(tr("Right click to take your bet back"));
             } else {
                 img->setAttribute(Qt::WA_TransparentForMouseEvents);
             }
@@ -962,8 +965,8 @@ void frmMain::OpenDrills()
     MyProgress::WeighWeakSpots(game_.Files.AppFolder, HistoryPlayerNow(game_), *spots);
     PlaceAssistantForDrills(*game_.ports.Agent, WindowLeft(), WindowTop(), WindowHeight());
     // The strategy in use by name: its file, or what stands in for it.
-    const std::string strategyName = !game_.Training.StandIn.empty()    ? std::string("Generated for the house rules")
-                                     : game_.Training.BasicStrategy.empty() ? std::string("User Defined")
+    const std::string strategyName = !game_.Training.StandIn.empty()    ? tr("Generated for the house rules").toStdString()
+                                     : game_.Training.BasicStrategy.empty() ? tr("User Defined").toStdString()
                                                                             : game_.Training.BasicStrategy;
     // Once the drills stand on the screen the assistant goes beside them, off their cards.
     auto drillsWindow = std::make_shared<QPointer<QWidget>>();
@@ -993,9 +996,9 @@ void frmMain::OpenDrills()
     const auto indexHands = [this, &drills] {
         if (!drills.Session().IndexHands().empty()) return;  // a drill under way keeps its hands
         const exact::IndexPlays* plays = IndexPlaysInUse(game_);
-        const QString why = !game_.Counting.CountingMode ? QStringLiteral("Put a counting system into use to drill its index plays.")
-                            : plays                      ? QStringLiteral("Your count has no index plays under these rules.")
-                                                         : QStringLiteral("The index plays of your count are being worked out.");
+        const QString why = !game_.Counting.CountingMode ? tr("Put a counting system into use to drill its index plays.")
+                            : plays                      ? tr("Your count has no index plays under these rules.")
+                                                         : tr("The index plays of your count are being worked out.");
         drills.SetIndexHands(plays ? IndexDrillList(*plays, *game_.ports.Random) : std::vector<DrillHand>{}, why);
     };
     indexHands();

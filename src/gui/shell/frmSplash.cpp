@@ -21,15 +21,19 @@ frmSplash::frmSplash(QWidget* parent)
     MakeTopmost(this);
     const qreal dpr = devicePixelRatioF();
     // Ahead of the table's pictures: it shows first.
-    painting_ = QtConcurrent::task([dpr] {
+    // Translated here, on the window's thread: the worker only paints.
+    const QString version = VersionLine();
+    painting_ = QtConcurrent::task([dpr, version] {
         QImage picture(QSize(WidthPixels, HeightPixels) * dpr, QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(dpr);
         picture.fill(Qt::transparent);
         QPainter p(&picture);
-        BrandArt::PaintSplash(p, QSize(WidthPixels, HeightPixels), QStringLiteral("Version " TAVLORA_VERSION_TEXT));
+        BrandArt::PaintSplash(p, QSize(WidthPixels, HeightPixels), version);
         return picture;
     }).onThreadPool(ArtThreads()).withPriority(1).spawn();
 }
+
+QString frmSplash::VersionLine() { return tr("Version %1").arg(QStringLiteral(TAVLORA_VERSION_TEXT)); }
 
 frmSplash::~frmSplash()
 {
@@ -60,7 +64,7 @@ void frmSplash::paintEvent(QPaintEvent*)
     if (!picture_.isNull() && qFuzzyCompare(picture_.devicePixelRatio(), devicePixelRatioF()))
         p.drawImage(QPoint(0, 0), picture_);
     else
-        BrandArt::PaintSplash(p, size(), QStringLiteral("Version " TAVLORA_VERSION_TEXT));
+        BrandArt::PaintSplash(p, size(), VersionLine());
 }
 
 void frmSplash::mouseReleaseEvent(QMouseEvent* event)

@@ -21,6 +21,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    static QString VersionLine();
     // The picture, painted on a worker thread from construction on while
     // the window is being made.
     QFuture<QImage> painting_;

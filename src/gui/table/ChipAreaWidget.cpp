@@ -51,10 +51,10 @@ ChipAreaWidget::ChipAreaWidget(QWidget* parent) : QWidget(parent)
     QPalette pal = bet_->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     bet_->setPalette(pal);
-    bet_->setToolTip(QStringLiteral("Left / Right click stack to adjust bet"));
+    bet_->setToolTip(tr("Left / Right click stack to adjust bet"));
     // Clicks on the label belong to the area under it.
     bet_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setToolTip(QStringLiteral("Left / Right click stack to adjust bet"));
+    setToolTip(tr("Left / Right click stack to adjust bet"));
 }
 
 void ChipAreaWidget::SetScale(qreal scale)

@@ -1,5 +1,6 @@
 #include "gui/table/TableArt.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -96,22 +97,24 @@ QPixmap Felt(QSize size, qreal dpr)
     // start at y 60) and left of the status panel: no card, chip or arrow
     // ever goes there, so the print is never covered or struck through.
     const QRectF strip(0, 0, 418, 58);
+    const QString blackjackPays = QCoreApplication::translate("TableArt", "BLACKJACK PAYS 3 TO 2");
+    const QString insurancePays = QCoreApplication::translate("TableArt", "INSURANCE PAYS 2 TO 1");
     QFont f(QStringLiteral("Liberation Serif"));
     f.setPixelSize(17);
     f.setBold(true);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 2);
     p.setFont(f);
     p.setPen(QColor(0, 0, 0, 90));
-    p.drawText(QRectF(strip.left() + 1, 7, strip.width(), 22), Qt::AlignCenter, QStringLiteral("BLACKJACK PAYS 3 TO 2"));
+    p.drawText(QRectF(strip.left() + 1, 7, strip.width(), 22), Qt::AlignCenter, blackjackPays);
     p.setPen(QColor(245, 226, 160, 230));
-    p.drawText(QRectF(strip.left(), 6, strip.width(), 22), Qt::AlignCenter, QStringLiteral("BLACKJACK PAYS 3 TO 2"));
+    p.drawText(QRectF(strip.left(), 6, strip.width(), 22), Qt::AlignCenter, blackjackPays);
     f.setPixelSize(12);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     p.setFont(f);
     p.setPen(QColor(0, 0, 0, 80));
-    p.drawText(QRectF(strip.left() + 1, 30, strip.width(), 14), Qt::AlignCenter, QStringLiteral("INSURANCE PAYS 2 TO 1"));
+    p.drawText(QRectF(strip.left() + 1, 30, strip.width(), 14), Qt::AlignCenter, insurancePays);
     p.setPen(QColor(235, 215, 150, 215));
-    p.drawText(QRectF(strip.left(), 29, strip.width(), 14), Qt::AlignCenter, QStringLiteral("INSURANCE PAYS 2 TO 1"));
+    p.drawText(QRectF(strip.left(), 29, strip.width(), 14), Qt::AlignCenter, insurancePays);
     // The arc under the print, its lowest point at y 54.
     p.setPen(QPen(QColor(230, 210, 140, 150), 1.4));
     p.setBrush(Qt::NoBrush);

@@ -287,4 +287,34 @@ TEST(BankWindow, TypedAmountsKeepTheirDecimals)
     QLocale::setDefault(before);
 }
 
+TEST(BankWindow, StakesShowTheAmountsInTheSystemsFormatAndKeepThemUnchanged)
+{
+    struct Case { const char* locale; const char* shownBalance; const char* shownStake; } cases[] = {
+        {"en_US", "150.5", "20.5"},
+        {"de_DE", "150,5", "20,5"},
+    };
+    const QLocale before;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        DialogWindow t;
+        t.dir.Write("TVL.DAT", "[Gamblers]\nAnn=Ann\n[CurrentGambler]\nCurrentGambler=Ann\n");
+        t.dir.Write("Ann.GAM", "[Gambler]\nName=Ann\nCurrentBalance=150.5\nCurrentStake=20.5\n");
+        WhileOpen<frmBank>([&] { t.Menu("mnuBank")->trigger(); }, [&](frmBank& bank) {
+            const bool opened = WhileOpen<frmGambler>([&] { bank.cmdStakes->click(); }, [&](frmGambler& d) {
+                EXPECT_EQ(d.txtStake->text(), c.shownStake);
+                EXPECT_EQ(d.txtBalance->text(), c.shownBalance);
+                d.cmdOK->click();
+            });
+            EXPECT_TRUE(opened);
+            bank.cmdClose->click();
+        });
+        // Taken back unchanged: the file keeps the point.
+        const CIniManager ann(t.dir.File("Ann.GAM"));
+        EXPECT_EQ(ann.GetSetting("Gambler", "CurrentBalance"), "150.5");
+        EXPECT_EQ(ann.GetSetting("Gambler", "CurrentStake"), "20.5");
+    }
+    QLocale::setDefault(before);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -70,6 +71,34 @@ TEST(TextBoxesTest, NumberBoxWithDecimals)
         Type(box, c.keys);
         EXPECT_EQ(box.text(), c.result) << c.keys;
     }
+}
+
+TEST(TextBoxesTest, NumberBoxTakesTheSystemsDecimalCommaAndThePoint)
+{
+    struct Case {
+        const char* locale;
+        const char* keys;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"de_DE", "-0,5", "-0,5"},   // the system's comma
+        {"de_DE", "1.5", "1.5"},     // and the point
+        {"de_DE", "1,,5", "1,5"},    // one separator only, of either kind
+        {"de_DE", "1,.5", "1,5"},
+        {"de_DE", "1.,5", "1.5"},
+        {"de_DE", "2,75", "2,7"},    // no more decimals than allowed
+        {"en_US", "1,5", "15"},      // where the system writes a point, a comma is no separator
+        {"en_US", "-0.5", "-0.5"},
+    };
+    const QLocale before;
+    for (const Case& c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        QLineEdit box;
+        AttachNumericKeyFilter(&box, true, 1);
+        Type(box, c.keys);
+        EXPECT_EQ(box.text(), c.result) << c.locale << " " << c.keys;
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(TextBoxesTest, BackspaceAndNavigationKeysKeepTheBoxUsable)
