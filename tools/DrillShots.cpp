@@ -96,10 +96,12 @@ bool ShotSummary(const QDir& dir)
     w.show();
     bool ok = false;
     w.AskAtEnd = [&](const QString& summary, bool) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Strategy Drills"), summary, QMessageBox::NoButton, &w);
-        box.addButton(QStringLiteral("Start &Again"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("Drill &My Mistakes"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("&Close"), QMessageBox::RejectRole);
+        // The window's own captions, in the system's language.
+        const auto tr = [](const char* text) { return QCoreApplication::translate("frmDrills", text); };
+        QMessageBox box(QMessageBox::Information, tr("Strategy Drills"), summary, QMessageBox::NoButton, &w);
+        box.addButton(tr("Start &Again"), QMessageBox::AcceptRole);
+        box.addButton(tr("Drill &My Mistakes"), QMessageBox::AcceptRole);
+        box.addButton(tr("&Close"), QMessageBox::RejectRole);
         box.show();
         RunFor(50);
         ok = Save(box.grab().toImage(), dir, "drills-summary.png");

@@ -333,7 +333,7 @@ int main(int argc, char** argv)
     InstallTranslations(app);
     const QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("--list")) {
-        for (const Shot& shot : Shots())
+        for (const Shot& shot : AllShots())
             std::printf("%-16s %s\n", shot.name, shot.what);
         return 0;
     }

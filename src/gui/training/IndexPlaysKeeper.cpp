@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/table/GameState.h"
+#include "gui/common/CoreText.h"
 
 IndexPlaysKeeper::IndexPlaysKeeper(GameState& game, QObject* parent) : QObject(parent), game_(game), work_(&IndexPlaysKeeper::Run, this)
 {
@@ -35,8 +36,9 @@ IndexPlaysKeeper::Outcome IndexPlaysKeeper::Run(const Job& job)
     out.Load.Computed = true;
     out.Load.Problems = read.Problems;
     if (read.Unreadable) {
-        out.Load.Problems.push_back("The index file \"" + job.Path + "\" could not be read (" + *read.Unreadable +
-                                    "); the index plays were worked out and are not saved in it.");
+        out.Load.Problems.push_back(tr("The index file \"%1\" could not be read (%2); the index plays were worked out and are not saved in it.")
+                                        .arg(QString::fromStdString(job.Path), CoreText(*read.Unreadable))
+                                        .toStdString());
         out.Load.Plays = *computed;
         return out;
     }
@@ -81,7 +83,8 @@ std::vector<std::string> IndexPlaysKeeper::ReloadOverrides()
 {
     if (!computed_) return {};
     const IndexFileRead read = ReadIndexFile(path_, for_);
-    if (read.Unreadable) return {"The index file \"" + path_ + "\" could not be read (" + *read.Unreadable + ")."};
+    if (read.Unreadable)
+        return {tr("The index file \"%1\" could not be read (%2).").arg(QString::fromStdString(path_), CoreText(*read.Unreadable)).toStdString()};
     auto held = std::make_shared<IndexPlaysInForce>();
     held->For = for_;
     held->Plays = WithOverrides(*computed_, read.Overrides);
@@ -106,6 +109,7 @@ void IndexPlaysKeeper::Take()
         path_ = out.Path;
         for_ = out.What;
     }
-    for (const std::string& problem : out.Load.Problems) game_.ports.Dialog->Inform(problem, "Attention");
+    for (const std::string& problem : out.Load.Problems)
+        game_.ports.Dialog->Inform(CoreText(problem).toStdString(), tr("Attention").toStdString());
     emit playsChanged();
 }

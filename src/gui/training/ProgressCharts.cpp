@@ -4,10 +4,12 @@
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCoreApplication>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QLocale>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QStackedBarSeries>
@@ -15,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+
+#include "gui/common/CoreText.h"
 
 using namespace MyProgress;
 
@@ -26,6 +30,16 @@ constexpr qint64 kDayMs = 86400000;
 
 double Units(Currency c) { return double(c.Ticks()) / Currency::Scale; }
 
+// The drill modes as the history keeps them, shown in the player's language.
+[[maybe_unused]] const char* const kModeNames[] = {
+    QT_TRANSLATE_NOOP("ProgressCharts", "Ordered"),    QT_TRANSLATE_NOOP("ProgressCharts", "Random"),
+    QT_TRANSLATE_NOOP("ProgressCharts", "All hands"),  QT_TRANSLATE_NOOP("ProgressCharts", "Weak spots"),
+    QT_TRANSLATE_NOOP("ProgressCharts", "Index plays"),
+};
+
+// A day under a bar or on an axis: "Dec 13" in English, "13. Dez." in German.
+QString DayFormat() { return QCoreApplication::translate("ProgressCharts", "MMM d"); }
+
 void Reset(QChart& chart, const char* title)
 {
     chart.removeAllSeries();
@@ -33,7 +47,7 @@ void Reset(QChart& chart, const char* title)
         chart.removeAxis(a);
         delete a;
     }
-    chart.setTitle(QString::fromLatin1(title));
+    chart.setTitle(CoreText(title));
     chart.legend()->setVisible(false);
 }
 
@@ -64,8 +78,8 @@ QValueAxis* ValueAxis(QChart& chart, const QString& title, double low, double hi
 QDateTimeAxis* DayAxis(QChart& chart, std::int32_t first, std::int32_t last)
 {
     auto* a = new QDateTimeAxis;
-    a->setFormat(QStringLiteral("MMM d"));
-    a->setTitleText(QStringLiteral("Day"));
+    a->setFormat(DayFormat());
+    a->setTitleText(QCoreApplication::translate("ProgressCharts", "Day"));
     qint64 from = DayMsecs(first), to = DayMsecs(last);
     if (to - from < 2 * kDayMs) {
         from -= kDayMs;
@@ -91,7 +105,7 @@ QAreaSeries* Band(QChart& chart, QLineSeries* low, QLineSeries* high)
     low->setParent(band);
     band->setColor(kBand);
     band->setBorderColor(Qt::transparent);
-    band->setName(QStringLiteral("Lowest to highest"));
+    band->setName(QCoreApplication::translate("ProgressCharts", "Lowest to highest"));
     chart.addSeries(band);
     return band;
 }
@@ -105,7 +119,7 @@ bool DrawBankrollOverRounds(QChart& chart, const Data& d)
     Reset(chart, Text::BankrollTitle);
     if (d.Rounds.empty()) return false;
     auto* line = new QLineSeries;
-    line->setName(QStringLiteral("Bankroll"));
+    line->setName(QCoreApplication::translate("ProgressCharts", "Bankroll"));
     line->setPen(Pen(kLine, 2));
     auto* low = new QLineSeries;
     auto* high = new QLineSeries;
@@ -126,10 +140,10 @@ bool DrawBankrollOverRounds(QChart& chart, const Data& d)
     QAreaSeries* band = Band(chart, low, high);
     chart.addSeries(line);
     auto* x = new QValueAxis;
-    x->setTitleText(QStringLiteral("Rounds played"));
+    x->setTitleText(QCoreApplication::translate("ProgressCharts", "Rounds played"));
     SimCharts::NiceAxis(x, 0, std::max<double>(1, double(d.Rounds.back().Round)));
     chart.addAxis(x, Qt::AlignBottom);
-    QValueAxis* y = ValueAxis(chart, QStringLiteral("Bankroll"), lo, hi, Qt::AlignLeft);
+    QValueAxis* y = ValueAxis(chart, QCoreApplication::translate("ProgressCharts", "Bankroll"), lo, hi, Qt::AlignLeft);
     Attach(band, x, y);
     Attach(line, x, y);
     return true;
@@ -140,7 +154,7 @@ bool DrawBankrollOverDays(QChart& chart, const Data& d)
     Reset(chart, Text::BankrollTitle);
     if (d.Days.empty()) return false;
     auto* line = new QLineSeries;
-    line->setName(QStringLiteral("Bankroll at the end of the day"));
+    line->setName(QCoreApplication::translate("ProgressCharts", "Bankroll at the end of the day"));
     line->setPen(Pen(kLine, 2));
     line->setPointsVisible(true);
     auto* low = new QLineSeries;
@@ -157,7 +171,7 @@ bool DrawBankrollOverDays(QChart& chart, const Data& d)
     QAreaSeries* band = Band(chart, low, high);
     chart.addSeries(line);
     QDateTimeAxis* x = DayAxis(chart, d.Days.front().Day, d.Days.back().Day);
-    QValueAxis* y = ValueAxis(chart, QStringLiteral("Bankroll"), lo, hi, Qt::AlignLeft);
+    QValueAxis* y = ValueAxis(chart, QCoreApplication::translate("ProgressCharts", "Bankroll"), lo, hi, Qt::AlignLeft);
     Attach(band, x, y);
     Attach(line, x, y);
     return true;
@@ -168,8 +182,8 @@ bool DrawResultsByDay(QChart& chart, const Data& d)
     Reset(chart, Text::DaysTitle);
     if (d.Results.empty()) return false;
     const std::size_t from = d.Results.size() > std::size_t(kMostDays) ? d.Results.size() - kMostDays : 0;
-    auto* won = new QBarSet(QStringLiteral("Won"));
-    auto* lost = new QBarSet(QStringLiteral("Lost"));
+    auto* won = new QBarSet(QCoreApplication::translate("ProgressCharts", "Won"));
+    auto* lost = new QBarSet(QCoreApplication::translate("ProgressCharts", "Lost"));
     won->setColor(kWon);
     won->setBorderColor(kWon.darker(130));
     lost->setColor(kLost);
@@ -183,7 +197,7 @@ bool DrawResultsByDay(QChart& chart, const Data& d)
         *lost << std::min(0.0, net);
         lo = std::min(lo, net);
         hi = std::max(hi, net);
-        days << QDateTime::fromMSecsSinceEpoch(DayMsecs(r.Day), Qt::UTC).toString(QStringLiteral("MMM d"));
+        days << QLocale().toString(QDateTime::fromMSecsSinceEpoch(DayMsecs(r.Day), Qt::UTC), DayFormat());
     }
     auto* bars = new QStackedBarSeries;
     bars->append(won);
@@ -197,9 +211,9 @@ bool DrawResultsByDay(QChart& chart, const Data& d)
     const qsizetype every = (days.size() + 7) / 8;
     for (qsizetype i = 0; i < days.size(); i += every) x->append(days[i], double(i));
     x->setGridLineVisible(false);
-    x->setTitleText(from > 0 ? QStringLiteral("The last %1 days played").arg(kMostDays) : QStringLiteral("Day"));
+    x->setTitleText(from > 0 ? QCoreApplication::translate("ProgressCharts", "The last %1 days played").arg(kMostDays) : QCoreApplication::translate("ProgressCharts", "Day"));
     chart.addAxis(x, Qt::AlignBottom);
-    QValueAxis* y = ValueAxis(chart, QStringLiteral("Won or lost"), lo, hi, Qt::AlignLeft);
+    QValueAxis* y = ValueAxis(chart, QCoreApplication::translate("ProgressCharts", "Won or lost"), lo, hi, Qt::AlignLeft);
     Attach(bars, x, y);
     chart.legend()->setVisible(true);
     chart.legend()->setAlignment(Qt::AlignBottom);
@@ -211,7 +225,7 @@ bool DrawMistakeCost(QChart& chart, const Data& d)
     Reset(chart, Text::MistakesTitle);
     if (d.Mistakes.empty()) return false;
     auto* line = new QLineSeries;
-    line->setName(QStringLiteral("Cost of mistakes per 100 rounds"));
+    line->setName(QCoreApplication::translate("ProgressCharts", "Cost of mistakes per 100 rounds"));
     line->setPen(Pen(kLost, 2));
     line->setPointsVisible(d.Mistakes.size() <= 60);
     double hi = 0;
@@ -221,10 +235,10 @@ bool DrawMistakeCost(QChart& chart, const Data& d)
     }
     chart.addSeries(line);
     auto* x = new QValueAxis;
-    x->setTitleText(QStringLiteral("Rounds played"));
+    x->setTitleText(QCoreApplication::translate("ProgressCharts", "Rounds played"));
     SimCharts::NiceAxis(x, 0, std::max<double>(100, double(d.Mistakes.back().LastRound)));
     chart.addAxis(x, Qt::AlignBottom);
-    QValueAxis* y = ValueAxis(chart, QStringLiteral("Cost per 100 rounds"), 0, std::max(hi, 0.01), Qt::AlignLeft);
+    QValueAxis* y = ValueAxis(chart, QCoreApplication::translate("ProgressCharts", "Cost per 100 rounds"), 0, std::max(hi, 0.01), Qt::AlignLeft);
     Attach(line, x, y);
     return true;
 }
@@ -233,14 +247,14 @@ bool DrawCostliest(QChart& chart, const Data& d)
 {
     Reset(chart, Text::CostliestTitle);
     if (d.Costliest.empty()) return false;
-    auto* cost = new QBarSet(QStringLiteral("Total cost"));
+    auto* cost = new QBarSet(QCoreApplication::translate("ProgressCharts", "Total cost"));
     cost->setColor(kLost);
     cost->setBorderColor(kLost.darker(130));
     QStringList classes;
     double hi = 0;
     // The costliest at the top: a horizontal bar axis counts from the bottom.
     for (auto it = d.Costliest.rbegin(); it != d.Costliest.rend(); ++it) {
-        classes << QStringLiteral("%1 (%2\u00d7)").arg(QString::fromStdString(HandClassText(it->HandClass))).arg(it->Count);
+        classes << QCoreApplication::translate("ProgressCharts", "%1 (%2\u00d7)").arg(CoreText(HandClassText(it->HandClass))).arg(it->Count);
         *cost << Units(it->Cost);
         hi = std::max(hi, Units(it->Cost));
     }
@@ -256,7 +270,7 @@ bool DrawCostliest(QChart& chart, const Data& d)
     y->append(classes);
     chart.addAxis(y, Qt::AlignLeft);
     auto* x = new QValueAxis;
-    x->setTitleText(QStringLiteral("Total cost"));
+    x->setTitleText(QCoreApplication::translate("ProgressCharts", "Total cost"));
     SimCharts::NiceAxis(x, 0, std::max(hi, 0.01) * 1.15);
     chart.addAxis(x, Qt::AlignBottom);
     Attach(bars, x, y);
@@ -279,7 +293,7 @@ bool ByMode(QChart& chart, const Data& d, const char* title, const QString& yTit
         QLineSeries*& s = lines[day.Mode];
         if (!s) {
             s = new QLineSeries;
-            s->setName(QString::fromStdString(day.Mode));
+            s->setName(QCoreApplication::translate("ProgressCharts", day.Mode.c_str()));
             s->setPen(Pen(kModes[order.size() % std::size(kModes)], 2));
             s->setPointsVisible(true);
             order.push_back(s);
@@ -305,13 +319,13 @@ bool ByMode(QChart& chart, const Data& d, const char* title, const QString& yTit
 
 bool DrawDrillAccuracy(QChart& chart, const Data& d)
 {
-    return ByMode(chart, d, Text::DrillAccuracyTitle, QStringLiteral("Right answers (%)"), true,
+    return ByMode(chart, d, Text::DrillAccuracyTitle, QCoreApplication::translate("ProgressCharts", "Right answers (%)"), true,
                   [](const HistorySeries::DrillDay& day) { return day.Accuracy; });
 }
 
 bool DrawDrillSpeed(QChart& chart, const Data& d)
 {
-    return ByMode(chart, d, Text::DrillSpeedTitle, QStringLiteral("Seconds per answer"), false,
+    return ByMode(chart, d, Text::DrillSpeedTitle, QCoreApplication::translate("ProgressCharts", "Seconds per answer"), false,
                   [](const HistorySeries::DrillDay& day) { return day.AverageMilliseconds / 1000.0; });
 }
 
@@ -320,13 +334,13 @@ bool DrawCountAccuracy(QChart& chart, const Data& d)
     Reset(chart, Text::CountAccuracyTitle);
     if (d.Counts.empty()) return false;
     auto* line = new QLineSeries;
-    line->setName(QStringLiteral("Right counts (%)"));
+    line->setName(QCoreApplication::translate("ProgressCharts", "Right counts (%)"));
     line->setPen(Pen(kLine, 2));
     line->setPointsVisible(true);
     for (const HistorySeries::CountDay& day : d.Counts) line->append(double(DayMsecs(day.Day)), day.Accuracy);
     chart.addSeries(line);
     QDateTimeAxis* x = DayAxis(chart, d.Counts.front().Day, d.Counts.back().Day);
-    QValueAxis* y = ValueAxis(chart, QStringLiteral("Right counts (%)"), 0, 100, Qt::AlignLeft);
+    QValueAxis* y = ValueAxis(chart, QCoreApplication::translate("ProgressCharts", "Right counts (%)"), 0, 100, Qt::AlignLeft);
     y->setRange(0, 100);
     Attach(line, x, y);
     return true;
@@ -336,7 +350,7 @@ bool DrawCountSpeed(QChart& chart, const Data& d)
 {
     Reset(chart, Text::CountSpeedTitle);
     auto* line = new QLineSeries;
-    line->setName(QStringLiteral("Seconds per card"));
+    line->setName(QCoreApplication::translate("ProgressCharts", "Seconds per card"));
     line->setPen(Pen(kLine, 2));
     line->setPointsVisible(true);
     double lo = 1e300, hi = 0;
@@ -356,7 +370,7 @@ bool DrawCountSpeed(QChart& chart, const Data& d)
     }
     chart.addSeries(line);
     QDateTimeAxis* x = DayAxis(chart, first, last);
-    QValueAxis* y = ValueAxis(chart, QStringLiteral("Seconds per card (right counts)"), 0, hi, Qt::AlignLeft);
+    QValueAxis* y = ValueAxis(chart, QCoreApplication::translate("ProgressCharts", "Seconds per card (right counts)"), 0, hi, Qt::AlignLeft);
     (void)lo;
     Attach(line, x, y);
     return true;

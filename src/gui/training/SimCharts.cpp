@@ -6,6 +6,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -13,6 +15,8 @@
 #include <cmath>
 
 #include "core/training/sim/SimText.h"
+#include "gui/common/LocaleNumbers.h"
+#include "gui/training/TrainingNumbers.h"
 
 namespace SimCharts {
 
@@ -29,7 +33,7 @@ void Clear(QChart& chart)
 
 QString TrueCountName(int tc)
 {
-    QString t = tc > 0 ? QStringLiteral("+%1").arg(tc) : QString::number(tc);
+    QString t = tc > 0 ? QStringLiteral("+") + LocalNumber(tc, 0) : LocalNumber(tc, 0);
     if (tc == sim::kLowestTallied || tc == sim::kHighestTallied) t += QStringLiteral("*");
     return t;
 }
@@ -71,6 +75,12 @@ QChartView* MakeView(const QString& objectName, QWidget* parent)
     auto* chart = new QChart;
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setBackgroundRoundness(0);
+    // Axis and bar labels in the player's number format and language.
+    chart->setLocalizeNumbers(true);
+    // Without thousands separators, as every other number the player reads.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(locale);
     chart->legend()->setAlignment(Qt::AlignBottom);
     QFont title = chart->titleFont();
     title.setBold(true);
@@ -87,18 +97,18 @@ bool Shown(const sim::TrueCountFigures& c) { return c.Frequency >= 0.001; }
 bool DrawTrueCounts(QChart& chart, const sim::SimOutcome& now, const sim::SimOutcome* before)
 {
     Clear(chart);
-    chart.setTitle(QStringLiteral("What is each true count worth?"));
+    chart.setTitle(QCoreApplication::translate("SimCharts", "What is each true count worth?"));
     std::vector<const sim::TrueCountFigures*> counts;
     for (const sim::TrueCountFigures& c : now.Figures.ByTrueCount)
         if (Shown(c)) counts.push_back(&c);
     if (!now.Figures.Counted || counts.empty()) return false;
 
     QStringList names;
-    auto* share = new QBarSet(QStringLiteral("Share of rounds (%)"));
+    auto* share = new QBarSet(QCoreApplication::translate("SimCharts", "Share of rounds (%)"));
     share->setColor(QColor(0x9c, 0xcc, 0xa8));
     share->setBorderColor(QColor(0x4e, 0x8c, 0x5e));
     auto* ev = new QLineSeries;
-    ev->setName(QStringLiteral("EV, this run (% of the bet)"));
+    ev->setName(QCoreApplication::translate("SimCharts", "EV, this run (% of the bet)"));
     ev->setPen(Pen(QColor(0x1f, 0x4e, 0x9c), 2.5));
     ev->setPointsVisible(true);
     double evLow = 0, evHigh = 0, shareHigh = 0;
@@ -120,7 +130,7 @@ bool DrawTrueCounts(QChart& chart, const sim::SimOutcome& now, const sim::SimOut
     QLineSeries* previous = nullptr;
     if (before && before->Figures.Counted) {
         previous = new QLineSeries;
-        previous->setName(QStringLiteral("EV, previous run"));
+        previous->setName(QCoreApplication::translate("SimCharts", "EV, previous run"));
         previous->setPen(Pen(QColor(0x80, 0x80, 0x80), 2, Qt::DashLine));
         for (std::size_t i = 0; i < counts.size(); ++i)
             for (const sim::TrueCountFigures& b : before->Figures.ByTrueCount)
@@ -134,17 +144,17 @@ bool DrawTrueCounts(QChart& chart, const sim::SimOutcome& now, const sim::SimOut
 
     auto* x = new QBarCategoryAxis;
     x->append(names);
-    x->setTitleText(QStringLiteral("True count"));
+    x->setTitleText(QCoreApplication::translate("SimCharts", "True count"));
     QFont labels = x->labelsFont();
     labels.setPointSizeF(labels.pointSizeF() * 0.85);
     x->setLabelsFont(labels);
     chart.addAxis(x, Qt::AlignBottom);
     auto* yEv = new QValueAxis;
-    yEv->setTitleText(QStringLiteral("EV (% of the bet)"));
+    yEv->setTitleText(QCoreApplication::translate("SimCharts", "EV (% of the bet)"));
     NiceAxis(yEv, evLow, evHigh);
     chart.addAxis(yEv, Qt::AlignLeft);
     auto* yShare = new QValueAxis;
-    yShare->setTitleText(QStringLiteral("Share of rounds (%)"));
+    yShare->setTitleText(QCoreApplication::translate("SimCharts", "Share of rounds (%)"));
     NiceAxis(yShare, 0, shareHigh);
     yShare->setGridLineVisible(false);
     chart.addAxis(yShare, Qt::AlignRight);
@@ -161,7 +171,7 @@ bool DrawTrueCounts(QChart& chart, const sim::SimOutcome& now, const sim::SimOut
 bool DrawBankroll(QChart& chart, const sim::SimOutcome& now)
 {
     Clear(chart);
-    chart.setTitle(QStringLiteral("Where could my bankroll go?"));
+    chart.setTitle(QCoreApplication::translate("SimCharts", "Where could my bankroll go?"));
     const sim::BankrollLines& l = now.Lines;
     if (l.Mean.empty()) return false;
 
@@ -186,7 +196,7 @@ bool DrawBankroll(QChart& chart, const sim::SimOutcome& now)
         band = new QAreaSeries(top, bottom);
         top->setParent(band);
         bottom->setParent(band);
-        band->setName(QStringLiteral("5 % to 95 % of players"));
+        band->setName(QCoreApplication::translate("SimCharts", "5 % to 95 % of players"));
         band->setColor(QColor(0x1f, 0x4e, 0x9c, 28));
         band->setBorderColor(Qt::transparent);
         chart.addSeries(band);
@@ -197,23 +207,23 @@ bool DrawBankroll(QChart& chart, const sim::SimOutcome& now)
     for (std::size_t p = 0; p < l.Samples.size(); ++p) {
         QColor c = palette[p % std::size(palette)];
         c.setAlpha(150);
-        all.push_back(line(l.Samples[p], p == 0 ? QStringLiteral("Sample players") : QString(), Pen(c, 1)));
+        all.push_back(line(l.Samples[p], p == 0 ? QCoreApplication::translate("SimCharts", "Sample players") : QString(), Pen(c, 1)));
     }
     if (!l.Low.empty()) {
-        all.push_back(line(l.Low, QStringLiteral("5 %"), Pen(QColor(0xb0, 0x24, 0x24), 2, Qt::DashLine)));
-        all.push_back(line(l.High, QStringLiteral("95 %"), Pen(QColor(0x1e, 0x7a, 0x3c), 2, Qt::DashLine)));
+        all.push_back(line(l.Low, QCoreApplication::translate("SimCharts", "5 %"), Pen(QColor(0xb0, 0x24, 0x24), 2, Qt::DashLine)));
+        all.push_back(line(l.High, QCoreApplication::translate("SimCharts", "95 %"), Pen(QColor(0x1e, 0x7a, 0x3c), 2, Qt::DashLine)));
     }
-    all.push_back(line(l.Mean, QStringLiteral("Mean"), Pen(QColor(0x10, 0x10, 0x10), 2.5)));
+    all.push_back(line(l.Mean, QCoreApplication::translate("SimCharts", "Mean"), Pen(QColor(0x10, 0x10, 0x10), 2.5)));
     for (QLineSeries* s : all) chart.addSeries(s);
 
     auto* x = new QValueAxis;
-    x->setTitleText(QStringLiteral("Rounds played"));
+    x->setTitleText(QCoreApplication::translate("SimCharts", "Rounds played"));
     x->setRange(0, double(l.PathRounds));
     NiceAxis(x, 0, double(l.PathRounds));
     x->setRange(0, double(l.PathRounds));
     chart.addAxis(x, Qt::AlignBottom);
     auto* y = new QValueAxis;
-    y->setTitleText(now.Bankroll ? QStringLiteral("Bankroll (units)") : QStringLiteral("Won (units)"));
+    y->setTitleText(now.Bankroll ? QCoreApplication::translate("SimCharts", "Bankroll (units)") : QCoreApplication::translate("SimCharts", "Won (units)"));
     NiceAxis(y, low, high);
     chart.addAxis(y, Qt::AlignLeft);
     if (band) {
@@ -234,15 +244,17 @@ QString BankrollNote(const sim::SimOutcome& now)
 {
     const sim::BankrollLines& l = now.Lines;
     if (l.Mean.empty()) return {};
-    QString t = QStringLiteral("%1 of %2 players, each playing %3 rounds of the run")
-                    .arg(l.Samples.size())
-                    .arg(QString::fromStdString(sim::Grouped(l.Paths)))
-                    .arg(QString::fromStdString(sim::Grouped(l.PathRounds)));
-    if (now.Bankroll) t += QStringLiteral(" from %1 units").arg(QString::fromStdString(sim::Fixed(*now.Bankroll, 0)));
-    t += QStringLiteral("; the mean is over all of them, the 5 % and 95 % lines over %1.")
-             .arg(l.PercentileOf == l.Paths ? QStringLiteral("all of them")
-                                            : QStringLiteral("the first %1").arg(QString::fromStdString(sim::Grouped(l.PercentileOf))));
-    return t;
+    const QString all = l.PercentileOf == l.Paths
+                            ? QCoreApplication::translate("SimCharts", "all of them")
+                            : QCoreApplication::translate("SimCharts", "the first %1").arg(LocalGrouped(l.PercentileOf));
+    if (now.Bankroll)
+        return QCoreApplication::translate("SimCharts", "%1 of %2 players, each playing %3 rounds of the run from %4 units; "
+                                                        "the mean is over all of them, the 5 % and 95 % lines over %5.")
+            .arg(LocalGrouped(static_cast<long long>(l.Samples.size())), LocalGrouped(l.Paths), LocalGrouped(l.PathRounds),
+                 LocalNumber(*now.Bankroll, 0), all);
+    return QCoreApplication::translate("SimCharts", "%1 of %2 players, each playing %3 rounds of the run; "
+                                                    "the mean is over all of them, the 5 % and 95 % lines over %4.")
+        .arg(LocalGrouped(static_cast<long long>(l.Samples.size())), LocalGrouped(l.Paths), LocalGrouped(l.PathRounds), all);
 }
 
 } // namespace SimCharts

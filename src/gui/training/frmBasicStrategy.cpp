@@ -9,6 +9,7 @@
 
 #include "core/table/GameState.h"
 #include "core/training/StrategyFiles.h"
+#include "gui/common/CoreText.h"
 #include "gui/common/ReadyFileDialog.h"
 
 namespace {
@@ -40,6 +41,10 @@ QLabel* whiteLabel(QWidget* parent, const QString& text, const QRect& r, int px,
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     l->setPalette(pal);
+    // A longer language's words get a smaller type rather than being cut off.
+    QFont f = l->font();
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(text) > r.width()) f.setPixelSize(f.pixelSize() - 1);
+    l->setFont(f);
     return l;
 }
 
@@ -95,24 +100,24 @@ frmBasicStrategy::frmBasicStrategy(GameState& game, QWidget* parent)
     : QDialog(parent), game_(game), editor_(game), generator_(&exact::ComputeExact)
 {
     setObjectName(QStringLiteral("frmBasicStrategy"));
-    setWindowTitle(QStringLiteral("Basic Strategy"));
+    setWindowTitle(tr("Basic Strategy"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     setFixedSize(536, 378);
 
-    name_ = new QLabel(QString::fromLatin1(cStrategyEditor::UserDefined), this);
+    name_ = new QLabel(CoreText(cStrategyEditor::UserDefined), this);
     name_->setObjectName(QStringLiteral("lblName"));
     name_->setGeometry(12, 6, 512, 20);
     name_->setFont(arial(12, true));
 
-    struct ViewButton { const char* caption; const char* name; StrategyTable view; };
-    const ViewButton views[] = {{"&Hard", "cmdHard", StrategyTable::Hard},
-                                {"&Soft", "cmdSoft", StrategyTable::Soft},
-                                {"&Pairs", "cmdPairs", StrategyTable::Pair}};
+    struct ViewButton { QString caption; const char* name; StrategyTable view; };
+    const ViewButton views[] = {{tr("&Hard"), "cmdHard", StrategyTable::Hard},
+                                {tr("&Soft"), "cmdSoft", StrategyTable::Soft},
+                                {tr("&Pairs"), "cmdPairs", StrategyTable::Pair}};
     int x = 12;
     for (const ViewButton& v : views) {
-        auto* b = new QPushButton(QString::fromLatin1(v.caption), this);
+        auto* b = new QPushButton(v.caption, this);
         b->setObjectName(QString::fromLatin1(v.name));
         b->setGeometry(x, 30, 80, 26);
         b->setAutoDefault(false);
@@ -124,20 +129,25 @@ frmBasicStrategy::frmBasicStrategy(GameState& game, QWidget* parent)
     panel_ = BuildPanel();
     panel_->move(12, 62);
 
-    struct Button { const char* caption; const char* name; std::function<void()> run; };
+    struct Button { QString caption; const char* name; std::function<void()> run; };
     const Button buttons[] = {
-        {"&Load", "cmdLoad", [this] { Load(); }},
-        {"&Save", "cmdSave", [this] { Save(); }},
-        {"&Generate", "cmdGenerate", [this] { Generate(); }},
-        {"&Use", "cmdUse", [this] { Report(editor_.Use()); accept(); }},
-        {"S&top Using", "cmdStopUsing", [this] { editor_.StopUsing(); accept(); }},
-        {"&Cancel", "cmdCancel", [this] { reject(); }},
+        {tr("&Load"), "cmdLoad", [this] { Load(); }},
+        {tr("&Save"), "cmdSave", [this] { Save(); }},
+        {tr("&Generate"), "cmdGenerate", [this] { Generate(); }},
+        {tr("&Use"), "cmdUse", [this] { Report(editor_.Use()); accept(); }},
+        {tr("S&top Using"), "cmdStopUsing", [this] { editor_.StopUsing(); accept(); }},
+        {tr("&Cancel"), "cmdCancel", [this] { reject(); }},
     };
+    // The buttons as wide as the longest caption needs; the window grows with them.
+    int buttonWidth = 90;
+    for (const Button& b : buttons)
+        buttonWidth = std::max(buttonWidth, fontMetrics().horizontalAdvance(QString(b.caption).remove(QLatin1Char('&'))) + 16);
+    setFixedSize(536 + buttonWidth - 90, 378);
     int y = 62;
     for (const Button& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
+        auto* button = new QPushButton(b.caption, this);
         button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(434, y, 90, 28);
+        button->setGeometry(434, y, buttonWidth, 28);
         button->setAutoDefault(false);
         auto run = b.run;
         connect(button, &QPushButton::clicked, this, [run] { run(); });
@@ -153,7 +163,7 @@ frmBasicStrategy::frmBasicStrategy(GameState& game, QWidget* parent)
     // strategies and save in the player's folder. The side bar offers both.
     auto choose = [this](bool save) {
         ReadyFileChoice c;
-        c.Caption = QString::fromLatin1(save ? StrategyFileKeys::SaveTitle : StrategyFileKeys::OpenTitle);
+        c.Caption = CoreText(save ? StrategyFileKeys::SaveTitle : StrategyFileKeys::OpenTitle);
         c.Filter = QString::fromLatin1(StrategyFileKeys::Pattern);
         c.ReadyFolder = ReadyStrategiesFolder(game_);
         c.PlayerFolder = QString::fromStdString(game_.Files.AppFolder);
@@ -189,7 +199,7 @@ QWidget* frmBasicStrategy::BuildPanel()
     constexpr int gridX = 40, gridY = 44;
     title_ = whiteLabel(panel, QString(), QRect(8, 4, 230, 20), 14, true);
     title_->setObjectName(QStringLiteral("lblTitle"));
-    whiteLabel(panel, QStringLiteral("Dealer's Up Card"), QRect(gridX, 24, columnX(10) + kCell, 18), 12, true, Qt::AlignCenter);
+    whiteLabel(panel, tr("Dealer's Up Card"), QRect(gridX, 24, columnX(10) + kCell, 18), 12, true, Qt::AlignCenter);
 
     grid_ = new StrategyGridWidget(editor_, panel);
     grid_->setObjectName(QStringLiteral("picGrid"));
@@ -216,12 +226,12 @@ QWidget* frmBasicStrategy::BuildPanel()
         PaintCell(p, QRect(0, 0, kCell, kCell), look.Code);
         p.end();
         square->setPixmap(pm);
-        whiteLabel(panel, QString::fromLatin1(look.Caption), QRect(legendX + kCell + 6, y, 140, kCell), 12);
+        whiteLabel(panel, CoreText(look.Caption), QRect(legendX + kCell + 6, y, 140, kCell), 12);
         y += 22;
     }
-    auto* note = whiteLabel(panel, QString::fromLatin1(kLegendNote), QRect(8, gridY + grid_->height() + 10, 400, 18), 11);
+    auto* note = whiteLabel(panel, CoreText(kLegendNote), QRect(8, gridY + grid_->height() + 10, 400, 18), 11);
     note->setObjectName(QStringLiteral("lblNote"));
-    auto* note2 = whiteLabel(panel, QString::fromLatin1(kLegendNoteSurrenderSplit),
+    auto* note2 = whiteLabel(panel, CoreText(kLegendNoteSurrenderSplit),
                              QRect(8, gridY + grid_->height() + 28, 400, 18), 11);
     note2->setObjectName(QStringLiteral("lblNoteRp"));
     return panel;
@@ -250,18 +260,18 @@ void frmBasicStrategy::ShowView(StrategyTable view)
     // The new view appears in one step.
     panel_->setUpdatesEnabled(false);
     editor_.SetView(view);
-    title_->setText(QString::fromLatin1(editor_.Title()));
+    title_->setText(CoreText(editor_.Title()));
     for (int r = 1; r <= 10; ++r)
-        rows_[static_cast<std::size_t>(r - 1)]->setText(QString::fromLatin1(editor_.RowCaption(r)));
+        rows_[static_cast<std::size_t>(r - 1)]->setText(CoreText(editor_.RowCaption(r)));
     grid_->update();
     panel_->setUpdatesEnabled(true);
 }
 
-void frmBasicStrategy::ShowName() { name_->setText(QString::fromStdString(editor_.NameLabel())); }
+void frmBasicStrategy::ShowName() { name_->setText(CoreText(editor_.NameLabel())); }
 
 void frmBasicStrategy::Report(const std::optional<std::string>& problem)
 {
-    if (problem) game_.ports.Dialog->Inform(*problem, "Attention");
+    if (problem) game_.ports.Dialog->Inform(CoreText(*problem).toStdString(), tr("Attention").toStdString());
 }
 
 QString frmBasicStrategy::StartFolder(bool save) const

@@ -10,7 +10,9 @@
 
 #include "core/shell/theGameShared.h"
 #include "core/table/GameState.h"
+#include "gui/common/CoreText.h"
 #include "gui/common/ReadyFileDialog.h"
+#include "gui/training/TrainingNumbers.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ frmCountingSystems::frmCountingSystems(GameState& game, QWidget* parent)
       game_(game), model_(game)
 {
     setObjectName(QStringLiteral("frmCountingSystems"));
-    setWindowTitle(QString::fromLatin1(CountingSystemsDialog::Title));
+    setWindowTitle(CoreText(CountingSystemsDialog::Title));
     setModal(true);
     // Open starts in the ready systems, save in the player's folder; the side
     // bar offers both.
@@ -55,7 +57,7 @@ frmCountingSystems::frmCountingSystems(GameState& game, QWidget* parent)
         return chooseFile(this, true, t, QString::fromStdString(model_.ReadyFolder()), f);
     };
 
-    auto* heading = new QLabel(QString::fromLatin1(CountingSystemsDialog::Heading), this);
+    auto* heading = new QLabel(CoreText(CountingSystemsDialog::Heading), this);
     heading->setObjectName(QStringLiteral("lblHeading"));
     QFont hf = heading->font();
     hf.setPointSizeF(hf.pointSizeF() * 1.6);
@@ -63,7 +65,7 @@ frmCountingSystems::frmCountingSystems(GameState& game, QWidget* parent)
     hf.setItalic(true);
     heading->setFont(hf);
 
-    auto* systemCaption = new QLabel(QStringLiteral("System:"), this);
+    auto* systemCaption = new QLabel(tr("System:"), this);
     lblSystem = new QLabel(this);
     lblSystem->setObjectName(QStringLiteral("lblSystem"));
     QFont bf = lblSystem->font();
@@ -77,7 +79,7 @@ frmCountingSystems::frmCountingSystems(GameState& game, QWidget* parent)
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
     for (int row = 0; row <= 10; ++row) {
-        auto* caption = new QLabel(QString::fromLatin1(CountingSystemsDialog::RowCaptions[static_cast<std::size_t>(row)]), this);
+        auto* caption = new QLabel(CoreText(CountingSystemsDialog::RowCaptions[static_cast<std::size_t>(row)]), this);
         caption->setObjectName(QStringLiteral("lblCaption%1").arg(row));
         auto* value = new QLabel(QStringLiteral("0"), this);
         value->setObjectName(QStringLiteral("lblValue%1").arg(row));
@@ -98,7 +100,7 @@ frmCountingSystems::frmCountingSystems(GameState& game, QWidget* parent)
         connect(bar, &QScrollBar::valueChanged, this, [this, row](int v) {
             if (showing_) return;
             model_.SetBar(row, v);
-            lblValue[static_cast<std::size_t>(row)]->setText(QString::fromStdString(model_.Label(row)));
+            lblValue[static_cast<std::size_t>(row)]->setText(LocalFromPoint(model_.Label(row)));
         });
         lblValue[static_cast<std::size_t>(row)] = value;
         hsbValue[static_cast<std::size_t>(row)] = bar;
@@ -110,17 +112,17 @@ frmCountingSystems::frmCountingSystems(GameState& game, QWidget* parent)
     }
     grid->setRowMinimumHeight(1, 8);
 
-    auto button = [this](const char* caption, const char* name) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    auto button = [this](const QString& caption, const char* name) {
+        auto* b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         return b;
     };
-    cmdLoad = button("&Load", "cmdLoad");
-    cmdSave = button("&Save", "cmdSave");
-    cmdUse = button("&Use", "cmdUse");
-    cmdStopUsing = button("S&top Using", "cmdStopUsing");
-    cmdCancel = button("&Cancel", "cmdCancel");
+    cmdLoad = button(tr("&Load"), "cmdLoad");
+    cmdSave = button(tr("&Save"), "cmdSave");
+    cmdUse = button(tr("&Use"), "cmdUse");
+    cmdStopUsing = button(tr("S&top Using"), "cmdStopUsing");
+    cmdCancel = button(tr("&Cancel"), "cmdCancel");
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {cmdLoad, cmdSave, cmdUse, cmdStopUsing, cmdCancel}) buttons->addWidget(b);
     buttons->addStretch(1);
@@ -149,16 +151,16 @@ void frmCountingSystems::ShowModel()
     showing_ = true;
     for (int row = 0; row <= 10; ++row) {
         hsbValue[static_cast<std::size_t>(row)]->setValue(model_.Bar(row));
-        lblValue[static_cast<std::size_t>(row)]->setText(QString::fromStdString(model_.Label(row)));
+        lblValue[static_cast<std::size_t>(row)]->setText(LocalFromPoint(model_.Label(row)));
     }
-    lblSystem->setText(QString::fromStdString(model_.SystemLabel()));
+    lblSystem->setText(CoreText(model_.SystemLabel()));
     showing_ = false;
 }
 
 void frmCountingSystems::Load()
 {
     Trapped("frmCountingSystems.LoadCountingSystem", [&] {
-        const QString path = ChooseOpenFile(QString::fromLatin1(CountingKeys::OpenTitle),
+        const QString path = ChooseOpenFile(CoreText(CountingKeys::OpenTitle),
                                             QString::fromStdString(model_.LoadFolder()));
         model_.Load(path.toStdString());
         ShowModel();
@@ -168,7 +170,7 @@ void frmCountingSystems::Load()
 void frmCountingSystems::Save()
 {
     Trapped("frmCountingSystems.SaveCountingSystem", [&] {
-        const QString path = ChooseSaveFile(QString::fromLatin1(CountingKeys::SaveTitle),
+        const QString path = ChooseSaveFile(CoreText(CountingKeys::SaveTitle),
                                             QString::fromStdString(model_.SaveFolder()));
         model_.Save(path.toStdString());
         ShowModel();

@@ -1,6 +1,7 @@
 #include "gui/training/frmDrills.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,22 +14,26 @@
 #include "core/training/TrainingHistory.h"
 #include "gui/cards/CardSurface.h"
 #include "gui/cards/QtCardLibrary.h"
+#include "gui/common/LocaleNumbers.h"
+#include "gui/training/TrainingNumbers.h"
 
 namespace {
 
 QString AccuracyText(const DrillSession& session)
 {
-    return QString::fromStdString(DrillAccuracyText(session));
+    const std::optional<double> a = session.Accuracy();
+    // None right reads "0%", not "0.00%".
+    return a ? LocalPercent(*a, *a == 0 ? 0 : 2) : QStringLiteral("\u2014");
 }
 
 QString StyleName(DrillStyle style)
 {
     switch (style) {
-    case DrillStyle::Ordered: return QStringLiteral("Ordered");
-    case DrillStyle::Random: return QStringLiteral("Random");
-    case DrillStyle::AllHands: return QStringLiteral("All hands");
-    case DrillStyle::WeakSpots: return QStringLiteral("My weak spots");
-    case DrillStyle::IndexPlays: return QStringLiteral("Index plays");
+    case DrillStyle::Ordered: return QCoreApplication::translate("frmDrills", "Ordered");
+    case DrillStyle::Random: return QCoreApplication::translate("frmDrills", "Random");
+    case DrillStyle::AllHands: return QCoreApplication::translate("frmDrills", "All hands");
+    case DrillStyle::WeakSpots: return QCoreApplication::translate("frmDrills", "My weak spots");
+    case DrillStyle::IndexPlays: return QCoreApplication::translate("frmDrills", "Index plays");
     }
     return {};
 }
@@ -63,23 +68,23 @@ frmDrills::frmDrills(QtCardLibrary& cards, std::string strategyName, Checker che
       session_(std::make_unique<DrillSession>(DrillStyle::Ordered, rng, weakSpots))
 {
     setObjectName(QStringLiteral("frmDrills"));
-    setWindowTitle(QStringLiteral("Strategy Drills"));
+    setWindowTitle(tr("Strategy Drills"));
     setModal(true);
     Build(strategyName);
     feltId_ = cards_.RegisterSurface(&felt_->Surface());
     cards_.InitializeDeck(feltId_);
     AskAtEnd = [this](const QString& summary, bool anyMissed) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Strategy Drills"), summary, QMessageBox::NoButton, this);
-        QPushButton* again = box.addButton(QStringLiteral("Start &Again"), QMessageBox::AcceptRole);
-        QPushButton* missed = anyMissed ? box.addButton(QStringLiteral("Drill &My Mistakes"), QMessageBox::AcceptRole) : nullptr;
-        box.addButton(QStringLiteral("&Close"), QMessageBox::RejectRole);
+        QMessageBox box(QMessageBox::Information, tr("Strategy Drills"), summary, QMessageBox::NoButton, this);
+        QPushButton* again = box.addButton(tr("Start &Again"), QMessageBox::AcceptRole);
+        QPushButton* missed = anyMissed ? box.addButton(tr("Drill &My Mistakes"), QMessageBox::AcceptRole) : nullptr;
+        box.addButton(tr("&Close"), QMessageBox::RejectRole);
         box.exec();
         if (box.clickedButton() == again) return 1;
         if (missed != nullptr && box.clickedButton() == missed) return 2;
         return 0;
     };
     ConfirmNewDrill = [this](const QString& question) {
-        return QMessageBox::question(this, QStringLiteral("Attention"), question) == QMessageBox::Yes;
+        return QMessageBox::question(this, tr("Attention"), question) == QMessageBox::Yes;
     };
     ShowCounters();
 }
@@ -90,7 +95,7 @@ void frmDrills::Build(const std::string& strategyName)
 {
     setFixedSize(572, 348);
 
-    auto* intro = new QLabel(QStringLiteral("Practice your currently selected Basic Strategy...Select \"Random\" or \"Ordered\" and then begin..."), this);
+    auto* intro = new QLabel(tr("Practice your currently selected Basic Strategy...Select \"Random\" or \"Ordered\" and then begin..."), this);
     intro->setObjectName(QStringLiteral("lblCaption"));
     intro->setWordWrap(true);
     intro->setGeometry(8, 4, 556, 30);
@@ -103,8 +108,8 @@ void frmDrills::Build(const std::string& strategyName)
     connect(felt_, &CardSurfaceWidget::painting, this, &frmDrills::PaintFelt);
     // The felt holds the focus, so Space and Enter deal rather than press a button.
     felt_->setFocusPolicy(Qt::StrongFocus);
-    WhiteText(felt_, QStringLiteral("Your Hand"), QRect(13, 10, 120, 16), true);
-    WhiteText(felt_, QStringLiteral("Dealer"), QRect(231, 10, 80, 16), true);
+    WhiteText(felt_, tr("Your Hand"), QRect(13, 10, 120, 16), true);
+    WhiteText(felt_, tr("Dealer"), QRect(231, 10, 80, 16), true);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("fraPanel"));
@@ -114,26 +119,32 @@ void frmDrills::Build(const std::string& strategyName)
     pp.setColor(QPalette::Window, DarkPanel);
     panel->setPalette(pp);
 
-    WhiteText(panel, QStringLiteral("Current Strategy:"), QRect(6, 4, 216, 15));
+    WhiteText(panel, tr("Current Strategy:"), QRect(6, 4, 216, 15));
     // The name on a line of its own: ready strategies have long, telling names.
     const QString fileName = QString::fromStdString(FileNameFromPath(strategyName));
     auto* name = WhiteText(panel, fileName, QRect(6, 20, 216, 15));
     name->setText(name->fontMetrics().elidedText(fileName, Qt::ElideMiddle, 216));
     name->setObjectName(QStringLiteral("lblStrategy"));
     name->setToolTip(QString::fromStdString(strategyName));
-    WhiteText(panel, QStringLiteral("Hands Played:"), QRect(6, 38, 100, 15));
-    handsPlayed_ = WhiteText(panel, QStringLiteral("0"), QRect(106, 38, 60, 15));
+    // Captions are as wide as their words; the figures stand after them.
+    QLabel* played = WhiteText(panel, tr("Hands Played:"), QRect(6, 38, 100, 15));
+    played->resize(std::max(100, played->sizeHint().width()), 15);
+    handsPlayed_ = WhiteText(panel, QStringLiteral("0"), QRect(std::max(106, played->geometry().right() + 6), 38, 60, 15));
     handsPlayed_->setObjectName(QStringLiteral("lblHandsPlayed"));
 
     const char* columns[5] = {"H", "S", "D", "P", "R"};
-    const char* rows[5] = {"Hits:", "Stand:", "Double:", "Split:", "Surrender:"};
-    constexpr int left = 76, top = 56, w = 28, h = 20, step = 29;
+    const QString rows[5] = {tr("Hits:"), tr("Stand:"), tr("Double:"), tr("Split:"), tr("Surrender:")};
+    constexpr int top = 56, h = 20;
+    int captions = 68;
+    for (const QString& r : rows) captions = std::max(captions, QFontMetrics(panel->font()).horizontalAdvance(r) + 2);
+    // Longer captions narrow the matrix's cells.
+    const int left = 8 + captions, step = std::min(29, (panel->width() - 6 - left) / 5), w = step - 1;
     for (int c = 0; c < 5; ++c) {
         auto* cap = WhiteText(panel, QString::fromLatin1(columns[c]), QRect(left + c * step, top, w, 14), true);
         cap->setAlignment(Qt::AlignCenter);
     }
     for (int r = 0; r < 5; ++r) {
-        WhiteText(panel, QString::fromLatin1(rows[r]), QRect(6, top + 16 + r * 22, 68, h));
+        WhiteText(panel, rows[r], QRect(6, top + 16 + r * 22, captions, h));
         for (int c = 0; c < 5; ++c) {
             auto* cell = new QLabel(QStringLiteral("0"), panel);
             cell->setObjectName(QStringLiteral("lblMatrix%1%2").arg(r).arg(c));
@@ -154,20 +165,21 @@ void frmDrills::Build(const std::string& strategyName)
     QPalette lp = line->palette();
     lp.setColor(QPalette::WindowText, Qt::white);
     line->setPalette(lp);
-    WhiteText(panel, QStringLiteral("Accuracy:"), QRect(6, 192, 80, 16), true);
-    accuracy_ = WhiteText(panel, QString(), QRect(90, 192, 100, 16), true);
+    QLabel* accuracy = WhiteText(panel, tr("Accuracy:"), QRect(6, 192, 80, 16), true);
+    accuracy->resize(std::max(80, accuracy->sizeHint().width()), 16);
+    accuracy_ = WhiteText(panel, QString(), QRect(std::max(90, accuracy->geometry().right() + 6), 192, 100, 16), true);
     accuracy_->setObjectName(QStringLiteral("lblAccuracy"));
 
     styles_ = new QButtonGroup(this);
-    const struct { const char* caption; DrillStyle style; const char* name; int x; int y; } styleButtons[] = {
-        {"&Ordered", DrillStyle::Ordered, "optOrdered", 12, 192},
-        {"R&andom", DrillStyle::Random, "optRandom", 12, 216},
-        {"All ha&nds", DrillStyle::AllHands, "optAllHands", 150, 192},
-        {"My &weak spots", DrillStyle::WeakSpots, "optWeakSpots", 150, 216},
-        {"Inde&x plays", DrillStyle::IndexPlays, "optIndexPlays", 12, 240},
+    const struct { QString caption; DrillStyle style; const char* name; int x; int y; } styleButtons[] = {
+        {tr("&Ordered"), DrillStyle::Ordered, "optOrdered", 12, 192},
+        {tr("R&andom"), DrillStyle::Random, "optRandom", 12, 216},
+        {tr("All ha&nds"), DrillStyle::AllHands, "optAllHands", 150, 192},
+        {tr("My &weak spots"), DrillStyle::WeakSpots, "optWeakSpots", 150, 216},
+        {tr("Inde&x plays"), DrillStyle::IndexPlays, "optIndexPlays", 12, 240},
     };
     for (const auto& s : styleButtons) {
-        auto* b = new QRadioButton(QString::fromLatin1(s.caption), this);
+        auto* b = new QRadioButton(s.caption, this);
         b->setObjectName(QString::fromLatin1(s.name));
         b->setGeometry(s.x, s.y, 170, 20);
         b->setFocusPolicy(Qt::TabFocus);
@@ -180,7 +192,7 @@ void frmDrills::Build(const std::string& strategyName)
     trueCount_->setObjectName(QStringLiteral("lblTrueCount"));
     connect(styles_, &QButtonGroup::idClicked, this, [this](int id) { ChangeStyle(static_cast<DrillStyle>(id)); });
 
-    styleNote_ = new QLabel(QStringLiteral(
+    styleNote_ = new QLabel(tr(
         "A hand you miss comes back as the %1th hand after it, until you answer it right at once. "
         "Hands missed in earlier drills weigh 1 + %2 a miss (at most %3) against 1 for each other hand of %4; "
         "every 5th hand is drawn at random.")
@@ -193,38 +205,48 @@ void frmDrills::Build(const std::string& strategyName)
     styleNote_->setGeometry(12, 264, 552, 36);
     styleNote_->setVisible(false);
 
-    const struct { const char* caption; char action; const char* name; } buttons[] = {
+    const struct { QString caption; char action; const char* name; } buttons[] = {
         // One mnemonic each: Alt with a letter shared by two buttons only moves the focus.
-        {"&Hit", 'H', "cmdHit"}, {"S&tand", 'S', "cmdStand"}, {"&Double", 'D', "cmdDouble"},
-        {"S&plit", 'P', "cmdSplit"}, {"Su&rrender", 'R', "cmdSurrender"},
+        {tr("&Hit"), 'H', "cmdHit"}, {tr("S&tand"), 'S', "cmdStand"}, {tr("&Double"), 'D', "cmdDouble"},
+        {tr("S&plit"), 'P', "cmdSplit"}, {tr("Su&rrender"), 'R', "cmdSurrender"},
     };
     for (int i = 0; i < 5; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(buttons[i].caption), this);
+        auto* b = new QPushButton(buttons[i].caption, this);
         b->setObjectName(QString::fromLatin1(buttons[i].name));
-        b->setGeometry(8 + i * 70, 310, 66, 30);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
         const char action = buttons[i].action;
         connect(b, &QPushButton::clicked, this, [this, action] { Answer(action); });
         actions_[static_cast<std::size_t>(i)] = b;
     }
-    hint_ = new QPushButton(QStringLiteral("H&int (F2)"), this);
+    hint_ = new QPushButton(tr("H&int (F2)"), this);
     hint_->setObjectName(QStringLiteral("cmdHint"));
     hint_->setGeometry(150, 238, 90, 22);
     hint_->setAutoDefault(false);
     hint_->setFocusPolicy(Qt::TabFocus);
-    hint_->setToolTip(QStringLiteral("The right play for this hand; the hand then no longer counts as right at the first answer"));
+    hint_->setToolTip(tr("The right play for this hand; the hand then no longer counts as right at the first answer"));
     connect(hint_, &QPushButton::clicked, this, &frmDrills::Hint);
-    deal_ = new QPushButton(QStringLiteral("D&eal"), this);
+    deal_ = new QPushButton(tr("D&eal"), this);
     deal_->setObjectName(QStringLiteral("cmdDeal"));
-    deal_->setGeometry(362, 310, 96, 30);
     deal_->setAutoDefault(false);
     connect(deal_, &QPushButton::clicked, this, &frmDrills::Deal);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
-    close->setGeometry(468, 310, 96, 30);
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The buttons as wide as their captions need: a longer language widens them, and the window if it must.
+    const QFontMetrics fm(font());
+    const auto need = [&](const QPushButton* b, int padding) { return fm.horizontalAdvance(b->text().remove(QLatin1Char('&'))) + padding; };
+    int a = 66;
+    for (const QPushButton* b : actions_) a = std::max(a, need(b, 10));
+    const int start = 8 + 5 * (a + 4) + 4;
+    const int d = std::max({(572 - 8 - start - 10) / 2, need(deal_, 20), need(close, 20)});
+    const int width = std::max(572, start + 2 * d + 10 + 8);
+    setFixedSize(width, 348);
+    for (int i = 0; i < 5; ++i) actions_[static_cast<std::size_t>(i)]->setGeometry(8 + i * (a + 4), 310, a, 30);
+    deal_->setGeometry(start, 310, d, 30);
+    close->setGeometry(start + d + 10, 310, d, 30);
 }
 
 void frmDrills::ChangeStyle(DrillStyle style)
@@ -237,7 +259,7 @@ void frmDrills::ChangeStyle(DrillStyle style)
     }(before, style);
     // A list of its own starts a new drill; the counts so far are not thrown away unasked.
     if (ownList && session_->HandsPlayed() > 0) {
-        const QString question = QStringLiteral("\"%1\" starts a new drill: the matrix, the hands played and the "
+        const QString question = tr("\"%1\" starts a new drill: the matrix, the hands played and the "
                                                 "accuracy of this one are cleared.\n\nChange to \"%1\"?").arg(StyleName(style));
         if (!(ConfirmNewDrill ? ConfirmNewDrill(question) : true)) {
             styles_->button(static_cast<int>(before))->setChecked(true);
@@ -308,7 +330,7 @@ void frmDrills::SetIndexHands(std::vector<DrillHand> hands, const QString& whyNo
 {
     QAbstractButton* b = styles_->button(static_cast<int>(DrillStyle::IndexPlays));
     b->setEnabled(!hands.empty());
-    b->setToolTip(hands.empty() ? whyNone : QStringLiteral("A hand, the up card and a true count: play it by the index plays of your count"));
+    b->setToolTip(hands.empty() ? whyNone : tr("A hand, the up card and a true count: play it by the index plays of your count"));
     session_->SetIndexHands(std::move(hands));
 }
 
@@ -326,10 +348,10 @@ void frmDrills::Hint()
 void frmDrills::AtEnd()
 {
     const auto& s = *session_;
-    const QString summary = QStringLiteral("You have played every hand of this drill.\n\nHands played: %1\nWrong answers: %2\nAccuracy: %3\n\n%4")
-        .arg(s.HandsPlayed()).arg(s.DrillErrors()).arg(AccuracyText(s))
-        .arg(s.MissedHands().empty() ? QStringLiteral("Every hand was answered right the first time.")
-                                     : QStringLiteral("%1 hand(s) were answered wrong at least once.").arg(s.MissedHands().size()));
+    const QString summary = tr("You have played every hand of this drill.\n\nHands played: %1\nWrong answers: %2\nAccuracy: %3\n\n%4")
+        .arg(LocalNumber(s.HandsPlayed(), 0), LocalNumber(s.DrillErrors(), 0), AccuracyText(s),
+             s.MissedHands().empty() ? tr("Every hand was answered right the first time.")
+                                     : tr("%n hand(s) were answered wrong at least once.", nullptr, static_cast<int>(s.MissedHands().size())));
     const int choice = AskAtEnd ? AskAtEnd(summary, !s.MissedHands().empty()) : 0;
     if (choice == 0) return;
     session_->Restart(choice == 2 ? s.MissedHands() : std::vector<DrillHand>{});
@@ -356,9 +378,9 @@ void frmDrills::ShowCounters()
 {
     const DrillHand& h = session_->Hand();
     const bool counted = session_->DrillReady() && !session_->Finished() && h.Counted;
-    trueCount_->setText(counted ? QStringLiteral("True count: %1").arg(h.TrueCount > 0 ? QStringLiteral("+%1").arg(h.TrueCount) : QString::number(h.TrueCount))
+    trueCount_->setText(counted ? tr("True count: %1").arg(h.TrueCount > 0 ? QStringLiteral("+") + LocalNumber(h.TrueCount, 0) : LocalNumber(h.TrueCount, 0))
                                 : QString());
-    handsPlayed_->setText(QString::number(session_->HandsPlayed()));
+    handsPlayed_->setText(LocalNumber(session_->HandsPlayed(), 0));
     accuracy_->setText(AccuracyText(*session_));
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c) cells_[r][c]->setText(QString::number(session_->Matrix(r, c)));

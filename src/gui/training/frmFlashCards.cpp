@@ -19,6 +19,9 @@
 #include "gui/cards/CardSurface.h"
 #include "gui/cards/QtCardLibrary.h"
 #include "gui/cards/DeckStatusWidget.h"
+#include "gui/common/CoreText.h"
+#include "gui/common/LocaleNumbers.h"
+#include "gui/training/TrainingNumbers.h"
 
 namespace {
 
@@ -53,26 +56,26 @@ frmFlashCards::frmFlashCards(GameState& game, QtCardLibrary& cards, FlashScore& 
       game_(game), cards_(cards)
 {
     setObjectName(QStringLiteral("frmFlashCards"));
-    setWindowTitle(QString::fromLatin1(FlashCardSession::Title));
+    setWindowTitle(CoreText(FlashCardSession::Title));
     setModal(true);
 
     auto* menus = new QMenuBar(this);
-    QMenu* flip = menus->addMenu(QStringLiteral("Flip "));
+    QMenu* flip = menus->addMenu(tr("Flip "));
     flip->setObjectName(QStringLiteral("mnuFlip"));
     for (int n = 1; n <= 4; ++n) {
-        QAction* a = flip->addAction(QStringLiteral("Flip &%1").arg(n));
+        QAction* a = flip->addAction(tr("Flip &%1").arg(n));
         a->setObjectName(QStringLiteral("mnuFlip%1").arg(n));
         connect(a, &QAction::triggered, this, [this, n] { Trapped("frmFlashCards.mnuFlip", [&] { session_->SetFlipCount(n); }); });
     }
-    QMenu* autoFlip = menus->addMenu(QStringLiteral("Auto Flip"));
+    QMenu* autoFlip = menus->addMenu(CoreText(FlashCardSession::AutoFlipCaption));
     autoFlip->setObjectName(QStringLiteral("mnuAutoFlip"));
     for (int ms : FlashCardSession::Intervals) {
-        QAction* a = autoFlip->addAction(QStringLiteral("%1 Sec").arg(ms / 1000.0, 0, 'f', 1));
+        QAction* a = autoFlip->addAction(tr("%1 Sec").arg(LocalNumber(ms / 1000.0, 1)));
         a->setObjectName(QStringLiteral("mnuAutoFlip%1").arg(ms));
         connect(a, &QAction::triggered, this, [this, ms] { Trapped("frmFlashCards.mnuAutoFlip", [&] { session_->SetAutoFlip(ms); }); });
     }
 
-    lblText = new QLabel(QString::fromLatin1(FlashCardSession::Text), this);
+    lblText = new QLabel(CoreText(FlashCardSession::Text), this);
     lblText->setObjectName(QStringLiteral("lblText"));
     lblText->setWordWrap(true);
 
@@ -101,30 +104,30 @@ frmFlashCards::frmFlashCards(GameState& game, QtCardLibrary& cards, FlashScore& 
     QFont bold = lblRunningCount->font();
     bold.setBold(true);
     for (QLabel* l : {lblRunningCount, lblTrueCount}) l->setFont(bold);
-    pg->addWidget(panelText(QStringLiteral("Running Count:"), panel), 0, 0);
+    pg->addWidget(panelText(tr("Running Count:"), panel), 0, 0);
     pg->addWidget(lblRunningCount, 0, 1);
-    pg->addWidget(panelText(QStringLiteral("True Count:"), panel), 1, 0);
+    pg->addWidget(panelText(tr("True Count:"), panel), 1, 0);
     pg->addWidget(lblTrueCount, 1, 1);
-    pg->addWidget(panelText(QStringLiteral("System:"), panel), 2, 0);
+    pg->addWidget(panelText(tr("System:"), panel), 2, 0);
     pg->addWidget(lblSystem, 2, 1);
-    pg->addWidget(panelText(QStringLiteral("Decks:"), panel), 3, 0);
+    pg->addWidget(panelText(tr("Decks:"), panel), 3, 0);
     pg->addWidget(lblDecks, 3, 1);
-    pg->addWidget(panelText(QStringLiteral("Cards Left..."), panel), 4, 0);
+    pg->addWidget(panelText(tr("Cards Left..."), panel), 4, 0);
     picDeckStatus = new DeckStatusWidget(panel);
     picDeckStatus->setObjectName(QStringLiteral("picDeckStatus"));
     pg->addWidget(picDeckStatus, 4, 1);
     pg->setColumnMinimumWidth(1, 130);
 
-    auto button = [this](const char* caption, const char* name) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    auto button = [this](const QString& caption, const char* name) {
+        auto* b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         return b;
     };
-    cmdFlip = button("&Flip", "cmdFlip");
-    cmdPause = button(FlashCardSession::PauseCaption, "cmdPause");
-    cmdShowCount = button(FlashCardSession::ShowCountCaption, "cmdShowCount");
-    cmdClose = button("&Close", "cmdClose");
+    cmdFlip = button(tr("&Flip"), "cmdFlip");
+    cmdPause = button(CoreText(FlashCardSession::PauseCaption), "cmdPause");
+    cmdShowCount = button(CoreText(FlashCardSession::ShowCountCaption), "cmdShowCount");
+    cmdClose = button(tr("&Close"), "cmdClose");
     connect(cmdFlip, &QPushButton::clicked, this, [this] { Flip(); });
     connect(cmdPause, &QPushButton::clicked, this, [this] { Trapped("frmFlashCards.cmdPause", [&] { session_->PauseClicked(); }); });
     connect(cmdShowCount, &QPushButton::clicked, this, [this] { Trapped("frmFlashCards.cmdShowCount", [&] { session_->ShowCountClicked(); }); });
@@ -138,25 +141,25 @@ frmFlashCards::frmFlashCards(GameState& game, QtCardLibrary& cards, FlashScore& 
     cboRunLength = new QComboBox(this);
     cboRunLength->setObjectName(QStringLiteral("cboRunLength"));
     for (int n : RunLengths)
-        cboRunLength->addItem(n == 0 ? QStringLiteral("Rest of the shoe") : QStringLiteral("%1 cards").arg(n));
+        cboRunLength->addItem(n == 0 ? tr("Rest of the shoe") : tr("%1 cards").arg(n));
     cboRunLength->setCurrentIndex(2);
-    chkAskTrue = new QCheckBox(QStringLiteral("Ask the &true count too"), this);
+    chkAskTrue = new QCheckBox(tr("Ask the &true count too"), this);
     chkAskTrue->setObjectName(QStringLiteral("chkAskTrue"));
-    cmdCheck = button("Chec&k My Count", "cmdCheck");
+    cmdCheck = button(tr("Chec&k My Count"), "cmdCheck");
     connect(cmdCheck, &QPushButton::clicked, this, [this] { ToggleCheck(); });
-    lblAsk = new QLabel(QStringLiteral("Running count:"), this);
+    lblAsk = new QLabel(tr("Running count:"), this);
     lblAsk->setObjectName(QStringLiteral("lblAsk"));
     txtRunning = new QLineEdit(this);
     txtRunning->setObjectName(QStringLiteral("txtRunning"));
     txtRunning->setMaxLength(6);
     txtRunning->setFixedWidth(60);
-    auto* trueCaption = new QLabel(QStringLiteral("True count:"), this);
+    auto* trueCaption = new QLabel(tr("True count:"), this);
     trueCaption->setObjectName(QStringLiteral("lblAskTrue"));
     txtTrue = new QLineEdit(this);
     txtTrue->setObjectName(QStringLiteral("txtTrue"));
     txtTrue->setMaxLength(8);
     txtTrue->setFixedWidth(60);
-    cmdAnswer = button("&Answer", "cmdAnswer");
+    cmdAnswer = button(tr("&Answer"), "cmdAnswer");
     connect(cmdAnswer, &QPushButton::clicked, this, [this] { Answer(); });
     connect(txtRunning, &QLineEdit::returnPressed, this, [this] { Answer(); });
     connect(txtTrue, &QLineEdit::returnPressed, this, [this] { Answer(); });
@@ -167,7 +170,7 @@ frmFlashCards::frmFlashCards(GameState& game, QtCardLibrary& cards, FlashScore& 
     lblScore->setObjectName(QStringLiteral("lblScore"));
 
     auto* checkRow = new QHBoxLayout;
-    checkRow->addWidget(new QLabel(QStringLiteral("Run:"), this));
+    checkRow->addWidget(new QLabel(tr("Run:"), this));
     checkRow->addWidget(cboRunLength);
     checkRow->addWidget(chkAskTrue);
     checkRow->addStretch(1);
@@ -203,7 +206,7 @@ frmFlashCards::frmFlashCards(GameState& game, QtCardLibrary& cards, FlashScore& 
 
     session_ = std::make_unique<FlashCardSession>(game_, flashId_, static_cast<FlashCardsView&>(*this), runScore);
     lblSystem->setText(QString::fromStdString(session_->SystemName()));
-    lblDecks->setText(QString::number(session_->Decks()));
+    lblDecks->setText(LocalNumber(session_->Decks(), 0));
 
     // Space flips and Enter answers wherever the focus is.
     installEventFilter(this);
@@ -230,8 +233,8 @@ void frmFlashCards::Flip()
     Trapped("frmFlashCards.Flip", [&] { session_->Flip(); });
     if (session_->Asking()) {
         lblResult->setText(session_->AskTrue()
-                               ? QStringLiteral("The run is over: enter the running count and the true count, then press Enter.")
-                               : QStringLiteral("The run is over: enter the running count, then press Enter."));
+                               ? tr("The run is over: enter the running count and the true count, then press Enter.")
+                               : tr("The run is over: enter the running count, then press Enter."));
         txtRunning->clear();
         txtTrue->clear();
         txtRunning->setFocus();
@@ -242,8 +245,9 @@ void frmFlashCards::Answer()
 {
     if (!session_->Asking()) return;
     Trapped("frmFlashCards.Answer", [&] {
-        const FlashCheckResult r = session_->Answer(txtRunning->text().toStdString(), txtTrue->text().toStdString());
-        lblResult->setText(QString::fromStdString(r.Message));
+        // The core reads the point; the player types his own separator or the point.
+        const FlashCheckResult r = session_->Answer(PointFromLocal(txtRunning->text()), PointFromLocal(txtTrue->text()));
+        lblResult->setText(CoreText(r.Message));
         if (!r.Accepted) txtRunning->setFocus();
         else cmdFlip->setFocus();
     });
@@ -257,7 +261,7 @@ void frmFlashCards::ToggleCheck()
             lblResult->clear();
         } else {
             session_->StartCheck(RunLengths[std::clamp(cboRunLength->currentIndex(), 0, 5)], chkAskTrue->isChecked());
-            lblResult->setText(QStringLiteral("Flip the cards and keep the count; the count is asked at the end of the run."));
+            lblResult->setText(tr("Flip the cards and keep the count; the count is asked at the end of the run."));
         }
     });
 }
@@ -265,22 +269,22 @@ void frmFlashCards::ToggleCheck()
 void frmFlashCards::Sync()
 {
     const FlashCardSession& s = *session_;
-    lblRunningCount->setText(QString::fromStdString(s.RunningCountLabel()));
-    lblTrueCount->setText(QString::fromStdString(s.TrueCountLabel()));
-    cmdPause->setText(QString::fromStdString(s.PauseButtonCaption()));
+    lblRunningCount->setText(LocalFromPoint(s.RunningCountLabel()));
+    lblTrueCount->setText(LocalFromPoint(s.TrueCountLabel()));
+    cmdPause->setText(CoreText(s.PauseButtonCaption()));
     cmdPause->setEnabled(s.PauseEnabled());
-    cmdShowCount->setText(QString::fromStdString(s.ShowButtonCaption()));
+    cmdShowCount->setText(CoreText(s.ShowButtonCaption()));
     cmdShowCount->setEnabled(s.ShowEnabled());
     cmdFlip->setEnabled(s.FlipEnabled());
     const bool checking = s.Checking();
-    cmdCheck->setText(checking ? QStringLiteral("Stop Chec&king") : QStringLiteral("Chec&k My Count"));
+    cmdCheck->setText(checking ? tr("Stop Chec&king") : tr("Chec&k My Count"));
     cboRunLength->setEnabled(!checking);
     chkAskTrue->setEnabled(!checking);
     const bool asking = s.Asking();
     for (QWidget* w : std::initializer_list<QWidget*>{lblAsk, txtRunning, cmdAnswer}) w->setEnabled(asking);
     txtTrue->setEnabled(asking && s.AskTrue());
     if (QWidget* t = findChild<QWidget*>(QStringLiteral("lblAskTrue"))) t->setEnabled(asking && s.AskTrue());
-    lblScore->setText(QString::fromStdString(s.Score().Text()));
+    lblScore->setText(CoreText(s.Score().Text()));
     if (s.TimerRunning()) {
         if (!timer_.isActive() || timer_.interval() != s.FlipInterval()) timer_.start(s.FlipInterval());
     } else {

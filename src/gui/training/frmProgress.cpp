@@ -1,6 +1,7 @@
 #include "gui/training/frmProgress.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "gui/common/CoreText.h"
 #include "gui/common/QtDialogs.h"
 #include "gui/common/ReadyFileDialog.h"
 #include "gui/training/ProgressCharts.h"
@@ -26,10 +28,14 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QString Name(const HistoryPlayer& p) { return Q(PlayerName(p)); }
+// A gambler's name as he typed it; the house's in the player's language.
+QString Name(const HistoryPlayer& p) { return p.Who == HistoryPlayer::Kind::House ? CoreText(Text::House) : Q(PlayerName(p)); }
 
 // In a sentence: "Ann", or "house money".
-QString Whose(const HistoryPlayer& p) { return p.Who == HistoryPlayer::Kind::House ? QStringLiteral("house money") : Name(p); }
+QString Whose(const HistoryPlayer& p)
+{
+    return p.Who == HistoryPlayer::Kind::House ? QCoreApplication::translate("frmProgress", "house money") : Name(p);
+}
 
 QLabel* Note(QWidget* parent, int margin)
 {
@@ -46,7 +52,7 @@ QLabel* Note(QWidget* parent, int margin)
 } // namespace
 
 frmProgress::frmProgress(const std::string& folder, const HistoryPlayer& current, Dialogs* dialogs, QWidget* parent)
-    : SettingsDialog(QString::fromLatin1(Text::Caption), QSize(1000, 680), parent), folder_(folder), current_(current),
+    : SettingsDialog(CoreText(Text::Caption), QSize(1000, 680), parent), folder_(folder), current_(current),
       first_(&frmProgress::ReadFirst), rest_(&frmProgress::ReadRest), write_(&frmProgress::DoWrite)
 {
     setObjectName(QStringLiteral("frmProgress"));
@@ -55,14 +61,14 @@ frmProgress::frmProgress(const std::string& folder, const HistoryPlayer& current
         dialogs = ownDialogs_.get();
     }
     dialogs_ = dialogs;
-    AddHeading(QString::fromLatin1(Text::Heading), 930);
+    AddHeading(CoreText(Text::Heading), 930);
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(12, 50, 12, 12);
     v->setSpacing(8);
 
     auto* top = new QHBoxLayout;
-    auto* who = new QLabel(QStringLiteral("&Player:"), this);
+    auto* who = new QLabel(tr("&Player:"), this);
     cboPlayer = new QComboBox(this);
     cboPlayer->setObjectName(QStringLiteral("cboPlayer"));
     cboPlayer->setMinimumWidth(220);
@@ -85,9 +91,9 @@ frmProgress::frmProgress(const std::string& folder, const HistoryPlayer& current
     bv->setContentsMargins(4, 4, 4, 4);
     auto* over = new QHBoxLayout;
     over->addStretch(1);
-    optOverRounds = new QRadioButton(QStringLiteral("Over &rounds"), bankroll);
+    optOverRounds = new QRadioButton(tr("Over &rounds"), bankroll);
     optOverRounds->setObjectName(QStringLiteral("optOverRounds"));
-    optOverDays = new QRadioButton(QStringLiteral("Over &days"), bankroll);
+    optOverDays = new QRadioButton(tr("Over &days"), bankroll);
     optOverDays->setObjectName(QStringLiteral("optOverDays"));
     optOverRounds->setChecked(true);
     over->addWidget(optOverRounds);
@@ -95,16 +101,16 @@ frmProgress::frmProgress(const std::string& folder, const HistoryPlayer& current
     bv->addLayout(over);
     bv->addWidget(ChartPage(chtBankroll, "chtBankroll", QString()), 1);
     connect(optOverRounds, &QRadioButton::toggled, this, [this] { ShowBankroll(); });
-    tabCharts->addTab(bankroll, QStringLiteral("&Bankroll"));
-    tabCharts->addTab(ChartPage(chtDays, "chtDays", QString()), QStringLiteral("D&ays"));
+    tabCharts->addTab(bankroll, tr("&Bankroll"));
+    tabCharts->addTab(ChartPage(chtDays, "chtDays", QString()), tr("D&ays"));
     tabCharts->addTab(TwoCharts(ChartPage(chtMistakes, "chtMistakes", QString()), ChartPage(chtCostliest, "chtCostliest", QString())),
-                      QStringLiteral("&Mistakes"));
+                      tr("&Mistakes"));
     tabCharts->addTab(TwoCharts(ChartPage(chtDrillAccuracy, "chtDrillAccuracy", QString()),
                                 ChartPage(chtDrillSpeed, "chtDrillSpeed", QString())),
-                      QStringLiteral("D&rills"));
+                      tr("D&rills"));
     tabCharts->addTab(TwoCharts(ChartPage(chtCountAccuracy, "chtCountAccuracy", QString()),
                                 ChartPage(chtCountSpeed, "chtCountSpeed", QString())),
-                      QStringLiteral("Count c&hecks"));
+                      tr("Count c&hecks"));
     lblEmpty = Note(stkPages, 40);
     lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
     QFont big = lblEmpty->font();
@@ -119,11 +125,11 @@ frmProgress::frmProgress(const std::string& folder, const HistoryPlayer& current
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    cmdExport = new QPushButton(QStringLiteral("&Export CSV..."), this);
+    cmdExport = new QPushButton(tr("&Export CSV..."), this);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
-    cmdClear = new QPushButton(QStringLiteral("C&lear history..."), this);
+    cmdClear = new QPushButton(tr("C&lear history..."), this);
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
     bottom->addWidget(lblStatus, 1);
@@ -137,7 +143,7 @@ frmProgress::frmProgress(const std::string& folder, const HistoryPlayer& current
     connect(cmdClose, &QPushButton::clicked, this, &frmProgress::reject);
 
     AskSaveFile = [this](const QString& suggested) {
-        QFileDialog d(this, QStringLiteral("Export the history"), QString(), QStringLiteral("CSV files (*.csv)"));
+        QFileDialog d(this, tr("Export the history"), QString(), tr("CSV files (*.csv)"));
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setFileMode(QFileDialog::AnyFile);
         PrepareReadyFileDialog(d, Q(folder_), Q(folder_), Q(folder_));
@@ -230,7 +236,7 @@ void frmProgress::TakeFirst()
     } else if (data_.Kept) {
         ShowBankroll();
         for (QChartView* c : {chtDays, chtMistakes, chtCostliest, chtDrillAccuracy, chtDrillSpeed, chtCountAccuracy, chtCountSpeed})
-            ShowChart(c, false, QStringLiteral("Reading..."));
+            ShowChart(c, false, tr("Reading..."));
         rest_.Request({folder_, data_});
     } else {
         loading_ = false;
@@ -259,7 +265,7 @@ void frmProgress::ShowChooser()
     cboPlayer->clear();
     int selected = 0;
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        cboPlayer->addItem(Q(choices[i].Label));
+        cboPlayer->addItem(CoreText(choices[i].Label));
         if (choices[i].Player == data_.Player) selected = static_cast<int>(i);
     }
     cboPlayer->setCurrentIndex(selected);
@@ -278,34 +284,34 @@ void frmProgress::ShowBankroll()
     const bool overDays = optOverDays->isChecked();
     if (!overDays) {
         ShowChart(chtBankroll, ProgressCharts::DrawBankrollOverRounds(*chtBankroll->chart(), data_),
-                  QStringLiteral("No rounds at the table are kept for %1 yet.").arg(Whose(data_.Player)));
+                  tr("No rounds at the table are kept for %1 yet.").arg(Whose(data_.Player)));
     } else if (!data_.Complete) {
-        ShowChart(chtBankroll, false, QStringLiteral("Reading..."));
+        ShowChart(chtBankroll, false, tr("Reading..."));
     } else {
         ShowChart(chtBankroll, ProgressCharts::DrawBankrollOverDays(*chtBankroll->chart(), data_),
-                  QStringLiteral("No rounds at the table are kept for %1 yet.").arg(Whose(data_.Player)));
+                  tr("No rounds at the table are kept for %1 yet.").arg(Whose(data_.Player)));
     }
 }
 
 void frmProgress::ShowRest()
 {
     const QString who = Whose(data_.Player);
-    const QString noRounds = QStringLiteral("No rounds at the table are kept for %1 yet.").arg(who);
+    const QString noRounds = tr("No rounds at the table are kept for %1 yet.").arg(who);
     ShowBankroll();
     ShowChart(chtDays, ProgressCharts::DrawResultsByDay(*chtDays->chart(), data_), noRounds);
     ShowChart(chtMistakes, ProgressCharts::DrawMistakeCost(*chtMistakes->chart(), data_), noRounds);
     ShowChart(chtCostliest, ProgressCharts::DrawCostliest(*chtCostliest->chart(), data_),
               data_.Rounds.empty() ? noRounds
-                                   : QStringLiteral("No play of %1 at the table was judged wrong: nothing cost money.").arg(who));
+                                   : tr("No play of %1 at the table was judged wrong: nothing cost money.").arg(who));
     const QString noDrills =
-        QStringLiteral("No drill answers are kept for %1 yet: Training \u25b8 Strategy Drills puts them here.").arg(who);
+        tr("No drill answers are kept for %1 yet: Training \u25b8 Strategy Drills puts them here.").arg(who);
     ShowChart(chtDrillAccuracy, ProgressCharts::DrawDrillAccuracy(*chtDrillAccuracy->chart(), data_), noDrills);
     ShowChart(chtDrillSpeed, ProgressCharts::DrawDrillSpeed(*chtDrillSpeed->chart(), data_), noDrills);
     const QString noChecks =
-        QStringLiteral("No count checks are kept for %1 yet: the flash cards (Training \u25b8 Card Counting) put them here.").arg(who);
+        tr("No count checks are kept for %1 yet: the flash cards (Training \u25b8 Card Counting) put them here.").arg(who);
     ShowChart(chtCountAccuracy, ProgressCharts::DrawCountAccuracy(*chtCountAccuracy->chart(), data_), noChecks);
     ShowChart(chtCountSpeed, ProgressCharts::DrawCountSpeed(*chtCountSpeed->chart(), data_),
-              data_.Counts.empty() ? noChecks : QStringLiteral("No count of %1 was right yet, so there is no speed to show.").arg(who));
+              data_.Counts.empty() ? noChecks : tr("No count of %1 was right yet, so there is no speed to show.").arg(who));
 }
 
 void frmProgress::ShowState()
@@ -313,22 +319,22 @@ void frmProgress::ShowState()
     const QString who = Name(data_.Player).toHtmlEscaped();
     const bool kept = !data_.Off && data_.Kept;
     if (data_.Off) {
-        lblEmpty->setText(QStringLiteral("<p><b>%1</b></p><p>%2</p><p>The game plays on without it; nothing is kept until the "
-                                         "history can be opened again.</p>")
-                              .arg(QString::fromLatin1(Text::Off), Q(data_.Problem).toHtmlEscaped()));
+        lblEmpty->setText(tr("<p><b>%1</b></p><p>%2</p><p>The game plays on without it; nothing is kept until the "
+                             "history can be opened again.</p>")
+                              .arg(CoreText(Text::Off).toHtmlEscaped(), CoreText(data_.Problem).toHtmlEscaped()));
     } else if (loading_ && !kept) {
-        lblEmpty->setText(QStringLiteral("Reading the history of %1...").arg(who));
+        lblEmpty->setText(tr("Reading the history of %1...").arg(who));
     } else if (!kept) {
         const QString whose = Whose(data_.Player).toHtmlEscaped();
         lblEmpty->setText(
-            QStringLiteral("<p><b>Nothing is kept for %1 yet.</b></p>"
+            tr("<p><b>Nothing is kept for %1 yet.</b></p>"
                            "<p>Play a few rounds at the table, answer a strategy drill or check your count with the flash "
                            "cards, and come back: your bankroll, your days, the mistakes that cost you most and how your "
                            "drills and counting improve will show here.</p>")
                 .arg(whose));
     }
     stkPages->setCurrentWidget(kept ? static_cast<QWidget*>(tabCharts) : lblEmpty);
-    lblSummary->setText(data_.Off ? QString::fromLatin1(Text::Off) + QStringLiteral(".") : Q(Summary(data_)));
+    lblSummary->setText(data_.Off ? tr("%1.").arg(CoreText(Text::Off)) : CoreText(Summary(data_)));
     const bool idle = !write_.Busy();
     cmdExport->setEnabled(kept && idle);
     cmdClear->setEnabled(kept && idle);
@@ -339,18 +345,18 @@ void frmProgress::Report(const std::string& problem)
 {
     if (reported_ || problem.empty()) return;
     reported_ = true;
-    dialogs_->Inform(problem, "Attention");
+    dialogs_->Inform(CoreText(problem).toStdString(), tr("Attention").toStdString());
 }
 
 void frmProgress::Export()
 {
     if (!data_.Kept || data_.Off || write_.Busy()) return;
-    const QString suggested = Name(data_.Player) + QStringLiteral(" history.csv");
+    const QString suggested = tr("%1 history.csv").arg(Name(data_.Player));
     QString path = AskSaveFile ? AskSaveFile(QDir(Q(folder_)).filePath(suggested)) : QString();
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
     clearing_ = false;
-    lblStatus->setText(QStringLiteral("Writing %1...").arg(QDir::toNativeSeparators(path)));
+    lblStatus->setText(tr("Writing %1...").arg(QDir::toNativeSeparators(path)));
     write_.Request({folder_, data_.Player, path.toStdString()});
     ShowState();
 }
@@ -358,11 +364,12 @@ void frmProgress::Export()
 void frmProgress::Clear()
 {
     if (!data_.Kept || data_.Off || write_.Busy()) return;
-    std::string question = Text::ClearQuestion;
-    question.replace(question.find("%s"), 2, PlayerName(data_.Player));
-    if (!dialogs_->AskYesNo(question, "Attention")) return;
+    // The core's question names its player by "%s"; the name goes in after the translation.
+    QString question = CoreText(Text::ClearQuestion);
+    question.replace(QStringLiteral("%s"), Name(data_.Player));
+    if (!dialogs_->AskYesNo(question.toStdString(), tr("Attention").toStdString())) return;
     clearing_ = true;
-    lblStatus->setText(QStringLiteral("Clearing..."));
+    lblStatus->setText(tr("Clearing..."));
     write_.Request({folder_, data_.Player, std::string()});
     ShowState();
 }
@@ -372,11 +379,11 @@ void frmProgress::TakeWrite()
     const std::string problem = write_.Result();
     if (!problem.empty()) {
         lblStatus->clear();
-        dialogs_->Inform(problem, "Attention");
+        dialogs_->Inform(CoreText(problem).toStdString(), tr("Attention").toStdString());
     } else if (clearing_) {
-        lblStatus->setText(QStringLiteral("The history of %1 was cleared.").arg(Name(data_.Player)));
+        lblStatus->setText(tr("The history of %1 was cleared.").arg(Name(data_.Player)));
     } else {
-        lblStatus->setText(QStringLiteral("The history was written to the file."));
+        lblStatus->setText(tr("The history was written to the file."));
     }
     ShowState();
     if (clearing_ && problem.empty()) {

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -24,9 +25,12 @@
 #include "core/training/sim/SimFiles.h"
 #include "core/training/sim/SimInputs.h"
 #include "core/training/sim/SimText.h"
+#include "gui/common/CoreText.h"
+#include "gui/common/LocaleNumbers.h"
 #include "gui/common/QtDialogs.h"
 #include "gui/common/ReadyFileDialog.h"
 #include "gui/training/SimCharts.h"
+#include "gui/training/TrainingNumbers.h"
 
 using namespace sim;
 
@@ -37,7 +41,31 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 QString FileLabel(const std::string& path, const char* none)
 {
-    return path.empty() ? QString::fromUtf8(none) : QFileInfo(Q(path)).fileName();
+    return path.empty() ? CoreText(none) : QFileInfo(Q(path)).fileName();
+}
+
+// A number box as the core reads it: the player's separator or the point in, the point out.
+std::string Typed(const QLineEdit* box)
+{
+    QString text = box->text().trimmed();
+    if (!text.endsWith(QLatin1Char('%'))) return PointFromLocal(text);
+    text.chop(1);
+    return PointFromLocal(text) + "%";
+}
+
+// A whole-number box: the system's thousands separators ("20.000.000" under German)
+// read as the core reads its own ("20,000,000"); k, M and G stay.
+std::string Whole(const QLineEdit* box)
+{
+    QString text = box->text().trimmed();
+    QString suffix;
+    if (!text.isEmpty() && QStringLiteral("kKMG").contains(text.back())) {
+        suffix = text.back();
+        text.chop(1);
+    }
+    bool ok = false;
+    const qlonglong n = QLocale().toLongLong(text, &ok);
+    return ok ? (QString::number(n) + suffix).toStdString() : box->text().toStdString();
 }
 
 QLabel* Caption(const QString& text, QWidget* parent)
@@ -72,7 +100,7 @@ void ShowChartOr(QChartView* chart, QLabel* note, bool drawn, const QString& why
 } // namespace
 
 frmSimulation::frmSimulation(const SimTable& table, Dialogs* dialogs, QWidget* parent)
-    : SettingsDialog(QString::fromLatin1(SimulationText::Caption), QSize(1100, 700), parent), table_(table),
+    : SettingsDialog(CoreText(SimulationText::Caption), QSize(1100, 700), parent), table_(table),
       work_(&frmSimulation::Play)
 {
     setObjectName(QStringLiteral("frmSimulation"));
@@ -82,7 +110,7 @@ frmSimulation::frmSimulation(const SimTable& table, Dialogs* dialogs, QWidget* p
     }
     dialogs_ = dialogs;
     rules_ = table_.Rules;
-    AddHeading(QString::fromLatin1(SimulationText::Heading), 1030);
+    AddHeading(CoreText(SimulationText::Heading), 1030);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 50, 12, 12);
@@ -91,18 +119,18 @@ frmSimulation::frmSimulation(const SimTable& table, Dialogs* dialogs, QWidget* p
     layout->addWidget(BuildResults(), 1);
 
     AskOpenFile = [this](FileKind kind) {
-        static const char* const titles[] = {"Rules from a settings file", "Basic strategy", "Counting system",
-                                             "Load a bet spread", ""};
-        static const char* const filters[] = {"Settings files (*.DAT *.dat);;All files (*)", "Basic strategies (*.TVR *.tvr)",
-                                              "Counting systems (*.TVK *.tvk)", "Bet spreads (*.TVB *.tvb)", ""};
+        static const char* const titles[] = {QT_TR_NOOP("Rules from a settings file"), QT_TR_NOOP("Basic strategy"),
+                                             QT_TR_NOOP("Counting system"), QT_TR_NOOP("Load a bet spread"), ""};
+        static const char* const filters[] = {QT_TR_NOOP("Settings files (*.DAT *.dat);;All files (*)"),
+                                              QT_TR_NOOP("Basic strategies (*.TVR *.tvr)"), QT_TR_NOOP("Counting systems (*.TVK *.tvk)"),
+                                              QT_TR_NOOP("Bet spreads (*.TVB *.tvb)"), ""};
         const int k = static_cast<int>(kind);
-        return OpenReadyFile(this, QString::fromLatin1(titles[k]), QString::fromLatin1(filters[k]), FolderFor(kind, true),
-                             Q(table_.PlayerFolder));
+        return OpenReadyFile(this, tr(titles[k]), tr(filters[k]), FolderFor(kind, true), Q(table_.PlayerFolder));
     };
     AskSaveFile = [this](FileKind kind) {
         const bool csv = kind == FileKind::Csv;
-        return SaveOwnFile(this, csv ? QStringLiteral("Save the results") : QStringLiteral("Save the bet spread"),
-                           csv ? QString::fromLatin1(SimulationText::CsvFilter) : QStringLiteral("Bet spreads (*.TVB *.tvb)"),
+        return SaveOwnFile(this, csv ? tr("Save the results") : tr("Save the bet spread"),
+                           csv ? CoreText(SimulationText::CsvFilter) : tr("Bet spreads (*.TVB *.tvb)"),
                            FolderFor(kind, true), Q(table_.PlayerFolder));
     };
 
@@ -135,7 +163,7 @@ QString frmSimulation::FolderFor(FileKind kind, bool ready) const
 
 QWidget* frmSimulation::BuildChoices()
 {
-    auto* box = new QGroupBox(QStringLiteral("Set-up"), this);
+    auto* box = new QGroupBox(tr("Set-up"), this);
     box->setFixedWidth(400);
     auto* grid = new QGridLayout(box);
     grid->setHorizontalSpacing(6);
@@ -151,7 +179,7 @@ QWidget* frmSimulation::BuildChoices()
         auto* choose = new QToolButton(box);
         choose->setText(QStringLiteral("..."));
         choose->setObjectName(QString::fromLatin1(name) + QStringLiteral("Choose"));
-        choose->setToolTip(QStringLiteral("Choose a file"));
+        choose->setToolTip(tr("Choose a file"));
         auto* reset = new QToolButton(box);
         reset->setText(QStringLiteral("\u00d7"));
         reset->setObjectName(QString::fromLatin1(name) + QStringLiteral("Default"));
@@ -168,7 +196,7 @@ QWidget* frmSimulation::BuildChoices()
         ++row;
     };
 
-    fileRow(QStringLiteral("Rules:"), txtRules, "txtRules", FileKind::Rules, QStringLiteral("Play the table's rules"));
+    fileRow(tr("Rules:"), txtRules, "txtRules", FileKind::Rules, tr("Play the table's rules"));
     lblRules = new QLabel(box);
     lblRules->setObjectName(QStringLiteral("lblRules"));
     lblRules->setWordWrap(true);
@@ -178,29 +206,28 @@ QWidget* frmSimulation::BuildChoices()
     small.setPointSizeF(small.pointSizeF() * 0.9);
     lblRules->setFont(small);
     grid->addWidget(lblRules, row++, 1, 1, 3);
-    fileRow(QStringLiteral("Strategy:"), txtStrategy, "txtStrategy", FileKind::Strategy,
-            QStringLiteral("Play the exact tables for the rules"));
-    fileRow(QStringLiteral("Counting:"), txtCounting, "txtCounting", FileKind::Counting, QStringLiteral("Play without a count"));
+    fileRow(tr("Strategy:"), txtStrategy, "txtStrategy", FileKind::Strategy, tr("Play the exact tables for the rules"));
+    fileRow(tr("Counting:"), txtCounting, "txtCounting", FileKind::Counting, tr("Play without a count"));
 
-    grid->addWidget(Caption(QStringLiteral("Index plays:"), box), row, 0);
+    grid->addWidget(Caption(tr("Index plays:"), box), row, 0);
     txtIndexPlays = new QLineEdit(box);
     txtIndexPlays->setObjectName(QStringLiteral("txtIndexPlays"));
-    txtIndexPlays->setPlaceholderText(QStringLiteral("none; such as 16v10 S >= 0; 15v10 S >= 4"));
+    txtIndexPlays->setPlaceholderText(tr("none; such as 16v10 S >= 0; 15v10 S >= 4"));
     grid->addWidget(txtIndexPlays, row++, 1, 1, 3);
-    grid->addWidget(Caption(QStringLiteral("Insurance at:"), box), row, 0);
+    grid->addWidget(Caption(tr("Insurance at:"), box), row, 0);
     txtInsurance = new QLineEdit(box);
     txtInsurance->setObjectName(QStringLiteral("txtInsurance"));
-    txtInsurance->setPlaceholderText(QStringLiteral("never"));
-    txtInsurance->setToolTip(QStringLiteral("Take insurance at this true count or more"));
+    txtInsurance->setPlaceholderText(tr("never"));
+    txtInsurance->setToolTip(tr("Take insurance at this true count or more"));
     grid->addWidget(txtInsurance, row, 1);
-    auto* tcNote = new QLabel(QStringLiteral("true count or more"), box);
+    auto* tcNote = new QLabel(tr("true count or more"), box);
     grid->addWidget(tcNote, row++, 2, 1, 2);
 
-    auto* spreadCaption = new QLabel(QStringLiteral("Bet spread, units by true count:"), box);
+    auto* spreadCaption = new QLabel(tr("Bet spread, units by true count:"), box);
     grid->addWidget(spreadCaption, row++, 0, 1, 4);
     grdSpread = new QTableWidget(0, 2, box);
     grdSpread->setObjectName(QStringLiteral("grdSpread"));
-    grdSpread->setHorizontalHeaderLabels({QStringLiteral("From true count"), QStringLiteral("Units")});
+    grdSpread->setHorizontalHeaderLabels({tr("From true count"), tr("Units")});
     grdSpread->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdSpread->verticalHeader()->setVisible(false);
     grdSpread->verticalHeader()->setDefaultSectionSize(22);
@@ -218,7 +245,7 @@ QWidget* frmSimulation::BuildChoices()
         lockedWhileBusy_.push_back(b);
         return b;
     };
-    spreadButton(QStringLiteral("&Add"), "cmdAddStep", [this] {
+    spreadButton(tr("&Add"), "cmdAddStep", [this] {
         const int n = grdSpread->rowCount();
         const QString tc = n ? QString::number(grdSpread->item(n - 1, 0) ? grdSpread->item(n - 1, 0)->text().toInt() + 1 : 1)
                              : QStringLiteral("1");
@@ -228,12 +255,12 @@ QWidget* frmSimulation::BuildChoices()
         grdSpread->setItem(n, 1, new QTableWidgetItem(units));
         grdSpread->setCurrentCell(n, 1);
     });
-    spreadButton(QStringLiteral("&Remove"), "cmdRemoveStep", [this] {
+    spreadButton(tr("&Remove"), "cmdRemoveStep", [this] {
         const int r = grdSpread->currentRow();
         if (r >= 0) grdSpread->removeRow(r);
     });
-    spreadButton(QStringLiteral("&Load..."), "cmdLoadSpread", [this] { LoadSpread(); });
-    spreadButton(QStringLiteral("Sa&ve..."), "cmdSaveSpread", [this] { SaveSpread(); });
+    spreadButton(tr("&Load..."), "cmdLoadSpread", [this] { LoadSpread(); });
+    spreadButton(tr("Sa&ve..."), "cmdSaveSpread", [this] { SaveSpread(); });
     spreadButtons->addStretch(1);
     grid->addLayout(spreadButtons, row++, 3);
     countOnly_.insert(countOnly_.end(), {txtIndexPlays, txtInsurance, grdSpread, tcNote, spreadCaption});
@@ -248,17 +275,17 @@ QWidget* frmSimulation::BuildChoices()
         grid->addWidget(Caption(b, box), row, 2);
         grid->addWidget(eb, row++, 3);
     };
-    pair(QStringLiteral("Decks:"), txtDecks, "txtDecks", QStringLiteral("Dealt (%):"), txtPenetration, "txtPenetration");
-    txtPenetration->setToolTip(QStringLiteral("The share of the shoe dealt before the shuffle; 0 for a fresh shoe every round"));
-    pair(QStringLiteral("Rounds:"), txtRounds, "txtRounds", QStringLiteral("Threads:"), txtThreads, "txtThreads");
-    txtRounds->setToolTip(QStringLiteral("k, M and G stand for thousands, millions and billions: 10M"));
-    pair(QStringLiteral("Seed:"), txtSeed, "txtSeed", QStringLiteral("Bankroll:"), txtBankroll, "txtBankroll");
-    txtBankroll->setToolTip(QStringLiteral("Units, for the risk of ruin and the paths; empty for none"));
-    txtBankroll->setPlaceholderText(QStringLiteral("none"));
+    pair(tr("Decks:"), txtDecks, "txtDecks", tr("Dealt (%):"), txtPenetration, "txtPenetration");
+    txtPenetration->setToolTip(tr("The share of the shoe dealt before the shuffle; 0 for a fresh shoe every round"));
+    pair(tr("Rounds:"), txtRounds, "txtRounds", tr("Threads:"), txtThreads, "txtThreads");
+    txtRounds->setToolTip(tr("k, M and G stand for thousands, millions and billions: 10M"));
+    pair(tr("Seed:"), txtSeed, "txtSeed", tr("Bankroll:"), txtBankroll, "txtBankroll");
+    txtBankroll->setToolTip(tr("Units, for the risk of ruin and the paths; empty for none"));
+    txtBankroll->setPlaceholderText(tr("none"));
     for (QLineEdit* e : {txtDecks, txtPenetration}) connect(e, &QLineEdit::textChanged, this, [this] { ShowRules(); });
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    auto* units = new QLabel(QStringLiteral("Amounts are in units: one unit is the flat bet, or the unit of the spread. "
+    auto* units = new QLabel(tr("Amounts are in units: one unit is the flat bet, or the unit of the spread. "
                                             "Each run starts from the seed, so the same choices give the same figures."),
                              box);
     units->setWordWrap(true);
@@ -270,12 +297,12 @@ QWidget* frmSimulation::BuildChoices()
     grid->addWidget(units, row, 0, 1, 4);
     grid->setRowStretch(row++, 1);
 
-    cmdRun = new QPushButton(QStringLiteral("&Run"), box);
+    cmdRun = new QPushButton(tr("&Run"), box);
     cmdRun->setObjectName(QStringLiteral("cmdRun"));
     cmdRun->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), box);
+    cmdCancel = new QPushButton(tr("&Cancel"), box);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setToolTip(QStringLiteral("Stop the run now and keep the rounds played"));
+    cmdCancel->setToolTip(tr("Stop the run now and keep the rounds played"));
     connect(cmdRun, &QPushButton::clicked, this, &frmSimulation::Run);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSimulation::CancelRun);
     auto* buttons = new QHBoxLayout;
@@ -311,7 +338,7 @@ QWidget* frmSimulation::BuildResults()
     tabResults->setObjectName(QStringLiteral("tabResults"));
     grdFigures = new QTableWidget(0, 3, tabResults);
     grdFigures->setObjectName(QStringLiteral("grdFigures"));
-    grdFigures->setHorizontalHeaderLabels({QStringLiteral("Figure"), QStringLiteral("This run"), QStringLiteral("Previous run")});
+    grdFigures->setHorizontalHeaderLabels({tr("Figure"), tr("This run"), tr("Previous run")});
     grdFigures->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     grdFigures->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grdFigures->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
@@ -321,7 +348,7 @@ QWidget* frmSimulation::BuildResults()
     grdFigures->setAlternatingRowColors(true);
     grdFigures->setFocusPolicy(Qt::NoFocus);
     grdFigures->setWordWrap(true);
-    tabResults->addTab(grdFigures, QStringLiteral("&Figures"));
+    tabResults->addTab(grdFigures, tr("&Figures"));
 
     auto chartPage = [&](QChartView*& chart, QLabel*& empty, const char* chartName, const char* emptyName) {
         auto* stack = new QStackedWidget(tabResults);
@@ -332,7 +359,7 @@ QWidget* frmSimulation::BuildResults()
         return stack;
     };
     tabResults->addTab(chartPage(chtTrueCounts, lblTrueCountsEmpty, "chtTrueCounts", "lblTrueCountsEmpty"),
-                       QStringLiteral("EV by &true count"));
+                       tr("EV by &true count"));
     auto* bankPage = new QWidget(tabResults);
     auto* bv = new QVBoxLayout(bankPage);
     bv->setContentsMargins(0, 0, 0, 4);
@@ -342,12 +369,12 @@ QWidget* frmSimulation::BuildResults()
     lblBankrollNote->setWordWrap(true);
     lblBankrollNote->setContentsMargins(8, 0, 8, 0);
     bv->addWidget(lblBankrollNote);
-    tabResults->addTab(bankPage, QStringLiteral("&Bankroll paths"));
+    tabResults->addTab(bankPage, tr("&Bankroll paths"));
     v->addWidget(tabResults, 1);
 
-    cmdSaveCsv = new QPushButton(QStringLiteral("Save C&SV..."), panel);
+    cmdSaveCsv = new QPushButton(tr("Save C&SV..."), panel);
     cmdSaveCsv->setObjectName(QStringLiteral("cmdSaveCsv"));
-    cmdClose = new QPushButton(QStringLiteral("C&lose"), panel);
+    cmdClose = new QPushButton(tr("C&lose"), panel);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     connect(cmdSaveCsv, &QPushButton::clicked, this, &frmSimulation::SaveCsv);
     connect(cmdClose, &QPushButton::clicked, this, &frmSimulation::reject);
@@ -366,14 +393,14 @@ SimChoices frmSimulation::Choices() const
     c.StrategyFile = strategyFile_;
     c.CountingFile = countingFile_;
     c.IndexPlays = S(txtIndexPlays->text());
-    c.InsuranceAt = S(txtInsurance->text());
+    c.InsuranceAt = Whole(txtInsurance);
     c.Spread = SpreadRows();
-    c.Decks = S(txtDecks->text());
-    c.Penetration = S(txtPenetration->text());
-    c.Rounds = S(txtRounds->text());
-    c.Threads = S(txtThreads->text());
-    c.Seed = S(txtSeed->text());
-    c.Bankroll = S(txtBankroll->text());
+    c.Decks = Whole(txtDecks);
+    c.Penetration = Typed(txtPenetration);
+    c.Rounds = Whole(txtRounds);
+    c.Threads = Whole(txtThreads);
+    c.Seed = Whole(txtSeed);
+    c.Bankroll = Typed(txtBankroll);
     return c;
 }
 
@@ -388,21 +415,21 @@ void frmSimulation::ShowChoices(const SimChoices& c)
         if (read.Problem.empty()) rules_ = read.Rules;
     }
     txtIndexPlays->setText(Q(c.IndexPlays));
-    txtInsurance->setText(Q(c.InsuranceAt));
+    txtInsurance->setText(LocalFromPoint(c.InsuranceAt));
     SetSpreadRows(c.Spread);
     txtDecks->setText(Q(c.Decks));
-    txtPenetration->setText(Q(c.Penetration));
+    txtPenetration->setText(LocalFromPoint(c.Penetration));
     txtRounds->setText(Q(c.Rounds));
     txtThreads->setText(Q(c.Threads));
     txtSeed->setText(Q(c.Seed));
-    txtBankroll->setText(Q(c.Bankroll));
+    txtBankroll->setText(LocalFromPoint(c.Bankroll));
     ShowRules();
     ShowCountingChoices();
 }
 
 void frmSimulation::ShowRules()
 {
-    txtRules->setText(rulesFile_.empty() ? QString::fromLatin1(SimulationText::TableRules) : FileLabel(rulesFile_, ""));
+    txtRules->setText(rulesFile_.empty() ? CoreText(SimulationText::TableRules) : FileLabel(rulesFile_, ""));
     txtRules->setToolTip(Q(rulesFile_));
     // The rules themselves; the decks and shuffle point are the boxes' below.
     HouseRules shown = rules_;
@@ -410,11 +437,10 @@ void frmSimulation::ShowRules()
         shown.NumDecks = static_cast<int>(*decks);
         QString dealt = txtPenetration->text().trimmed();
         if (dealt.endsWith(QLatin1Char('%'))) dealt.chop(1);
-        bool ok = false;
-        const double percent = dealt.trimmed().toDouble(&ok);
-        if (ok && percent >= 0 && percent <= 100) shown.ShuffleAt = ShuffleAtFor(percent, shown.NumDecks);
+        const std::optional<double> percent = ParseLocalNumber(dealt);
+        if (percent && *percent >= 0 && *percent <= 100) shown.ShuffleAt = ShuffleAtFor(*percent, shown.NumDecks);
     }
-    lblRules->setText(Q(RulesText(shown)));
+    lblRules->setText(CoreText(RulesText(shown)));
     txtStrategy->setText(FileLabel(strategyFile_, SimulationText::ExactTables));
     txtStrategy->setToolTip(Q(strategyFile_));
 }
@@ -433,8 +459,8 @@ void frmSimulation::SetSpreadRows(const std::vector<SpreadRow>& rows)
     for (const SpreadRow& r : rows) {
         const int n = grdSpread->rowCount();
         grdSpread->insertRow(n);
-        grdSpread->setItem(n, 0, new QTableWidgetItem(Q(r.TrueCount)));
-        grdSpread->setItem(n, 1, new QTableWidgetItem(Q(r.Units)));
+        grdSpread->setItem(n, 0, new QTableWidgetItem(LocalFromPoint(r.TrueCount)));
+        grdSpread->setItem(n, 1, new QTableWidgetItem(LocalFromPoint(r.Units)));
     }
 }
 
@@ -444,12 +470,12 @@ std::vector<SpreadRow> frmSimulation::SpreadRows() const
     for (int r = 0; r < grdSpread->rowCount(); ++r) {
         const QTableWidgetItem* tc = grdSpread->item(r, 0);
         const QTableWidgetItem* units = grdSpread->item(r, 1);
-        rows.push_back({tc ? S(tc->text()) : std::string(), units ? S(units->text()) : std::string()});
+        rows.push_back({tc ? PointFromLocal(tc->text()) : std::string(), units ? PointFromLocal(units->text()) : std::string()});
     }
     return rows;
 }
 
-void frmSimulation::Tell(const std::string& text) { dialogs_->Inform(text, "Attention"); }
+void frmSimulation::Tell(const std::string& text) { dialogs_->Inform(CoreText(text).toStdString(), tr("Attention").toStdString()); }
 
 void frmSimulation::ChooseFile(FileKind kind)
 {
@@ -518,7 +544,7 @@ void frmSimulation::SaveSpread()
 {
     const SpreadFromRows spread = SpreadOfRows(SpreadRows());
     if (!spread.Problem.empty()) return Tell(spread.Problem);
-    if (spread.Spread.Steps.empty()) return Tell("The bet spread has no row to save: add a true count and its units.");
+    if (spread.Spread.Steps.empty()) return Tell(tr("The bet spread has no row to save: add a true count and its units.").toStdString());
     QString path = AskSaveFile ? AskSaveFile(FileKind::Spread) : QString();
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".") + QString::fromLatin1(BetSpreadKeys::Extension);
@@ -561,15 +587,14 @@ void frmSimulation::ShowProgress()
     const std::int64_t done = control_->RoundsDone.load();
     if (done == 0) {
         barProgress->setRange(0, 0);  // busy: the tables or the first rounds
-        lblProgress->setText(strategyFile_.empty() ? QString::fromLatin1(SimulationText::Working)
-                                                   : QStringLiteral("Starting..."));
+        lblProgress->setText(strategyFile_.empty() ? CoreText(SimulationText::Working) : tr("Starting..."));
         return;
     }
     if (!playStartMs_) playStartMs_ = clock_.elapsed();
     barProgress->setRange(0, 1000);
     barProgress->setValue(static_cast<int>(1000 * static_cast<long double>(done) / std::max<std::int64_t>(roundsAsked_, 1)));
     const double seconds = double(clock_.elapsed() - *playStartMs_) / 1000.0;
-    lblProgress->setText(Q(ProgressText(done, roundsAsked_, seconds)));
+    lblProgress->setText(CoreText(ProgressText(done, roundsAsked_, seconds)));
 }
 
 void frmSimulation::TakeOutcome()
@@ -579,7 +604,7 @@ void frmSimulation::TakeOutcome()
     barProgress->setRange(0, 1000);
     if (!outcome.Problem.empty()) {
         barProgress->setValue(0);
-        lblProgress->setText(QStringLiteral("The run failed."));
+        lblProgress->setText(tr("The run failed."));
         Tell(outcome.Problem);
         return;
     }
@@ -597,26 +622,29 @@ void frmSimulation::ShowOutcome()
     if (now) {
         const std::int64_t played = now->Figures.Rounds;
         barProgress->setValue(static_cast<int>(1000 * static_cast<long double>(played) / std::max<std::int64_t>(now->RoundsAsked, 1)));
-        QString text = now->Cancelled ? QString::fromLatin1(SimulationText::Cancelled) + QStringLiteral(" ") : QStringLiteral("Done: ");
-        text += QStringLiteral("%1 rounds in %2").arg(Q(Grouped(played)), Q(DurationText(now->Seconds)));
-        if (now->Seconds > 0) text += QStringLiteral(" (%1 M rounds/s)").arg(Q(Fixed(played / now->Seconds / 1e6, 2)));
-        lblProgress->setText(text + QStringLiteral("."));
+        const QString rounds = now->Seconds > 0
+                                   ? tr("%1 rounds in %2 (%3 M rounds/s)")
+                                         .arg(LocalGrouped(played), CoreText(DurationText(now->Seconds)),
+                                              LocalNumber(played / now->Seconds / 1e6, 2))
+                                   : tr("%1 rounds in %2").arg(LocalGrouped(played), CoreText(DurationText(now->Seconds)));
+        lblProgress->setText(now->Cancelled ? tr("%1 %2.").arg(CoreText(SimulationText::Cancelled), rounds)
+                                            : tr("Done: %1.").arg(rounds));
     } else {
         barProgress->setValue(0);
-        lblProgress->setText(QStringLiteral("Choose the set-up on the left and press Run."));
+        lblProgress->setText(tr("Choose the set-up on the left and press Run."));
     }
 
     const std::vector<FigureRow> rows = ComparisonRows(now, before);
     grdFigures->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const FigureRow& f = rows[static_cast<std::size_t>(r)];
-        auto* name = new QTableWidgetItem(Q(f.Name));
+        auto* name = new QTableWidgetItem(CoreText(f.Name));
         QFont bold = name->font();
         bold.setBold(true);
         name->setFont(bold);
         grdFigures->setItem(r, 0, name);
-        grdFigures->setItem(r, 1, new QTableWidgetItem(Q(f.Now)));
-        auto* old = new QTableWidgetItem(Q(f.Before));
+        grdFigures->setItem(r, 1, new QTableWidgetItem(CoreText(f.Now)));
+        auto* old = new QTableWidgetItem(CoreText(f.Before));
         old->setForeground(QColor(0x60, 0x60, 0x60));
         grdFigures->setItem(r, 2, old);
     }
@@ -626,13 +654,13 @@ void frmSimulation::ShowOutcome()
     const SimOutcome empty;
     const bool counts = SimCharts::DrawTrueCounts(*chtTrueCounts->chart(), now ? *now : empty, before);
     ShowChartOr(chtTrueCounts, lblTrueCountsEmpty, counts,
-                !now ? QStringLiteral("The EV at each true count shows here after a run with a counting system.")
-                     : QStringLiteral("This run kept no count: choose a counting system to see what each true count is worth."));
+                !now ? tr("The EV at each true count shows here after a run with a counting system.")
+                     : tr("This run kept no count: choose a counting system to see what each true count is worth."));
     const bool paths = SimCharts::DrawBankroll(*chtBankroll->chart(), now ? *now : empty);
     ShowChartOr(chtBankroll, lblBankrollEmpty, paths,
-                !now ? QStringLiteral("Twenty players' bankrolls over the run show here after a run.")
-                     : QStringLiteral("The run was too short for the bankroll paths: each player plays at least %1 rounds.")
-                           .arg(kShortestPath));
+                !now ? tr("Twenty players' bankrolls over the run show here after a run.")
+                     : tr("The run was too short for the bankroll paths: each player plays at least %1 rounds.")
+                           .arg(LocalGrouped(kShortestPath)));
     lblBankrollNote->setText(now ? SimCharts::BankrollNote(*now) : QString());
 }
 
