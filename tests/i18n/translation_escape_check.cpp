@@ -535,8 +535,11 @@ QStringList EnglishWords(QString text)
     static const QRegularExpression files(QStringLiteral("\\S+\\.(TVR|TVK|TVB|DAT|GAM|db|csv|html)\\b"),
                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression urls(QStringLiteral("\\b(https?://|www\\.)\\S+|\\S+@\\S+"));
+    // A path (a file's folder shown in a tip): "/home/jo/strategies/", "C:\\Games\\".
+    static const QRegularExpression paths(QStringLiteral("(?<!\\S)(~|[A-Za-z]:)?[/\\\\]\\S*"));
     text.remove(files);
     text.remove(urls);
+    text.remove(paths);
     text.remove(QStringLiteral("Tavlora BlackJack"));
     static const QRegularExpression word(QStringLiteral("(?<![\\p{L}])[A-Za-z]{3,}(?![\\p{L}])"));
     QStringList words;
@@ -689,6 +692,9 @@ TEST(TranslationEscape, TheJudgeTellsEnglishFromNamesNumbersAndSharedWords)
         {"4-8 decks, deale\u2026te surrender.TVR", false},
         {"4-8 decks, deale\u2026te surrender and more", true},
         {"Name: Hi-Lo.TVK", false},
+        {"/home/jo/build/bin/counting/Hi-Lo.TVK", false},
+        {"/home/jo/build/bin/strategies/4-8 decks, dealer stands on soft 17, double after split, late surrender.TVR", false},
+        {"Double/Hit", true},
         {"1.262,50 €", false},
         {"66,67 %", false},
         {"F1", false},
