@@ -186,9 +186,16 @@ CardPtr cDeck::Deal(int x, int y, Face face, bool noSound)
 CardPtr cDeck::DealSpecific(std::string_view cardName, int x, int y, Face face, bool noSound)
 {
     PrepareForDeal();
+    // Any card of the name, each alike: taking the first one found would
+    // leave the top of the shoe short of that rank for the cards dealt next.
+    int matching = 0;
+    for (const CardPtr& c : cards_)
+        if (c->Name() == cardName) ++matching;
     std::size_t index = cards_.size() - 1;
-    for (std::size_t k = cards_.size(); k-- > 0;) {
-        if (cards_[k]->Name() == cardName) { index = k; break; }
+    if (matching > 0) {
+        int pick = RandomInRange(host_.ShoeRandom(), 1, matching);
+        for (std::size_t k = cards_.size(); k-- > 0;)
+            if (cards_[k]->Name() == cardName && --pick == 0) { index = k; break; }
     }
     return DealAt(index, x, y, face, noSound);
 }

@@ -31,6 +31,8 @@ public:
     std::vector<CardPtr> Cards() const;
 
     CardPtr Deal(int x, int y, Face face, bool noSound = false);
+    // Deals a card of that name, any of those left alike, the rest keeping
+    // their order; the top card when the shoe holds none of that name.
     CardPtr DealSpecific(std::string_view cardName, int x, int y, Face face, bool noSound = false);
 
     // Moves the card at a position to another position (1 = top). Tests lay

@@ -28,6 +28,7 @@ void cTable::SetLabel(TableLabel label, const std::string& text) { g_.ports.View
 
 void cTable::SetStatus(const char* text)
 {
+    status_ = text;
     if (g_.ViewDraws()) SetLabel(TableLabel::CurrentStatus, text);
 }
 

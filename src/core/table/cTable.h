@@ -52,7 +52,8 @@ public:
     void FinishRound();
     // True while a finished round's cards lie on the felt.
     bool RoundOnFelt() const;
-    // The player starts the next round (a bet change): the last one's cards go.
+    // The player starts the next round (a bet change): the last one's cards
+    // and result go.
     void TakeFinishedRoundAway();
     void NewHand();
     void DealToughHand();
@@ -166,6 +167,8 @@ private:
     std::vector<ChipImage> scratch_;
     bool betImagesByHand_ = false;
     std::int32_t chipInHand_ = -1;
+    // What the table last put on the status line.
+    std::string status_;
     struct RoundLog {
         bool open = false;
         Currency before;                    // balance and felt before the deal

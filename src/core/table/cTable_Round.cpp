@@ -113,6 +113,9 @@ void cTable::TakeFinishedRoundAway()
 {
     if (RoundOnFelt())
         ClearTable();
+    // The last round's result goes with it: the table takes bets again.
+    if (g_.Round.GameStarted && !g_.Round.HandInPlay && status_ != "Bets Please...")
+        SetStatus("Bets Please...");
 }
 
 void cTable::CashInFelt()
@@ -299,16 +302,17 @@ void cTable::DealToughHand()
 {
     RandomSource& rng = *g_.ports.Random;
     rng.Reseed();
-    const int k = static_cast<int>(2 * rng.Next() + 1);
+    const int k = RandomInRange(rng, 1, 2);
     cDeck& shoe = *g_.OnTable.Deck;
     cHand& p = *g_.OnTable.PlayerHand;
     const FeltLayout::Point first = FeltLayout::PlayerFirstCard, next = FeltLayout::PlayerSecondCard;
     std::string second;
     if (k == 1) {
         p.Add(shoe.DealSpecific("Ace", first.x, first.y, Face::Up));
-        second = std::to_string(static_cast<int>(8 * rng.Next() + 1));
+        // A soft hand pairs the Ace with a 2 to 8: no card bears the name "1".
+        second = std::to_string(RandomInRange(rng, 2, 8));
     } else {
-        const int n = static_cast<int>(9 * rng.Next() + 1);
+        const int n = RandomInRange(rng, 1, 9);
         second = n == 1 ? "Ace" : std::to_string(n);
         p.Add(shoe.DealSpecific(second, first.x, first.y, Face::Up));
     }

@@ -75,4 +75,14 @@ void cStrategyEditor::TakeGenerated(const exact::ExactResult& result)
     name_ = Generated;
 }
 
+bool cStrategyEditor::GenerateWhenNoneHeld()
+{
+    if (g_.Training.TrainingMode) return false;
+    for (StrategyTable table : {StrategyTable::Hard, StrategyTable::Soft, StrategyTable::Pair})
+        for (const StrategyCell& cell : StrategyCells(g_, table))
+            if (cell != StrategyCell()) return false;
+    Generate();
+    return true;
+}
+
 void cStrategyEditor::ShowName(const std::string& path) { name_ = "Name: " + StrategyFileName(path); }

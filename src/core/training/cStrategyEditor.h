@@ -56,6 +56,11 @@ public:
     // to compute for, read when asked, and the tables taken from the result.
     HouseRules GenerateRules() const;
     void TakeGenerated(const exact::ExactResult& result);
+    // Opened from the menu with training off on tables never filled (a fresh
+    // start): they hold no strategy to show, so they become the exact
+    // strategy for the house rules in force, as Generate makes it. Whether
+    // they did.
+    bool GenerateWhenNoneHeld();
 
     static constexpr const char* UserDefined = "Name: User Defined";
     static constexpr const char* Generated = "Name: Generated for the house rules";

@@ -539,6 +539,7 @@ void frmMain::BuildMenus()
     training->setObjectName(QStringLiteral("mnuTraining"));
     item(training, QT_TR_NOOP("Select/Create &Basic Strategies"), "mnuBasicStrategies", [this] {
         frmBasicStrategy strategies(game_, this);
+        strategies.GenerateWhenNoneHeld();
         strategies.exec();
     });
     item(training, QT_TR_NOOP("Strategy &Drills"), "mnuDrills", [this, attention] {

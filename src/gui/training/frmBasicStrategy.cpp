@@ -303,6 +303,13 @@ void frmBasicStrategy::Load()
 
 void frmBasicStrategy::Generate() { generator_.Request(editor_.GenerateRules()); }
 
+void frmBasicStrategy::GenerateWhenNoneHeld()
+{
+    if (!editor_.GenerateWhenNoneHeld()) return;
+    grid_->update();
+    ShowName();
+}
+
 void frmBasicStrategy::TakeGenerated()
 {
     editor_.TakeGenerated(generator_.Result());

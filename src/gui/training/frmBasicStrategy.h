@@ -66,6 +66,9 @@ public:
     static void PaintCell(class QPainter& p, const QRect& r, const std::string& code);
 
     void ShowView(StrategyTable view);
+    // Opened from the menu: tables that hold no strategy yet (training off,
+    // a fresh start) show the one generated for the house rules in force.
+    void GenerateWhenNoneHeld();
     // True from "&Generate" until its tables are in (for tests).
     bool Generating() const { return generator_.Busy(); }
 

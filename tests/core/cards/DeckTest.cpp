@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -95,16 +96,37 @@ TEST(Deck, DealDrawsPlacesAndSounds)
     EXPECT_TRUE(s.log.With("sound").empty());
 }
 
-TEST(Deck, DealSpecificTakesTheFirstOfThatNameOrTheTop)
+// The named card is any of that name left in the shoe, picked by the game's
+// random source (1 + r × matching, counted from the top); the other cards keep
+// their order. A name the shoe no longer holds deals the top card.
+TEST(Deck, DealSpecificTakesAnyOfThatNameAtRandomOrTheTop)
 {
     Shoe s;
-    std::string top = s.deck().Item(1)->AbsoluteIndex();
-    CardPtr seven = s.deck().DealSpecific("7", 0, 0, Face::Up);
-    EXPECT_EQ(seven->Name(), "7");
-    EXPECT_EQ(s.deck().Item(1)->AbsoluteIndex(), top == seven->AbsoluteIndex() ? s.deck().Item(1)->AbsoluteIndex() : top);
-    CardPtr fallback = s.deck().DealSpecific("1", 0, 0, Face::Up);  // no card is named "1"
-    EXPECT_EQ(fallback->AbsoluteIndex(), top == seven->AbsoluteIndex() ? fallback->AbsoluteIndex() : top);
-    EXPECT_EQ(s.deck().CardsRemaining(), 50);
+    std::vector<std::string> order;  // keys, top first
+    std::vector<std::string> sevens;
+    for (const CardPtr& c : s.deck().Cards()) {
+        order.push_back(c->AbsoluteIndex());
+        if (c->Name() == "7") sevens.push_back(c->AbsoluteIndex());
+    }
+    ASSERT_EQ(sevens.size(), 4u);
+    SequenceRandom rng({0.0f, 0.99f, 0.5f, 0.7f});
+    s.game.ports.Random = &rng;
+    // r = 0 the first of 4; 0.99 the 3rd of the 3 left (the last); 0.5 the
+    // 2nd of the 2 left; then the one left.
+    const std::string expect[] = {sevens[0], sevens[3], sevens[2], sevens[1]};
+    for (const std::string& key : expect) {
+        CardPtr seven = s.deck().DealSpecific("7", 20, 170, Face::Up);
+        EXPECT_EQ(seven->AbsoluteIndex(), key);
+        EXPECT_EQ(seven->CurX(), 20);
+        EXPECT_TRUE(seven->FACEUP());
+        order.erase(std::find(order.begin(), order.end(), key));
+        std::vector<std::string> left;
+        for (const CardPtr& c : s.deck().Cards()) left.push_back(c->AbsoluteIndex());
+        EXPECT_EQ(left, order) << "the rest of the shoe keeps its order";
+    }
+    EXPECT_EQ(s.deck().DealSpecific("7", 0, 0, Face::Up)->AbsoluteIndex(), order[0]);  // none left: the top card
+    EXPECT_EQ(s.deck().DealSpecific("1", 0, 0, Face::Up)->AbsoluteIndex(), order[1]);  // no card is named "1"
+    EXPECT_EQ(s.deck().CardsRemaining(), 46);
 }
 
 TEST(Deck, EmptyShoeRebuildsWithoutTheTableCards)

@@ -176,10 +176,13 @@ TEST(DealFrequencySlow, EveryCardOfTheDealFollowsTheShoe)
     }
 }
 
-// Practice Tough Hands: the player's first card is an Ace half the time (a
-// soft hand) and otherwise one of a pair of Ace to 9, each a ninth: an Ace
-// 1/2 + 1/18, each of 2 to 9 1/18. A pair's second card is its first's rank.
-// A fresh shoe every round, so every card the practice hands ask for is there.
+// Practice Tough Hands: half the hands are soft (an Ace and a 2 to 8, each a
+// seventh) and half a pair of Ace to 9 (each a ninth). So the player's first
+// card is an Ace 1/2 + 1/18 and each of 2 to 9 1/18; the second is an Ace or
+// a 9 1/18 and each of 2 to 8 1/14 + 1/18; a pair's second card is its
+// first's rank. The dealer's cards come from the shoe the practice hand left,
+// as any card does. A fresh shoe every round, so every card the practice
+// hands ask for is there.
 TEST(DealFrequencySlow, PracticeHandsFollowTheirOwnShare)
 {
     SeededRandom rng(777);
@@ -189,16 +192,38 @@ TEST(DealFrequencySlow, PracticeHandsFollowTheirOwnShare)
     g.Options.ShufflePointText = "After Every Round";
     g.Options.ToughHands = 1;
     double unpaired = 0;
-    Tally t = Play(g, [&](Position at, const Counts&, const std::array<int, Positions>& dealt, Counts& e) {
+    Tally t = Play(g, [&](Position at, const Counts& shoe, const std::array<int, Positions>& dealt, Counts& e) {
         if (at == PlayerFirst) {
             e[1] += 0.5 + 1.0 / 18;
             for (int r = 2; r <= 9; ++r) e[r] += 1.0 / 18;
-        } else if (at == PlayerSecond && dealt[PlayerFirst] != 1 && dealt[PlayerSecond] != dealt[PlayerFirst]) {
-            unpaired += 1;
+        } else if (at == PlayerSecond) {
+            e[1] += 1.0 / 18;
+            for (int r = 2; r <= 8; ++r) e[r] += 1.0 / 14 + 1.0 / 18;
+            e[9] += 1.0 / 18;
+            if (dealt[PlayerFirst] != 1 && dealt[PlayerSecond] != dealt[PlayerFirst]) unpaired += 1;
+        } else {
+            FromTheShoe(shoe, e);
         }
     });
-    ExpectFits(t, PlayerFirst, PlayerSecond);
+    ExpectFits(t, PlayerFirst, Positions);
     EXPECT_EQ(unpaired, 0) << "a first card of 2 to 9 is always one of a pair";
+}
+
+// Practice hands from a six-deck shoe dealt down to a third: the practice
+// hands drain the shoe of Aces and low cards, and the dealer's cards still
+// come as often as the shoe left holds each rank.
+TEST(DealFrequencySlow, PracticeHandsLeaveTheDealerTheShoe)
+{
+    SeededRandom rng(4242);
+    GameState g;
+    g.ports.Random = &rng;
+    g.Options.NumDecks = 6;
+    g.Options.ShufflePointText = "1/3 Cards Remaining";
+    g.Options.ToughHands = 1;
+    Tally t = Play(g, [&](Position at, const Counts& shoe, const std::array<int, Positions>&, Counts& e) {
+        if (at == Hole || at == Up) FromTheShoe(shoe, e);
+    });
+    ExpectFits(t, Hole, Positions);
 }
 
 } // namespace

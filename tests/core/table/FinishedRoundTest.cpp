@@ -2,6 +2,8 @@
 // a round, the bet from the keyboard, the labels' words, the assistant's timing.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/settings/GameOptions.h"
 #include "core/table/AssistantPlace.h"
 #include "core/table/FeltLayout.h"
@@ -72,6 +74,54 @@ TEST(FinishedRound, StaysOnTheFeltUntilTheNextRoundStarts)
             }
         }
     }
+}
+
+// The result stays on the status line with the finished round; a change of
+// the bet for the next round, or its deal, tells the new round's state.
+TEST(FinishedRound, TheNextBetOrDealPutsTheStatusLineOnTheNewRound)
+{
+    struct End { const char* name; std::vector<std::string> cards; char play; const char* result; } ends[] = {
+        {"bust", {"10", "6", "7", "10", "K"}, 'H', "Player Busts"},
+        {"win", {"10", "10", "10", "8"}, 'S', "Player Wins"},
+        {"push", {"10", "8", "10", "8"}, 'S', "Push"},
+        {"dealer blackjack", {"9", "9", "A", "K"}, '-', "Dealer Wins"},
+    };
+    struct Next { const char* name; std::function<void(TableFixture&)> act; const char* status; } nexts[] = {
+        {"raise", [](TableFixture& t) { t.table.AdjustBet(cTable::BetStep::Raise, 5); }, "Bets Please..."},
+        {"lower", [](TableFixture& t) { t.table.AdjustBet(cTable::BetStep::Lower, 1); }, "Bets Please..."},
+        {"raise key", [](TableFixture& t) { t.table.RaiseBetByChipInHand(); }, "Bets Please..."},
+        {"last bet again", [](TableFixture& t) { t.table.PlaceLastBetAgain(); }, "Bets Please..."},
+        {"bet taken back", [](TableFixture& t) { t.table.RemoveBetPlayed(); }, "Bets Please..."},
+        {"box clicked", [](TableFixture& t) { t.ClickBox(); }, "Bets Please..."},
+        {"deal", [](TableFixture& t) {
+             if (!t.game.Round.BetPlaced && t.game.Money.FeltBet() <= Currency()) t.ClickBox();
+             t.Deal({"J", "Q", "K", "8"});
+         }, "Playing..."},
+    };
+    for (const End& e : ends) {
+        for (const Next& n : nexts) {
+            TableFixture t;
+            t.game.Options.TableMin = 5;
+            t.game.Rules.DealerPeeks = 2;
+            t.StartWithBet("10");
+            t.Deal(e.cards);
+            if (e.play == 'S') t.table.Stand();
+            if (e.play == 'H') t.table.DealToPlayer();
+            ASSERT_FALSE(t.game.Round.HandInPlay) << e.name;
+            EXPECT_EQ(t.Status(), e.result) << e.name;
+            n.act(t);
+            EXPECT_EQ(t.Status(), n.status) << e.name << ", then " << n.name;
+        }
+    }
+    // A bet change that is refused changes nothing, the result included.
+    TableFixture t;
+    t.game.Options.TableMin = 10;
+    t.StartWithBet("10");
+    t.Deal({"10", "6", "7", "10", "K"});
+    t.table.DealToPlayer();
+    t.table.AdjustBet(cTable::BetStep::Lower, 5);  // under the table's minimum
+    EXPECT_EQ(t.Status(), "Player Busts");
+    EXPECT_TRUE(t.table.RoundOnFelt());
 }
 
 TEST(FinishedRound, APlayerBlackjackWaitingForStandSaysSo)

@@ -656,12 +656,16 @@ namespace {
 
 TEST(ToughHands, ASoftHandOrAPair)
 {
+    // The draws in order: k (1 soft, 2 pair); for a soft hand the Ace's pick
+    // among the Aces, then the second card 2 + int(7r); for a pair n = 1 +
+    // int(9r), then the picks of the two cards.
     struct Case { std::vector<float> random; const char* first; const char* second; } cases[] = {
-        {{0.2f, 0.5f}, "Ace", "5"},    // k = 1: Ace and int(8r + 1) = 5
-        {{0.2f, 0.99f}, "Ace", "8"},
-        {{0.7f, 0.0f}, "Ace", "Ace"},  // k = 2, n = 1: a pair of Aces
-        {{0.7f, 0.5f}, "5", "5"},      // n = int(9r + 1) = 5
-        {{0.7f, 0.95f}, "9", "9"},
+        {{0.2f, 0.3f, 0.0f}, "Ace", "2"},  // never "1": no card bears that name
+        {{0.2f, 0.3f, 0.5f}, "Ace", "5"},
+        {{0.2f, 0.3f, 0.99f}, "Ace", "8"},
+        {{0.7f, 0.0f, 0.5f}, "Ace", "Ace"},  // k = 2, n = 1: a pair of Aces
+        {{0.7f, 0.5f, 0.5f}, "5", "5"},
+        {{0.7f, 0.95f, 0.5f}, "9", "9"},
     };
     for (const auto& c : cases) {
         TableFixture t;

@@ -425,6 +425,71 @@ TEST(StrategyEditor, OpenWithTrainingOnRereadsTheFile)
     EXPECT_EQ(e.NameLabel(), "Name: in use.TVR");
 }
 
+// Training off from a fresh start: the tables were never filled, so the
+// editor opened from the menu shows the strategy generated for the house
+// rules in force (the one start-up stands in when no strategy file is
+// named) and says so. Published basic strategy for six decks, dealer stands
+// on soft 17, peek under an Ace and a ten: hard 16 against a 10 hits, or
+// where surrender is allowed surrenders (a 16 that may not surrender has
+// three cards or more, and stands), hard 12 against a 4 stands, hard 11
+// against a 6 doubles, soft 18 against a 9 hits.
+TEST(StrategyEditor, AFreshStartWithoutTrainingOpensOnTheGeneratedStrategy)
+{
+    struct Case { const char* name; std::string options, rules; const char* hard16v10; } cases[] = {
+        {"no settings file", "", "", nullptr},
+        {"six decks", "NumDecks=6\n", "[House Rules]\nDealerPeeks=2\nSurrender=1\n", "H"},
+        {"six decks, surrender", "NumDecks=6\n", "[House Rules]\nDealerPeeks=2\nSurrender=2\n", "Rs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsLoadHooks hooks;
+        hooks.LoadBasicStrategy = LoadStrategyAtStartup;
+        StrategyFolder s;
+        if (!c.options.empty()) s.dir.Write("TVL.DAT", "[Options]\n" + c.options + c.rules);
+        LoadSettings(s.g(), hooks);
+        ASSERT_FALSE(s.g().Training.TrainingMode);
+        EXPECT_TRUE(s.g().Training.HardStrategy[19].Empty());  // start-up without training fills nothing
+
+        cStrategyEditor e(s.g());
+        EXPECT_EQ(e.Open(), std::nullopt);
+        EXPECT_EQ(e.NameLabel(), cStrategyEditor::UserDefined);
+        EXPECT_TRUE(e.GenerateWhenNoneHeld());
+        EXPECT_EQ(e.NameLabel(), "Name: Generated for the house rules");
+        EXPECT_EQ(e.View(), StrategyTable::Hard);
+        EXPECT_EQ(e.CellText(53), "S");
+        if (c.hard16v10) {
+            EXPECT_EQ(e.CellText(19), c.hard16v10);
+            EXPECT_EQ(e.CellText(65), "Dh");
+            EXPECT_EQ(s.g().Training.SoftStrategy[48], StrategyCode::Hit);
+        }
+        // The same tables as start-up stands in with training on and no file named.
+        StrategyFolder standIn;
+        standIn.dir.Write("TVL.DAT", "[Options]\nTrainingMode=True\nBasicStrategy=\n" + c.options + c.rules);
+        LoadSettings(standIn.g(), hooks);
+        ASSERT_FALSE(standIn.g().Training.StandIn.empty());
+        for (StrategyTable table : {StrategyTable::Hard, StrategyTable::Soft, StrategyTable::Pair})
+            for (int cell = 1; cell <= 100; ++cell)
+                EXPECT_EQ(StrategyCells(s.g(), table)[static_cast<std::size_t>(cell)],
+                          StrategyCells(standIn.g(), table)[static_cast<std::size_t>(cell)])
+                    << static_cast<int>(table) << " " << cell;
+
+        // Tables that hold a strategy are the player's to see as they are.
+        e.Click(19, true);
+        const StrategyCell edited = s.g().Training.HardStrategy[19];
+        cStrategyEditor again(s.g());
+        again.Open();
+        EXPECT_FALSE(again.GenerateWhenNoneHeld());
+        EXPECT_EQ(s.g().Training.HardStrategy[19], edited);
+        EXPECT_EQ(again.NameLabel(), cStrategyEditor::UserDefined);
+    }
+    // With training on the strategy in use is shown, never replaced.
+    StrategyFolder on;
+    on.g().Training.TrainingMode = true;
+    cStrategyEditor e(on.g());
+    EXPECT_FALSE(e.GenerateWhenNoneHeld());
+    EXPECT_TRUE(on.g().Training.HardStrategy[53].Empty());
+}
+
 TEST(StrategyEditor, LoadAndSaveShowTheName)
 {
     StrategyFolder s;

@@ -12,7 +12,9 @@
 
 #include "../common/GuiSupport.h"
 #include "core/settings/CIniManager.h"
+#include "core/table/SettingsLoad.h"
 #include "core/table/TableRules.h"
+#include "core/training/StrategyFiles.h"
 #include "core/training/exact/ExactEngine.h"
 #include "gui/cards/CardSurface.h"
 #include "gui/assistant/QtAssistant.h"
@@ -352,6 +354,54 @@ TEST(BasicStrategyEditor, OpensFromTheMenu)
     });
     item->trigger();
     EXPECT_EQ(w.findChild<frmBasicStrategy*>(), nullptr);
+}
+
+// A fresh start with training off: the window from the menu opens on the
+// strategy generated for the house rules in force, and its name says so.
+// Hard 12 against a 4 stands in every published chart; six decks, dealer
+// standing on soft 17 and peeking under a ten, without surrender: hard 16
+// against a 10 hits.
+TEST(BasicStrategyEditor, FromTheMenuAFreshStartWithoutTrainingShowsTheGeneratedStrategy)
+{
+    struct Case { const char* name; std::string settings; const char* hard16v10; } cases[] = {
+        {"no settings file", "", nullptr},
+        {"six decks, no surrender", "[Options]\r\nNumDecks=6\r\n[House Rules]\r\nDealerPeeks=2\r\nSurrender=1\r\n", "H"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        if (!c.settings.empty()) dir.Write("TVL.DAT", c.settings);
+        FakeTable fakes;
+        QtCardLibrary cards;
+        fakes.game.ports.Cards = &cards;
+        fakes.game.Files.AppFolder = dir.Str();
+        LoadSettings(fakes.game);
+        ASSERT_FALSE(fakes.game.Training.TrainingMode);
+        frmMain w(fakes.game, cards);
+        std::string name, hard16v10, hard12v4;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = w.findChild<frmBasicStrategy*>();
+            ASSERT_NE(dlg, nullptr);
+            name = dlg->NameLabel()->text().toStdString();
+            hard16v10 = dlg->Editor().CellText(19);
+            hard12v4 = dlg->Editor().CellText(53);
+            dlg->findChild<QPushButton*>("cmdCancel")->click();
+        });
+        w.MenuItem("mnuBasicStrategies")->trigger();
+        EXPECT_EQ(name, "Name: Generated for the house rules");
+        EXPECT_EQ(hard12v4, "S");
+        if (c.hard16v10) EXPECT_EQ(hard16v10, c.hard16v10);
+        // Exactly what start-up stands in when training is on and no file is named.
+        GameState standIn;
+        standIn.Options = fakes.game.Options;
+        standIn.Rules = fakes.game.Rules;
+        FillWithExactStrategy(standIn);
+        for (std::size_t cell = 1; cell <= 100; ++cell) {
+            EXPECT_EQ(fakes.game.Training.HardStrategy[cell], standIn.Training.HardStrategy[cell]) << "hard " << cell;
+            EXPECT_EQ(fakes.game.Training.SoftStrategy[cell], standIn.Training.SoftStrategy[cell]) << "soft " << cell;
+            EXPECT_EQ(fakes.game.Training.PairStrategy[cell], standIn.Training.PairStrategy[cell]) << "pairs " << cell;
+        }
+    }
 }
 
 TEST(BasicStrategyAtTheTable, AWrongHitIsRefusedWithSpokenAdvice)
