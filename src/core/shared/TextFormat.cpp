@@ -64,3 +64,27 @@ std::string FormatDecimal(double value, int decimals)
     if (value == 0) return "0";
     return RoundedDecimalText(value, decimals);
 }
+
+std::string FixedPointText(double value, int decimals)
+{
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, std::clamp(decimals, 0, 60));
+    return std::string(buf, res.ptr);
+}
+
+std::string GeneralNumberText(double value, int significantDigits)
+{
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, std::clamp(significantDigits, 1, 60));
+    return std::string(buf, res.ptr);
+}
+
+std::optional<double> ParsePointNumber(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty() || text.front() == '-' && text.size() > 1 && text[1] == '+') return std::nullopt;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}

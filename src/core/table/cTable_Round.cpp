@@ -20,7 +20,7 @@
 namespace {
 
 const char* const kOutOfMoney =
-    "Look's like you're out of money.  Please start a new game or go to the Bank.|"
+    "Looks like you're out of money.  Please start a new game or go to the Bank.|"
     "Sorry, you're broke.  Please start a new game or go to the Bank.|"
     "Sorry Buddy, you need to start a new game or go to the Bank.";
 const char* const kPlaceBet = "Please place your bet...|Bets Please...|You need to place a bet...";

@@ -20,9 +20,7 @@ namespace {
 
 std::string seconds(std::int64_t ms)
 {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(ms) / 1000.0);
-    return buf;
+    return FixedPointText(static_cast<double>(ms) / 1000.0, 2);
 }
 
 // A whole number: optional sign and digits, nothing else.
@@ -75,9 +73,7 @@ std::string FlashScore::Text() const
 {
     std::string t = "Runs: " + std::to_string(Runs) + "   Right: " + std::to_string(Right);
     if (RightCards > 0) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.2f", *AverageSecondsPerCard());
-        t += "   Average: " + std::string(buf) + " s a card";
+        t += "   Average: " + FixedPointText(*AverageSecondsPerCard(), 2) + " s a card";
     }
     if (BestMillisecondsPerCard) t += "   Best: " + seconds(*BestMillisecondsPerCard) + " s a card";
     return t;

@@ -1,4 +1,5 @@
 #include "core/training/IndexCheck.h"
+#include "core/shared/TextFormat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -238,9 +239,8 @@ std::string IndexChartCsv(const std::vector<IndexChartRow>& rows)
 {
     std::string csv = "Hand,Up Card,Play,Index,Gain per 100 Rounds,Yours\r\n";
     for (const IndexChartRow& r : rows) {
-        char gain[32];
-        std::snprintf(gain, sizeof gain, "%.4f", r.GainPer100);
-        csv += r.Hand + "," + r.UpCard + "," + r.Play + "," + r.Index + "," + gain + "," + (r.Overridden ? "yes" : "") + "\r\n";
+        csv += r.Hand + "," + r.UpCard + "," + r.Play + "," + r.Index + "," + FixedPointText(r.GainPer100, 4) + "," +
+               (r.Overridden ? "yes" : "") + "\r\n";
     }
     return csv;
 }

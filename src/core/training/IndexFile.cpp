@@ -1,4 +1,5 @@
 #include "core/training/IndexFile.h"
+#include "core/shared/TextFormat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -109,9 +110,7 @@ std::optional<std::vector<double>> GainsOf(const std::string& value)
 
 std::string GainText(double gain)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", gain);
-    return text;
+    return GeneralNumberText(gain, 6);
 }
 
 std::string PlayText(const exact::IndexPlayEntry& e)

@@ -1,4 +1,5 @@
 #include "core/training/NextRound.h"
+#include "core/shared/TextFormat.h"
 
 #include <cmath>
 #include <cstdio>
@@ -38,8 +39,6 @@ std::string NextRoundText(std::optional<double> edge)
     const std::string caption = "Next round: ";
     if (!edge) return caption + "\xE2\x80\xA6";
     const double shown = std::round(*edge * 100.0) / 100.0;
-    char text[32];
     if (shown == 0) return caption + "0.00 %";
-    std::snprintf(text, sizeof text, "%.2f %%", std::abs(shown));
-    return caption + (shown > 0 ? "+" : "\xE2\x88\x92") + text;
+    return caption + (shown > 0 ? "+" : "\xE2\x88\x92") + FixedPointText(std::abs(shown), 2) + " %";
 }

@@ -1,4 +1,5 @@
 #include "core/training/PlayCost.h"
+#include "core/shared/TextFormat.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -42,9 +43,7 @@ const exact::HandValues& ValuesOf(GameState& game, const std::vector<int>& cards
 
 std::string PlayCostText(double percent)
 {
-    char text[96];
-    std::snprintf(text, sizeof text, "That play costs you about %.1f %% of your bet.", percent);
-    return text;
+    return "That play costs you about " + FixedPointText(percent, 1) + " % of your bet.";
 }
 
 double PlayCostPercent(GameState& game, PlayerAction action)

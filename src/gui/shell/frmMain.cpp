@@ -608,7 +608,9 @@ void frmMain::SetLabel(TableLabel label, const std::string& text)
     ScheduleNextRound();
     if (it == labels_.end())
         return;
-    it->second->setText(CoreText(text));
+    // A gambler's name is his own, even one that reads like a phrase of the table.
+    const bool name = label == TableLabel::Gambler && text != "None";
+    it->second->setText(name ? QString::fromStdString(text) : CoreText(text));
     if (label == TableLabel::CurrentStatus)
         FitStatusText();
 }

@@ -108,6 +108,22 @@ TEST_F(GermanTexts, TheTableWindowShowsNoEnglishCaptionMenuOrTip)
     EXPECT_TRUE(german.contains("&Gleicher Einsatz noch einmal\tB"));
 }
 
+TEST_F(GermanTexts, AGamblersNameIsShownAsItIsWrittenEvenWhenItReadsLikeAPhrase)
+{
+    InstallTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany));
+    TableWindow t;
+    auto* gambler = t.w->findChild<QLabel*>(QStringLiteral("lblGambler"));
+    auto* status = t.w->findChild<QLabel*>(QStringLiteral("lblCurrentStatus"));
+    ASSERT_TRUE(gambler && status);
+    t.w->SetLabel(TableLabel::CurrentStatus, "Push");
+    const QString translatedPush = status->text();
+    ASSERT_NE(translatedPush, QStringLiteral("Push"));
+    t.w->SetLabel(TableLabel::Gambler, "Push");
+    EXPECT_EQ(gambler->text(), QStringLiteral("Push"));
+    t.w->SetLabel(TableLabel::Gambler, "None");
+    EXPECT_NE(gambler->text(), QStringLiteral("None"));
+}
+
 // The letter after the single "&" of a caption; none for a caption without one.
 QChar Mnemonic(const QString& caption)
 {

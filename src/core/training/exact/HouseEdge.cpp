@@ -1,4 +1,5 @@
 #include "core/training/exact/HouseEdge.h"
+#include "core/shared/TextFormat.h"
 
 #include <cmath>
 #include <cstdio>
@@ -30,8 +31,7 @@ std::string HouseEdgeText(std::optional<double> edgePercent)
     if (!edgePercent) return caption + "\xE2\x80\xA6";
     double shown = std::round(*edgePercent * 100.0) / 100.0;
     if (shown == 0) shown = 0;  // no "-0.00"
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f %%", shown);
+    const std::string text = FixedPointText(shown, 2) + " %";
     return caption + text;
 }
 

@@ -1,4 +1,5 @@
 #include "core/training/sim/SimChoices.h"
+#include "core/shared/TextFormat.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,9 +40,8 @@ std::optional<double> Percent(const std::string& text)
     std::string t = Trim(text);
     if (!t.empty() && t.back() == '%') t = Trim(t.substr(0, t.size() - 1));
     if (t.empty() || t.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    if (*end != '\0' || !(v >= 0 && v <= 100)) return std::nullopt;
+    const std::optional<double> v = ParsePointNumber(t);
+    if (!v || !(*v >= 0 && *v <= 100)) return std::nullopt;
     return v;
 }
 
@@ -76,9 +76,7 @@ std::string Field(const std::string& text)
 
 std::string Number(double v)
 {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.10g", v);
-    return text;
+    return GeneralNumberText(v, 10);
 }
 
 }  // namespace

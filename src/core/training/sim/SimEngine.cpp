@@ -1,4 +1,5 @@
 #include "core/training/sim/SimEngine.h"
+#include "core/shared/TextFormat.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -233,8 +234,7 @@ std::string ShoeText(const HouseRules& r)
     const std::string decks = r.NumDecks == 1 ? "1 deck" : std::to_string(r.NumDecks) + " decks";
     if (r.ShuffleAt == -1) return decks + ", a fresh shoe every round";
     const int cards = 52 * r.NumDecks;
-    char dealt[32];
-    std::snprintf(dealt, sizeof dealt, "%.0f %%", 100.0 * (cards - r.ShuffleAt) / cards);
+    const std::string dealt = FixedPointText(100.0 * (cards - r.ShuffleAt) / cards, 0) + " %";
     return decks + ", shuffled at " + std::to_string(r.ShuffleAt) + " cards left (" + dealt + " dealt)";
 }
 

@@ -1,4 +1,5 @@
 #include "core/training/sim/SimFiles.h"
+#include "core/shared/TextFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,9 +65,7 @@ std::string TrueCountKey(int slot) { return "TC" + std::to_string(slot + kLowest
 
 std::string Number(double v)
 {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.10g", v);
-    return text;
+    return GeneralNumberText(v, 10);
 }
 
 }  // namespace
@@ -166,10 +165,9 @@ PartRead ReadPartFile(const std::string& path)
     p.Tally.Spread = spread == 1;
     if (ini.HasKey(section, "Bankroll")) {
         const std::string v = ini.GetSetting(section, "Bankroll");
-        char* end = nullptr;
-        const double b = std::strtod(v.c_str(), &end);
-        if (v.empty() || *end != '\0' || !(b > 0) || !std::isfinite(b)) return bad("Bankroll", v), out;
-        p.Bankroll = b;
+        const std::optional<double> b = ParsePointNumber(v);
+        if (!b || !(*b > 0) || !std::isfinite(*b)) return bad("Bankroll", v), out;
+        p.Bankroll = *b;
     }
     for (int i = 1; ini.HasKey(section, "About" + std::to_string(i)); ++i)
         p.About.push_back(ini.GetSetting(section, "About" + std::to_string(i)));

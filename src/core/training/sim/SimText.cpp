@@ -1,4 +1,5 @@
 #include "core/training/sim/SimText.h"
+#include "core/shared/TextFormat.h"
 
 #include <cmath>
 #include <cstdio>
@@ -20,9 +21,7 @@ std::string Grouped(std::int64_t n)
 
 std::string Fixed(double v, int decimals)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, v);
-    std::string s = text;
+    std::string s = FixedPointText(v, decimals);
     if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-') s.erase(0, 1);  // no "-0.00"
     return s;
 }
