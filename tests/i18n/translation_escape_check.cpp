@@ -496,8 +496,9 @@ bool SharedWord(const QString& word)
         QStringLiteral("maximum"), QStringLiteral("normal"), QStringLiteral("deck"), QStringLiteral("decks"),
         QStringLiteral("system"), QStringLiteral("info"), QStringLiteral("limit"), QStringLiteral("limits"),
         QStringLiteral("blackjack"), QStringLiteral("details"), QStringLiteral("modus"), QStringLiteral("optimal"),
-        QStringLiteral("even"), QStringLiteral("money"), QStringLiteral("option"), QStringLiteral("code"),
-        QStringLiteral("threads"), QStringLiteral("score"),  // "Even Money (1:1)" is the German term too
+        QStringLiteral("option"), QStringLiteral("code"), QStringLiteral("threads"), QStringLiteral("score"),
+        QStringLiteral("pause"),
+        QStringLiteral("even"), QStringLiteral("money"),  // "Even Money (1:1)" is the German term too
         // Names, file kinds and keys.
         QStringLiteral("version"), QStringLiteral("tavlora"), QStringLiteral("csv"), QStringLiteral("sqlite"), QStringLiteral("ctrl"),
         QStringLiteral("alt"), QStringLiteral("esc"), QStringLiteral("enter"), QStringLiteral("shift"),
