@@ -30,6 +30,16 @@ check_installed_files() {
   for f in "$games_dir/tavlora" $(for p in $programs; do echo "bin/$p"; done); do
     [ -x "$prefix/$f" ] || problem "$f is not executable"
   done
+  # The modules loaded on first use: not executable, and every library they
+  # need is there; the game itself needs none of the libraries they bring.
+  for m in $modules; do
+    f="$prefix/$module_dir/$m"
+    [ -f "$f" ] || { problem "missing module $module_dir/$m"; continue; }
+    [ ! -x "$f" ] || problem "the module $module_dir/$m is executable"
+    ! ldd "$f" 2>&1 | grep -q 'not found' || problem "the module $module_dir/$m lacks libraries: $(ldd "$f" | grep 'not found')"
+  done
+  ! readelf -d "$prefix/$games_dir/tavlora" 2>/dev/null | grep -qE 'NEEDED.*libQt6(Charts|Multimedia|TextToSpeech|PrintSupport)' \
+    || problem "the game links a library that only its modules need"
   # The game is in the games folder, not in bin.
   [ ! -e "$prefix/bin/tavlora" ] || problem "the game is installed in bin as well as in $games_dir"
   # The help is compiled into the program; no copy of its pages is installed.

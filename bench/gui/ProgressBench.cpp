@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QChartView>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>

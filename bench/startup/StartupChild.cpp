@@ -48,6 +48,12 @@ bool FirstPaint::eventFilter(QObject* watched, QEvent* e)
 void FirstPaint::Report()
 {
     stamps_.push_back(NowNs());
+    // What is resident, mapping by mapping, to find what to cut.
+    if (const QByteArray to = qgetenv("STARTUP_BENCH_SMAPS"); !to.isEmpty()) {
+        std::ifstream in("/proc/self/smaps");
+        std::ofstream out(to.constData());
+        out << in.rdbuf();
+    }
     std::printf("%s %ld", kReportTag, ResidentKb());
     for (long long s : stamps_)
         std::printf(" %lld", s);

@@ -35,6 +35,8 @@ private:
     bool seen_ = false;
 };
 
+// With STARTUP_BENCH_SMAPS=FILE set, the child copies /proc/self/smaps at
+// the first paint to FILE.
 // With STARTUP_BENCH_TRACE set, every paint is listed on stderr, to find
 // paints that are not needed (the parent shows them with --verbose).
 void MaybeTrace(long long start);

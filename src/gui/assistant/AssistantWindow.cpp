@@ -201,6 +201,9 @@ SpeechBalloonWindow::SpeechBalloonWindow(QWidget* parent) : QWidget(parent)
 QString SpeechBalloonWindow::KeepUnitsTogether(const QString& text)
 {
     // A number and its unit stay on one line: "5.5 %" never breaks.
+    // Most texts hold no unit: they need no pattern (compiling one costs).
+    if (!text.contains(QLatin1Char('%')) && !text.contains(QChar(0x2030)))
+        return text;
     static const QRegularExpression gap(QStringLiteral("(\\d) (%|\u2030)"));
     QString kept = text;
     kept.replace(gap, QStringLiteral("\\1\u00A0\\2"));

@@ -4,10 +4,11 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QScreen>
-#include <QTextToSpeech>
 #include <QtMath>
 
 #include "gui/assistant/AssistantWindow.h"
+#include "gui/assistant/SpeechModule.h"
+#include "gui/common/Modules.h"
 
 Q_LOGGING_CATEGORY(lcAssistant, "tavlora.assistant")
 
@@ -31,8 +32,10 @@ QtAssistant::QtAssistant(QObject* parent) : QObject(parent), rng_(std::random_de
 
 QtAssistant::~QtAssistant()
 {
-    if (tts_)
-        tts_->stop();
+    if (tts_) {
+        tts_->stateChanged = nullptr;
+        tts_->Stop();
+    }
 }
 
 bool QtAssistant::Load()
@@ -140,37 +143,43 @@ QString QtAssistant::PreferredEngine(const QStringList& engines)
     return {};
 }
 
-QTextToSpeech* QtAssistant::Speech()
+SpeechVoice* QtAssistant::Speech()
 {
     if (tts_ || speechTried_)
-        return tts_;
+        return tts_.get();
     speechTried_ = true;
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return nullptr;
-    const QString engine = PreferredEngine(QTextToSpeech::availableEngines());
+    QString why;
+    SpeechModule* module = Modules::Load<SpeechModule>(QStringLiteral("speech"), &why);
+    if (!module) {
+        Modules::ReportMissing(QStringLiteral("speech"),
+                               QCoreApplication::translate("QtAssistant", "The assistant cannot speak aloud"), why);
+        return nullptr;
+    }
+    const QString engine = PreferredEngine(module->Engines());
     if (engine.isEmpty()) {
         qCInfo(lcAssistant) << "no speech engine; the assistant speaks in its balloon only";
         return nullptr;
     }
-    auto* tts = new QTextToSpeech(engine, this);
-    if (tts->state() == QTextToSpeech::Error) {
-        qCWarning(lcAssistant) << "speech engine" << engine << "failed:" << tts->errorString();
-        delete tts;
+    std::unique_ptr<SpeechVoice> tts = module->Open(engine);
+    if (tts->Now() == SpeechVoice::State::Error) {
+        qCWarning(lcAssistant) << "speech engine" << engine << "failed:" << tts->ErrorText();
         return nullptr;
     }
-    tts_ = tts;
-    connect(tts, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
+    tts->stateChanged = [this](SpeechVoice::State s) {
         if (!speaking_ || !voiced_)
             return;
-        if (s == QTextToSpeech::Speaking) {
+        if (s == SpeechVoice::State::Speaking) {
             heard_ = true;
-        } else if (s == QTextToSpeech::Ready && heard_) {
+        } else if (s == SpeechVoice::State::Ready && heard_) {
             step_.start(Scaled(kLingerMs));
         }
         // On an error the reading time already running ends the speech.
-    });
-    return tts_;
+    };
+    tts_ = std::move(tts);
+    return tts_.get();
 }
 
 void QtAssistant::Enqueue(Request r)
@@ -229,8 +238,8 @@ void QtAssistant::Interrupt()
 void QtAssistant::StopNow()
 {
     step_.stop();
-    if (tts_ && tts_->state() == QTextToSpeech::Speaking)
-        tts_->stop();
+    if (tts_ && tts_->Now() == SpeechVoice::State::Speaking)
+        tts_->Stop();
     speaking_ = false;
     moving_ = false;
     held_ = GeniePose{};
@@ -317,10 +326,10 @@ void QtAssistant::Begin(const Request& r)
         clock_.start();
         if (balloon_)
             balloon_->ShowText(spoken_, QRect(pos_, QSize(Width(), Height())), ServedWindow ? ServedWindow() : QRect());
-        QTextToSpeech* tts = voice_ ? Speech() : nullptr;
+        SpeechVoice* tts = voice_ ? Speech() : nullptr;
         voiced_ = tts != nullptr;
         if (tts)
-            tts->say(spoken_);
+            tts->Say(spoken_);
         // The reading time first; a voice still speaking then gets more, up
         // to the bound.
         step_.start(Scaled(ReadingTimeMs(spoken_)));
@@ -349,7 +358,7 @@ void QtAssistant::StepDone()
     switch (current_.kind) {
     case Request::Speak: {
         const qint64 bound = ReadingTimeMs(spoken_) + kSpeechSlackMs;
-        if (voiced_ && heard_ && tts_ && tts_->state() == QTextToSpeech::Speaking && clock_.elapsed() < bound) {
+        if (voiced_ && heard_ && tts_ && tts_->Now() == SpeechVoice::State::Speaking && clock_.elapsed() < bound) {
             step_.start(int(bound - clock_.elapsed()));
             return;
         }
@@ -389,8 +398,8 @@ void QtAssistant::StepDone()
 void QtAssistant::SpeechEnded()
 {
     step_.stop();
-    if (tts_ && tts_->state() == QTextToSpeech::Speaking)
-        tts_->stop();
+    if (tts_ && tts_->Now() == SpeechVoice::State::Speaking)
+        tts_->Stop();
     speaking_ = false;
     if (balloon_)
         balloon_->hide();

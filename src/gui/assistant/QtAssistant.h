@@ -16,7 +16,7 @@
 
 class AssistantWindow;
 class SpeechBalloonWindow;
-class QTextToSpeech;
+class SpeechVoice;
 
 // The assistant on Qt: our genie in a window of its own. Every call returns
 // at once; requests are queued and performed one after the other on the
@@ -105,11 +105,12 @@ private:
     void Tick();
     GeniePose CurrentPose() const;
     int Scaled(int ms) const;
-    QTextToSpeech* Speech();
+    // The voice, from the speech module loaded at the first spoken text.
+    SpeechVoice* Speech();
 
     std::unique_ptr<AssistantWindow> window_;
     std::unique_ptr<SpeechBalloonWindow> balloon_;
-    QPointer<QTextToSpeech> tts_;
+    std::unique_ptr<SpeechVoice> tts_;
     bool speechTried_ = false;
 
     std::deque<Request> queue_;

@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
+#include <QMutex>
 #include <QRegularExpression>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "gui/common/CorePhrases.h"
@@ -13,7 +15,9 @@
 namespace {
 
 struct Pattern {
-    QRegularExpression match;
+    // Compiled at its first use (Match): compiling every pattern at once
+    // would hold up the table's first paint.
+    QString source;
     // The literal texts before the first argument and after the last, to skip most patterns cheaply.
     QString prefix;
     QString suffix;
@@ -23,6 +27,20 @@ struct Pattern {
     bool floating = false;
     bool Floating() const { return floating; }
     qsizetype literal = 0;  // the length of its own text
+
+    QRegularExpressionMatch Match(const QString& text) const
+    {
+        static QMutex compiling;
+        QMutexLocker lock(&compiling);
+        if (!compiled) {
+            compiled = std::make_shared<QRegularExpression>(source);
+            compiled->optimize();
+        }
+        const QRegularExpression re = *compiled;
+        lock.unlock();
+        return re.match(text);
+    }
+    mutable std::shared_ptr<QRegularExpression> compiled;
 };
 
 struct Catalogue {
@@ -71,9 +89,7 @@ const Catalogue& TheCatalogue()
             }
             re += QRegularExpression::escape(source.mid(at)) + QStringLiteral("\\z");
             const QString suffix = source.mid(at);
-            QRegularExpression compiled(re);
-            compiled.optimize();
-            made.patterns.push_back(Pattern{compiled, prefix, suffix, &p, prefix.isEmpty() && suffix.isEmpty() && literal <= 12, literal});
+            made.patterns.push_back(Pattern{re, prefix, suffix, &p, prefix.isEmpty() && suffix.isEmpty() && literal <= 12, literal, {}});
         }
         // The more particular first: the pattern with more text of its own.
         std::stable_sort(made.patterns.begin(), made.patterns.end(), [](const Pattern& a, const Pattern& b) {
@@ -155,7 +171,7 @@ bool TranslateWhole(const QString& text, int depth, QStringList* unknown, QStrin
     if (LocalisedNumber(text, out)) return true;
     for (const Pattern& p : c.patterns) {
         if (p.Floating() != floating || !text.startsWith(p.prefix) || !text.endsWith(p.suffix)) continue;
-        const auto m = p.match.match(text);
+        const auto m = p.Match(text);
         if (!m.hasMatch()) continue;
         QStringList args;
         for (int n = 1; n <= 9; ++n) {

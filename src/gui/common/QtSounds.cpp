@@ -1,17 +1,15 @@
 #include "gui/common/QtSounds.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 #include <QtEndian>
 
 #include "gui/common/InputHoldingLoop.h"
+#include "gui/common/Modules.h"
+#include "gui/common/SoundModule.h"
 
 Q_LOGGING_CATEGORY(lcSounds, "tavlora.sounds")
 
@@ -20,6 +18,15 @@ namespace {
 // end of a sound is given this much beyond the sound's length.
 constexpr int kLoadBoundMs = 2000;
 constexpr int kEndMarginMs = 500;
+
+SoundModule* Module()
+{
+    QString why;
+    SoundModule* m = Modules::Load<SoundModule>(QStringLiteral("sound"), &why);
+    if (!m)
+        Modules::ReportMissing(QStringLiteral("sound"), QCoreApplication::translate("QtSounds", "Sounds cannot be played"), why);
+    return m;
+}
 } // namespace
 
 QtSounds::QtSounds(QString folder, std::function<bool()> deviceAvailable)
@@ -30,7 +37,11 @@ QtSounds::QtSounds(QString folder, std::function<bool()> deviceAvailable)
 
 QtSounds::~QtSounds() = default;
 
-bool QtSounds::DefaultDeviceAvailable() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+bool QtSounds::DefaultDeviceAvailable()
+{
+    SoundModule* m = Module();
+    return m && m->DeviceAvailable();
+}
 
 int QtSounds::WaveDurationMs(const QString& path)
 {
@@ -84,43 +95,43 @@ QtSounds::Outcome QtSounds::Play(const QString& name)
     }
     if (!deviceAvailable_())
         return Outcome::NoDevice;
+    SoundModule* module = Module();
+    if (!module)
+        return Outcome::NoModule;
 
-    QSoundEffect* effect = effects_.value(name);
-    if (!effect) {
-        effect = new QSoundEffect(this);
-        effect->setSource(QUrl::fromLocalFile(path));
-        effects_.insert(name, effect);
-    }
-    if (effect->status() == QSoundEffect::Loading || effect->status() == QSoundEffect::Null) {
+    auto found = effects_.find(name);
+    if (found == effects_.end())
+        found = effects_.emplace(name, module->Load(path)).first;
+    SoundEffect* effect = found->second.get();
+    if (effect->State() == SoundEffect::Status::Loading) {
         InputHoldingLoop wait;
-        const auto c = connect(effect, &QSoundEffect::statusChanged, &wait, [&] {
-            if (effect->status() != QSoundEffect::Loading)
+        effect->changed = [&] {
+            if (effect->State() != SoundEffect::Status::Loading)
                 wait.Quit();
-        });
+        };
         wait.Exec(kLoadBoundMs);
-        disconnect(c);
+        effect->changed = nullptr;
     }
-    if (effect->status() != QSoundEffect::Ready) {
+    if (effect->State() != SoundEffect::Status::Ready) {
         qCWarning(lcSounds) << "cannot play" << path;
         // Forget it so a later call tries again (a device may come back).
-        effect->deleteLater();
-        effects_.remove(name);
+        effects_.erase(found);
         return Outcome::LoadFailed;
     }
 
     InputHoldingLoop wait;
     bool started = false;
-    const auto c = connect(effect, &QSoundEffect::playingChanged, &wait, [&] {
-        if (effect->isPlaying())
+    effect->changed = [&] {
+        if (effect->Playing())
             started = true;
         else if (started)
             wait.Quit();
-    });
-    effect->play();
+    };
+    effect->Play();
     const bool ended = wait.Exec(length + kEndMarginMs);
-    disconnect(c);
+    effect->changed = nullptr;
     if (!ended) {
-        effect->stop();
+        effect->Stop();
         return Outcome::TimedOut;
     }
     return Outcome::Played;

@@ -1,25 +1,27 @@
 #pragma once
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "core/table/Sounds.h"
 
-class QSoundEffect;
+class SoundEffect;
+class SoundModule;
 
 // Wave files of a folder (the application folder by default), each played to
 // its end while the windows keep painting and user input waits. Without an
 // audio device, or with a missing or unreadable file, PlaySync returns at once;
+// so it does without the sound module (loaded at the first sound, told once);
 // a stuck device never holds it longer than the sound's length and a margin.
 class QtSounds final : public QObject, public Sounds {
     Q_OBJECT
 public:
-    enum class Outcome { None, Played, NoDevice, MissingFile, BadFile, LoadFailed, TimedOut };
+    enum class Outcome { None, Played, NoDevice, MissingFile, BadFile, LoadFailed, TimedOut, NoModule };
 
     // deviceAvailable is asked before each sound; by default: is there an
-    // audio output.
+    // audio output (which loads the sound module).
     explicit QtSounds(QString folder = QString(), std::function<bool()> deviceAvailable = {});
     ~QtSounds() override;
 
@@ -37,6 +39,6 @@ private:
 
     QString folder_;
     std::function<bool()> deviceAvailable_;
-    QHash<QString, QSoundEffect*> effects_;
+    std::map<QString, std::unique_ptr<SoundEffect>> effects_;
     Outcome last_ = Outcome::None;
 };

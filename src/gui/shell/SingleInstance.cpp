@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -14,12 +12,20 @@
 #include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/un.h>
 #include <unistd.h>
+#else
+#include <QLocalServer>
+#include <QLocalSocket>
 #endif
 
 Q_LOGGING_CATEGORY(lcInstance, "tavlora.instance", QtWarningMsg)
@@ -96,7 +102,121 @@ bool OnReadOnlyMount(const QString& folder)
 #endif
 }
 
+bool PlainToken(const QByteArray& token)
+{
+    if (token.isEmpty() || token.size() > SingleInstance::kMaxTokenLength)
+        return false;
+    for (const char c : token)
+        if (c <= ' ' || c > '~')
+            return false;
+    return true;
+}
+
+#ifdef Q_OS_UNIX
+// The socket's address for a path; false when the path is too long for one.
+bool SocketAddress(const QString& path, sockaddr_un& address, socklen_t& length)
+{
+    const QByteArray p = QFile::encodeName(path);
+    if (p.isEmpty() || p.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, p.constData(), std::size_t(p.size()));
+    length = socklen_t(offsetof(sockaddr_un, sun_path) + std::size_t(p.size()) + 1);
+    return true;
+}
+
+// One peer on the socket: its bytes are read until they can be judged, then
+// it is closed. A peer that says nothing is not kept waiting on.
+class Peer final : public QObject {
+public:
+    Peer(int fd, const std::function<void(const QByteArray&)>& showRequested, QObject* parent)
+        : QObject(parent), fd_(fd), notifier_(fd, QSocketNotifier::Read, this), showRequested_(showRequested)
+    {
+        connect(&notifier_, &QSocketNotifier::activated, this, [this] { Read(); });
+        QTimer::singleShot(2000, this, [this] { deleteLater(); });
+    }
+    ~Peer() override { ::close(fd_); }
+
+private:
+    void Read()
+    {
+        // The longest request, and one byte beyond it to tell a longer message.
+        const qsizetype longest = qsizetype(std::strlen("show ")) + SingleInstance::kMaxTokenLength + 1;
+        char buf[512];
+        const ssize_t n = ::read(fd_, buf, std::size_t(longest + 1 - got_.size()));
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        if (n > 0)
+            got_.append(buf, n);
+        const qsizetype end = got_.indexOf('\n');
+        if (n > 0 && end < 0 && got_.size() <= longest)
+            return;
+        notifier_.setEnabled(false);
+        deleteLater();
+        if (end < 0 && got_.size() <= longest)
+            return;  // ended (or failed) before a whole line came
+        // Anything but one whole request, or more than it, is dropped unread.
+        const QByteArray line = end >= 0 ? got_.left(end + 1) : got_.left(longest);
+        bool more = got_.size() > line.size();
+        if (!more) {
+            char c;
+            more = ::recv(fd_, &c, 1, MSG_DONTWAIT | MSG_PEEK) > 0;
+        }
+        QByteArray token;
+        bool known = !more && line == QByteArray(SingleInstance::kShowRequest);
+        if (!more && !known && line.startsWith("show ") && line.endsWith('\n')) {
+            token = line.mid(5, line.size() - 6);
+            known = PlainToken(token);
+        }
+        if (!known) {
+            qCWarning(lcInstance) << "an unknown request on the socket was ignored";
+            return;
+        }
+        qCInfo(lcInstance) << "asked to show the window";
+        if (showRequested_)
+            showRequested_(token);
+    }
+
+    int fd_;
+    QSocketNotifier notifier_;
+    std::function<void(const QByteArray&)> showRequested_;
+    QByteArray got_;
+};
+#endif
+
 } // namespace
+
+#ifdef Q_OS_UNIX
+// The listening socket, a plain Unix socket (no network library needed): its
+// file goes with it.
+class SingleInstance::Listener final : public QObject {
+public:
+    Listener(int fd, QString path, std::function<void(const QByteArray&)> showRequested)
+        : fd_(fd), path_(std::move(path)), notifier_(fd, QSocketNotifier::Read, this),
+          showRequested_(std::move(showRequested))
+    {
+        connect(&notifier_, &QSocketNotifier::activated, this, [this] {
+            int peer;
+            while ((peer = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0)
+                new Peer(peer, showRequested_, this);
+        });
+    }
+    ~Listener() override
+    {
+        ::close(fd_);
+        ::unlink(QFile::encodeName(path_).constData());
+    }
+
+private:
+    int fd_;
+    QString path_;
+    QSocketNotifier notifier_;
+    std::function<void(const QByteArray&)> showRequested_;
+};
+#else
+class SingleInstance::Listener final : public QLocalServer {};
+#endif
 
 SingleInstance::SingleInstance() = default;
 
@@ -204,21 +324,7 @@ QString SingleInstance::ServerNameFor(const QString& lockPath)
 #endif
 }
 
-bool SingleInstance::Listening() const { return server_ && server_->isListening(); }
-
-namespace {
-
-bool PlainToken(const QByteArray& token)
-{
-    if (token.isEmpty() || token.size() > SingleInstance::kMaxTokenLength)
-        return false;
-    for (const char c : token)
-        if (c <= ' ' || c > '~')
-            return false;
-    return true;
-}
-
-} // namespace
+bool SingleInstance::Listening() const { return server_ != nullptr; }
 
 QByteArray SingleInstance::ShowRequest(const QByteArray& token)
 {
@@ -232,13 +338,78 @@ bool SingleInstance::Listen(std::function<void()> showRequested)
     return Listen([showRequested](const QByteArray&) { if (showRequested) showRequested(); });
 }
 
+#ifdef Q_OS_UNIX
 bool SingleInstance::Listen(std::function<void(const QByteArray& token)> showRequested)
 {
     if (!Held())
         return false;
     if (Listening())
         return true;
-    auto server = std::make_unique<QLocalServer>();
+    const QString name = ServerNameFor(lockPath_);
+    sockaddr_un address{};
+    socklen_t length = 0;
+    if (!SocketAddress(name, address, length)) {
+        qCWarning(lcInstance) << "cannot listen on" << name << "(the path is too long)";
+        return false;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        qCWarning(lcInstance) << "cannot listen on" << name << std::strerror(errno);
+        return false;
+    }
+    // The user's alone from the moment it exists.
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), length);
+    if (bound != 0 && errno == EADDRINUSE) {
+        // We hold the lock, so a socket there was left by a copy that died.
+        ::unlink(address.sun_path);
+        bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), length);
+    }
+    if (bound != 0 || ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 8) != 0) {
+        qCWarning(lcInstance) << "cannot listen on" << name << std::strerror(errno);
+        if (bound == 0)
+            ::unlink(address.sun_path);
+        ::close(fd);
+        return false;
+    }
+    server_ = std::make_unique<Listener>(fd, name, std::move(showRequested));
+    return true;
+}
+
+bool SingleInstance::AskToShow(const QString& lockPath, int timeoutMs, const QByteArray& token)
+{
+    sockaddr_un address{};
+    socklen_t length = 0;
+    if (!SocketAddress(ServerNameFor(lockPath), address, length))
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    // Each step waits at most timeoutMs.
+    timeval bound{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+    const QByteArray request = ShowRequest(token);
+    bool sent = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+                ::send(fd, request.constData(), std::size_t(request.size()), MSG_NOSIGNAL) == request.size();
+    if (sent) {
+        // Until the first copy has read it and hung up.
+        ::shutdown(fd, SHUT_WR);
+        char c;
+        while (::read(fd, &c, 1) > 0) {
+        }
+    }
+    ::close(fd);
+    return sent;
+}
+#else
+bool SingleInstance::Listen(std::function<void(const QByteArray& token)> showRequested)
+{
+    if (!Held())
+        return false;
+    if (Listening())
+        return true;
+    auto server = std::make_unique<Listener>();
     server->setSocketOptions(QLocalServer::UserAccessOption);
     const QString name = ServerNameFor(lockPath_);
     if (!server->listen(name)) {
@@ -303,3 +474,4 @@ bool SingleInstance::AskToShow(const QString& lockPath, int timeoutMs, const QBy
         socket.waitForDisconnected(timeoutMs);
     return true;
 }
+#endif

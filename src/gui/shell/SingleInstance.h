@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 
 // One running copy per user. The lock is a file holding the owner's process
@@ -65,8 +64,9 @@ public:
                           const QByteArray& token = {});
 
 private:
+    class Listener;
     std::unique_ptr<QLockFile> lock_;
     QString lockPath_;
     QString unavailable_;
-    std::unique_ptr<QLocalServer> server_;
+    std::unique_ptr<Listener> server_;
 };

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "gui/common/BrandArt.h"
+#include "gui/common/Modules.h"
 #include "gui/cards/CardSurface.h"
 #include "gui/cards/DealMotion.h"
 #include "gui/shell/HelpWindow.h"
@@ -86,10 +87,18 @@ TableApp::TableApp(const QString& appFolder, const QString& readyFolder)
     QObject::connect(window_.get(), &frmMain::helpRequested, [this] { ShowHelp(); });
     QObject::connect(window_.get(), &frmMain::aboutRequested, [this] { ShowAbout(); });
     QObject::connect(window_.get(), &frmMain::exitRequested, [this] { ShutDown(); });
+    // A module that can't be loaded (sounds, the voice, charts) is told once,
+    // after what met it; the game plays on without.
+    Modules::SetReporter([this](const QString& text) {
+        QTimer::singleShot(0, window_.get(), [this, text] {
+            dialogs_.Inform(text.toStdString(), QCoreApplication::translate("TableApp", "Attention").toStdString());
+        });
+    });
 }
 
 TableApp::~TableApp()
 {
+    Modules::SetReporter({});
     // The window goes first: it still points at the ports below.
     help_.reset();
     firstPaint_.reset();

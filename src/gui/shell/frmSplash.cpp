@@ -23,7 +23,10 @@ frmSplash::frmSplash(QWidget* parent)
     // Ahead of the table's pictures: it shows first.
     // Translated here, on the window's thread: the worker only paints.
     const QString version = VersionLine();
-    painting_ = QtConcurrent::task([dpr, version] {
+    painting_ = QtConcurrent::task([dpr, version, wanted = wanted_] {
+        // Painted on the window's thread already: not twice.
+        if (!wanted->load())
+            return QImage();
         QImage picture(QSize(WidthPixels, HeightPixels) * dpr, QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(dpr);
         picture.fill(Qt::transparent);
@@ -55,9 +58,13 @@ void frmSplash::showEvent(QShowEvent* event)
 
 void frmSplash::paintEvent(QPaintEvent*)
 {
-    if (painting_.isValid()) {
+    // A worker slow to start (a busy machine) is not waited for: the
+    // picture is painted here then, and the worker's is dropped.
+    if (painting_.isValid() && painting_.isFinished()) {
         picture_ = painting_.result();
         painting_ = {};
+    } else {
+        wanted_->store(false);
     }
     QPainter p(this);
     // Painted again for a screen of another pixel ratio.
@@ -65,6 +72,16 @@ void frmSplash::paintEvent(QPaintEvent*)
         p.drawImage(QPoint(0, 0), picture_);
     else
         BrandArt::PaintSplash(p, size(), VersionLine());
+}
+
+void frmSplash::hideEvent(QHideEvent* event)
+{
+    // Gone for good: its picture is not kept for the whole game.
+    picture_ = QImage();
+    wanted_->store(false);
+    if (painting_.isValid() && painting_.isFinished())
+        painting_ = {};
+    QWidget::hideEvent(event);
 }
 
 void frmSplash::mouseReleaseEvent(QMouseEvent* event)

@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTextDocument>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +17,8 @@
 #include "core/table/GameState.h"
 #include "gui/common/CoreText.h"
 #include "gui/common/LocaleNumbers.h"
+#include "gui/common/Modules.h"
+#include "gui/common/PrintModule.h"
 #include "gui/training/IndexPlaysKeeper.h"
 #include "gui/training/TrainingNumbers.h"
 
@@ -134,9 +134,12 @@ frmIndexPlays::frmIndexPlays(GameState& game, IndexPlaysKeeper& keeper, QWidget*
             game_.ports.Dialog->Inform(problem, tr("Attention").toStdString());
     });
     connect(print_, &QPushButton::clicked, this, [this] {
-        QPrinter printer;
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
+        QString why;
+        if (PrintModule* printing = Modules::Load<PrintModule>(QStringLiteral("print"), &why))
+            printing->Print(this, [this](QPagedPaintDevice& printer) { PrintTo(printer); });
+        else
+            game_.ports.Dialog->Inform(tr("Printing is not possible (%1).").arg(why).toStdString(),
+                                       tr("Attention").toStdString());
     });
     connect(&keeper_, &IndexPlaysKeeper::busyChanged, this, &frmIndexPlays::ShowBusy);
     // Queued: the chart is rebuilt after the edit that changed the plays has left the chart.
@@ -246,7 +249,7 @@ QString frmIndexPlays::ChartHtml() const
     return html + QStringLiteral("</table>");
 }
 
-void frmIndexPlays::PrintTo(QPrinter& printer) const
+void frmIndexPlays::PrintTo(QPagedPaintDevice& printer) const
 {
     QTextDocument doc;
     doc.setHtml(ChartHtml());

@@ -9,7 +9,7 @@
 class IndexPlaysKeeper;
 class QLabel;
 class QProgressBar;
-class QPrinter;
+class QPagedPaintDevice;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -38,7 +38,7 @@ public:
     std::function<QString()> ChooseCsvFile;
     // The chart as printed: a heading with what the plays are for, and the table.
     QString ChartHtml() const;
-    void PrintTo(QPrinter& printer) const;
+    void PrintTo(QPagedPaintDevice& printer) const;
 
 private:
     void ShowPlays();

@@ -2,8 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -19,8 +17,7 @@
 #include "gui/common/CoreText.h"
 #include "gui/common/QtDialogs.h"
 #include "gui/common/ReadyFileDialog.h"
-#include "gui/training/ProgressCharts.h"
-#include "gui/training/SimCharts.h"
+#include "gui/training/Charts.h"
 
 using namespace MyProgress;
 
@@ -167,11 +164,10 @@ frmProgress::frmProgress(const std::string& folder, const HistoryPlayer& current
 
 frmProgress::~frmProgress() = default;
 
-QWidget* frmProgress::ChartPage(QChartView*& chart, const char* name, const QString& empty)
+QWidget* frmProgress::ChartPage(QWidget*& chart, const char* name, const QString& empty)
 {
     auto* stack = new QStackedWidget(this);
-    chart = SimCharts::MakeView(QString::fromLatin1(name), stack);
-    chart->chart()->legend()->setVisible(false);
+    chart = Charts::MakeView(QString::fromLatin1(name), stack, false);
     QLabel* note = Note(stack, 16);
     note->setObjectName(QString::fromLatin1(name) + QStringLiteral("Note"));
     note->setText(empty);
@@ -191,13 +187,13 @@ QWidget* frmProgress::TwoCharts(QWidget* left, QWidget* right)
     return page;
 }
 
-QLabel* frmProgress::NoteOf(QChartView* chart) const
+QLabel* frmProgress::NoteOf(QWidget* chart) const
 {
     auto* stack = qobject_cast<QStackedWidget*>(chart->parentWidget());
     return stack ? qobject_cast<QLabel*>(stack->widget(1)) : nullptr;
 }
 
-bool frmProgress::ChartShown(QChartView* chart) const
+bool frmProgress::ChartShown(QWidget* chart) const
 {
     auto* stack = qobject_cast<QStackedWidget*>(chart->parentWidget());
     return stack && stack->currentWidget() == chart && stkPages->currentWidget() == tabCharts;
@@ -235,7 +231,7 @@ void frmProgress::TakeFirst()
         Report(data_.Problem);
     } else if (data_.Kept) {
         ShowBankroll();
-        for (QChartView* c : {chtDays, chtMistakes, chtCostliest, chtDrillAccuracy, chtDrillSpeed, chtCountAccuracy, chtCountSpeed})
+        for (QWidget* c : {chtDays, chtMistakes, chtCostliest, chtDrillAccuracy, chtDrillSpeed, chtCountAccuracy, chtCountSpeed})
             ShowChart(c, false, tr("Reading..."));
         rest_.Request({folder_, data_});
     } else {
@@ -271,7 +267,7 @@ void frmProgress::ShowChooser()
     cboPlayer->setCurrentIndex(selected);
 }
 
-void frmProgress::ShowChart(QChartView* chart, bool drawn, const QString& empty)
+void frmProgress::ShowChart(QWidget* chart, bool drawn, const QString& empty)
 {
     auto* stack = qobject_cast<QStackedWidget*>(chart->parentWidget());
     QLabel* note = NoteOf(chart);
@@ -283,12 +279,12 @@ void frmProgress::ShowBankroll()
 {
     const bool overDays = optOverDays->isChecked();
     if (!overDays) {
-        ShowChart(chtBankroll, ProgressCharts::DrawBankrollOverRounds(*chtBankroll->chart(), data_),
+        ShowChart(chtBankroll, Charts::Draw(ProgressChart::BankrollOverRounds, chtBankroll, data_),
                   tr("No rounds at the table are kept for %1 yet.").arg(Whose(data_.Player)));
     } else if (!data_.Complete) {
         ShowChart(chtBankroll, false, tr("Reading..."));
     } else {
-        ShowChart(chtBankroll, ProgressCharts::DrawBankrollOverDays(*chtBankroll->chart(), data_),
+        ShowChart(chtBankroll, Charts::Draw(ProgressChart::BankrollOverDays, chtBankroll, data_),
                   tr("No rounds at the table are kept for %1 yet.").arg(Whose(data_.Player)));
     }
 }
@@ -298,19 +294,19 @@ void frmProgress::ShowRest()
     const QString who = Whose(data_.Player);
     const QString noRounds = tr("No rounds at the table are kept for %1 yet.").arg(who);
     ShowBankroll();
-    ShowChart(chtDays, ProgressCharts::DrawResultsByDay(*chtDays->chart(), data_), noRounds);
-    ShowChart(chtMistakes, ProgressCharts::DrawMistakeCost(*chtMistakes->chart(), data_), noRounds);
-    ShowChart(chtCostliest, ProgressCharts::DrawCostliest(*chtCostliest->chart(), data_),
+    ShowChart(chtDays, Charts::Draw(ProgressChart::ResultsByDay, chtDays, data_), noRounds);
+    ShowChart(chtMistakes, Charts::Draw(ProgressChart::MistakeCost, chtMistakes, data_), noRounds);
+    ShowChart(chtCostliest, Charts::Draw(ProgressChart::Costliest, chtCostliest, data_),
               data_.Rounds.empty() ? noRounds
                                    : tr("No play of %1 at the table was judged wrong: nothing cost money.").arg(who));
     const QString noDrills =
         tr("No drill answers are kept for %1 yet: Training \u25b8 Strategy Drills puts them here.").arg(who);
-    ShowChart(chtDrillAccuracy, ProgressCharts::DrawDrillAccuracy(*chtDrillAccuracy->chart(), data_), noDrills);
-    ShowChart(chtDrillSpeed, ProgressCharts::DrawDrillSpeed(*chtDrillSpeed->chart(), data_), noDrills);
+    ShowChart(chtDrillAccuracy, Charts::Draw(ProgressChart::DrillAccuracy, chtDrillAccuracy, data_), noDrills);
+    ShowChart(chtDrillSpeed, Charts::Draw(ProgressChart::DrillSpeed, chtDrillSpeed, data_), noDrills);
     const QString noChecks =
         tr("No count checks are kept for %1 yet: the flash cards (Training \u25b8 Card Counting) put them here.").arg(who);
-    ShowChart(chtCountAccuracy, ProgressCharts::DrawCountAccuracy(*chtCountAccuracy->chart(), data_), noChecks);
-    ShowChart(chtCountSpeed, ProgressCharts::DrawCountSpeed(*chtCountSpeed->chart(), data_),
+    ShowChart(chtCountAccuracy, Charts::Draw(ProgressChart::CountAccuracy, chtCountAccuracy, data_), noChecks);
+    ShowChart(chtCountSpeed, Charts::Draw(ProgressChart::CountSpeed, chtCountSpeed, data_),
               data_.Counts.empty() ? noChecks : tr("No count of %1 was right yet, so there is no speed to show.").arg(who));
 }
 

@@ -8,7 +8,6 @@
 #include "gui/common/OffThreadWork.h"
 
 class Dialogs;
-class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -46,22 +45,22 @@ public:
     QTabWidget* tabCharts = nullptr;
     QRadioButton* optOverRounds = nullptr;
     QRadioButton* optOverDays = nullptr;
-    QChartView* chtBankroll = nullptr;
-    QChartView* chtDays = nullptr;
-    QChartView* chtMistakes = nullptr;
-    QChartView* chtCostliest = nullptr;
-    QChartView* chtDrillAccuracy = nullptr;
-    QChartView* chtDrillSpeed = nullptr;
-    QChartView* chtCountAccuracy = nullptr;
-    QChartView* chtCountSpeed = nullptr;
+    QWidget* chtBankroll = nullptr;
+    QWidget* chtDays = nullptr;
+    QWidget* chtMistakes = nullptr;
+    QWidget* chtCostliest = nullptr;
+    QWidget* chtDrillAccuracy = nullptr;
+    QWidget* chtDrillSpeed = nullptr;
+    QWidget* chtCountAccuracy = nullptr;
+    QWidget* chtCountSpeed = nullptr;
     QLabel* lblStatus = nullptr;
     QPushButton* cmdExport = nullptr;
     QPushButton* cmdClear = nullptr;
     QPushButton* cmdClose = nullptr;
 
     // The note shown in place of a chart with nothing to draw.
-    QLabel* NoteOf(QChartView* chart) const;
-    bool ChartShown(QChartView* chart) const;
+    QLabel* NoteOf(QWidget* chart) const;
+    bool ChartShown(QWidget* chart) const;
 
 signals:
     // The bankroll chart is drawn for the player chosen.
@@ -87,7 +86,7 @@ private:
     static MyProgress::Data ReadRest(const Rest& in);
     static std::string DoWrite(const Write& in);
 
-    QWidget* ChartPage(QChartView*& chart, const char* name, const QString& empty);
+    QWidget* ChartPage(QWidget*& chart, const char* name, const QString& empty);
     QWidget* TwoCharts(QWidget* left, QWidget* right);
     void TakeFirst();
     void TakeRest();
@@ -96,7 +95,7 @@ private:
     void ShowBankroll();
     void ShowRest();
     void ShowState();
-    void ShowChart(QChartView* chart, bool drawn, const QString& empty);
+    void ShowChart(QWidget* chart, bool drawn, const QString& empty);
     void Report(const std::string& problem);
 
     std::string folder_;

@@ -1,7 +1,5 @@
 #include "gui/training/frmSimulation.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -29,7 +27,7 @@
 #include "gui/common/LocaleNumbers.h"
 #include "gui/common/QtDialogs.h"
 #include "gui/common/ReadyFileDialog.h"
-#include "gui/training/SimCharts.h"
+#include "gui/training/Charts.h"
 #include "gui/training/TrainingNumbers.h"
 
 using namespace sim;
@@ -90,7 +88,7 @@ QLabel* EmptyNote(const QString& name, QWidget* parent)
 }
 
 // Shows the chart, or the note when there is nothing to draw.
-void ShowChartOr(QChartView* chart, QLabel* note, bool drawn, const QString& why)
+void ShowChartOr(QWidget* chart, QLabel* note, bool drawn, const QString& why)
 {
     auto* stack = qobject_cast<QStackedWidget*>(chart->parentWidget());
     note->setText(why);
@@ -350,9 +348,9 @@ QWidget* frmSimulation::BuildResults()
     grdFigures->setWordWrap(true);
     tabResults->addTab(grdFigures, tr("&Figures"));
 
-    auto chartPage = [&](QChartView*& chart, QLabel*& empty, const char* chartName, const char* emptyName) {
+    auto chartPage = [&](QWidget*& chart, QLabel*& empty, const char* chartName, const char* emptyName) {
         auto* stack = new QStackedWidget(tabResults);
-        chart = SimCharts::MakeView(QString::fromLatin1(chartName), stack);
+        chart = Charts::MakeView(QString::fromLatin1(chartName), stack);
         empty = EmptyNote(QString::fromLatin1(emptyName), stack);
         stack->addWidget(chart);
         stack->addWidget(empty);
@@ -652,16 +650,16 @@ void frmSimulation::ShowOutcome()
     for (int r = 0; r < grdFigures->rowCount(); ++r) grdFigures->setRowHeight(r, grdFigures->rowHeight(r) + 6);
 
     const SimOutcome empty;
-    const bool counts = SimCharts::DrawTrueCounts(*chtTrueCounts->chart(), now ? *now : empty, before);
+    const bool counts = Charts::DrawTrueCounts(chtTrueCounts, now ? *now : empty, before);
     ShowChartOr(chtTrueCounts, lblTrueCountsEmpty, counts,
                 !now ? tr("The EV at each true count shows here after a run with a counting system.")
                      : tr("This run kept no count: choose a counting system to see what each true count is worth."));
-    const bool paths = SimCharts::DrawBankroll(*chtBankroll->chart(), now ? *now : empty);
+    const bool paths = Charts::DrawBankroll(chtBankroll, now ? *now : empty);
     ShowChartOr(chtBankroll, lblBankrollEmpty, paths,
                 !now ? tr("Twenty players' bankrolls over the run show here after a run.")
                      : tr("The run was too short for the bankroll paths: each player plays at least %1 rounds.")
                            .arg(LocalGrouped(kShortestPath)));
-    lblBankrollNote->setText(now ? SimCharts::BankrollNote(*now) : QString());
+    lblBankrollNote->setText(now ? Charts::BankrollNote(*now) : QString());
 }
 
 void frmSimulation::SaveCsv()

@@ -10,7 +10,6 @@
 #include "gui/common/OffThreadWork.h"
 
 class Dialogs;
-class QChartView;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -71,8 +70,8 @@ public:
     QLabel* lblProgress = nullptr;
     QTabWidget* tabResults = nullptr;
     QTableWidget* grdFigures = nullptr;
-    QChartView* chtTrueCounts = nullptr;
-    QChartView* chtBankroll = nullptr;
+    QWidget* chtTrueCounts = nullptr;
+    QWidget* chtBankroll = nullptr;
     QLabel* lblTrueCountsEmpty = nullptr;
     QLabel* lblBankrollEmpty = nullptr;
     QLabel* lblBankrollNote = nullptr;

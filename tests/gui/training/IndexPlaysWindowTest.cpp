@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <filesystem>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "gui/shell/frmMain.h"
 #include "gui/training/IndexPlaysKeeper.h"
 #include "gui/training/frmDrills.h"
+#include "gui/common/Modules.h"
 #include "gui/training/frmIndexPlays.h"
 #include "support/Fakes.h"
 #include "support/TempFolder.h"
@@ -200,6 +202,20 @@ TEST_F(IndexWindow, TheChartIsPrinted)
     w->PrintTo(printer);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+TEST_F(IndexWindow, WithoutThePrintModulePrintSaysSoAndTheWindowStays)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    Modules::SetFolder(empty.path());
+    t.fakes.dialogs.informed.clear();
+    w->findChild<QPushButton*>("cmdPrint")->click();
+    Modules::SetFolder(QString());
+    ASSERT_EQ(t.fakes.dialogs.informed.size(), 1u);
+    EXPECT_NE(t.fakes.dialogs.informed[0].find("Printing is not possible"), std::string::npos) << t.fakes.dialogs.informed[0];
+    EXPECT_NE(t.fakes.dialogs.informed[0].find("print.so"), std::string::npos) << t.fakes.dialogs.informed[0];
+    EXPECT_FALSE(w->Rows().empty());
 }
 
 TEST_F(IndexWindow, RecomputeRunsOffTheWindowsThreadAndCancelKeepsThePlays)

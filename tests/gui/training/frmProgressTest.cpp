@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "../common/GuiSupport.h"
+#include "ChartOf.h"
 #include "core/history/HistoryCsv.h"
 #include "core/history/HistoryStore.h"
 #include "gui/training/frmProgress.h"
@@ -90,7 +91,7 @@ struct ProgressWindow {
         for (int i = 0; i < w->cboPlayer->count(); ++i) out << w->cboPlayer->itemText(i);
         return out;
     }
-    QString Note(QChartView* chart) { return w->NoteOf(chart)->text(); }
+    QString Note(QWidget* chart) { return w->NoteOf(chart)->text(); }
 };
 
 TEST(ProgressWindow, DrawsThePlayersSeriesTheBankrollFirst)
@@ -107,7 +108,7 @@ TEST(ProgressWindow, DrawsThePlayersSeriesTheBankrollFirst)
 
     // The bankroll: a line through the five balances over a band from low to high.
     ASSERT_TRUE(p.w->ChartShown(p.w->chtBankroll));
-    QChart* bankroll = p.w->chtBankroll->chart();
+    QChart* bankroll = ChartOf(p.w->chtBankroll);
     EXPECT_EQ(bankroll->title(), "Is my bankroll growing?");
     QLineSeries* line = nullptr;
     for (QAbstractSeries* s : bankroll->series())
@@ -117,27 +118,27 @@ TEST(ProgressWindow, DrawsThePlayersSeriesTheBankrollFirst)
 
     // Each day's result: won 30 on the first, lost 10 on the second.
     ASSERT_TRUE(p.w->ChartShown(p.w->chtDays));
-    auto* days = qobject_cast<QAbstractBarSeries*>(p.w->chtDays->chart()->series().value(0));
+    auto* days = qobject_cast<QAbstractBarSeries*>(ChartOf(p.w->chtDays)->series().value(0));
     ASSERT_TRUE(days);
     ASSERT_EQ(days->barSets().size(), 2);
     EXPECT_EQ(days->barSets()[0]->at(0), 30);
     EXPECT_EQ(days->barSets()[0]->at(1), 0);
     EXPECT_EQ(days->barSets()[1]->at(1), -10);
-    EXPECT_EQ(p.w->chtDays->chart()->title(), "How did each day go?");
+    EXPECT_EQ(ChartOf(p.w->chtDays)->title(), "How did each day go?");
 
     ASSERT_TRUE(p.w->ChartShown(p.w->chtMistakes));
-    EXPECT_EQ(p.w->chtMistakes->chart()->title(), "Am I making fewer mistakes?");
+    EXPECT_EQ(ChartOf(p.w->chtMistakes)->title(), "Am I making fewer mistakes?");
     ASSERT_TRUE(p.w->ChartShown(p.w->chtCostliest));
-    auto* costliest = qobject_cast<QAbstractBarSeries*>(p.w->chtCostliest->chart()->series().value(0));
+    auto* costliest = qobject_cast<QAbstractBarSeries*>(ChartOf(p.w->chtCostliest)->series().value(0));
     ASSERT_TRUE(costliest);
     EXPECT_DOUBLE_EQ(costliest->barSets()[0]->at(0), 0.8);
-    auto* classes = qobject_cast<QBarCategoryAxis*>(p.w->chtCostliest->chart()->axes(Qt::Vertical).value(0));
+    auto* classes = qobject_cast<QBarCategoryAxis*>(ChartOf(p.w->chtCostliest)->axes(Qt::Vertical).value(0));
     ASSERT_TRUE(classes);
     EXPECT_EQ(classes->categories(), QStringList{"Hard 16 v 10 (1\u00d7)"});
-    for (QChartView* c : {p.w->chtDrillAccuracy, p.w->chtDrillSpeed, p.w->chtCountAccuracy, p.w->chtCountSpeed})
+    for (QWidget* c : {p.w->chtDrillAccuracy, p.w->chtDrillSpeed, p.w->chtCountAccuracy, p.w->chtCountSpeed})
         EXPECT_TRUE(p.w->ChartShown(c)) << c->objectName().toStdString();
-    EXPECT_EQ(p.w->chtDrillAccuracy->chart()->title(), "Am I getting the drills right?");
-    EXPECT_EQ(p.w->chtCountSpeed->chart()->title(), "Am I counting faster?");
+    EXPECT_EQ(ChartOf(p.w->chtDrillAccuracy)->title(), "Am I getting the drills right?");
+    EXPECT_EQ(ChartOf(p.w->chtCountSpeed)->title(), "Am I counting faster?");
     EXPECT_TRUE(p.w->cmdExport->isEnabled());
     EXPECT_TRUE(p.w->cmdClear->isEnabled());
     EXPECT_TRUE(p.dialogs.informed.empty());

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "../common/GuiSupport.h"
+#include "ChartOf.h"
 #include "core/training/CountingSystem.h"
 #include "gui/training/frmSimulation.h"
 #include "support/Fakes.h"
@@ -64,7 +65,7 @@ struct SimWindow {
         const QTableWidgetItem* item = w->grdFigures->item(row, column);
         return item ? item->text() : QString();
     }
-    QWidget* Page(QChartView* chart) { return qobject_cast<QStackedWidget*>(chart->parentWidget())->currentWidget(); }
+    QWidget* Page(QWidget* chart) { return qobject_cast<QStackedWidget*>(chart->parentWidget())->currentWidget(); }
 };
 
 TEST(SimulationWindow, OpensWithTheTablesRulesAndNothingRun)
@@ -116,10 +117,10 @@ TEST(SimulationWindow, ASmallRunPlaysOffTheWindowThreadAndShowsItsFiguresAndChar
     EXPECT_TRUE(s.w->cmdRun->isEnabled());
     EXPECT_EQ(s.Page(s.w->chtTrueCounts), s.w->chtTrueCounts);
     EXPECT_EQ(s.Page(s.w->chtBankroll), s.w->chtBankroll);
-    EXPECT_EQ(s.w->chtTrueCounts->chart()->title(), "What is each true count worth?");
-    EXPECT_FALSE(s.w->chtTrueCounts->chart()->series().isEmpty());
+    EXPECT_EQ(ChartOf(s.w->chtTrueCounts)->title(), "What is each true count worth?");
+    EXPECT_FALSE(ChartOf(s.w->chtTrueCounts)->series().isEmpty());
     // 20 sample players, the band, the 5 % and 95 % lines and the mean.
-    EXPECT_EQ(s.w->chtBankroll->chart()->series().size(), 24);
+    EXPECT_EQ(ChartOf(s.w->chtBankroll)->series().size(), 24);
     EXPECT_TRUE(s.w->lblBankrollNote->text().startsWith("20 of ")) << s.w->lblBankrollNote->text().toStdString();
     EXPECT_TRUE(s.log.With("inform").empty());
 }
