@@ -39,8 +39,9 @@ recommends=$(field Recommends)
 for d in libc6 libqt6core6 libqt6widgets6 libqt6charts6 qt6-qpa-plugins fonts-dejavu-core fonts-liberation2; do
   grep -qE "(^|, )$d( |,|$)" <<<"$depends" || problem "Depends lacks $d: $depends"
 done
-# What the program does without: its own cards, no speech, X11 on Wayland.
-for r in kdegames-card-data-kf5 qt6-speech-flite-plugin qt6-wayland; do
+# What the program does without: its own cards, no speech, X11 on Wayland,
+# Qt's own texts in English.
+for r in kdegames-card-data-kf5 qt6-speech-flite-plugin qt6-wayland qt6-translations-l10n; do
   grep -qE "(^|, )$r( |,|$)" <<<"$recommends" || problem "Recommends lacks $r: $recommends"
   ! grep -qE "(^|, )$r( |,|$)" <<<"$depends" || problem "$r is a dependency, not a recommendation"
 done

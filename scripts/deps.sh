@@ -8,6 +8,10 @@
 set -euo pipefail
 
 # qt6-declarative-dev: Qt's speech module asks CMake for its QML parts.
+# qt6-tools-dev: CMake's LinguistTools, which needs the lupdate, lrelease and
+# lconvert of qt6-l10n-tools; qt6-translations-l10n: Qt's own texts (file
+# dialogs, standard buttons) in the player's language, for the game and the
+# test of its translations (the package only recommends it).
 play=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-speech-dev qt6-declarative-dev qt6-charts-dev

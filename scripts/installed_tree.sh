@@ -81,14 +81,19 @@ check_desktop_data() {
 
   desktop-file-validate "$desktop" || problem "desktop entry does not validate"
   grep -qx 'Categories=Game;CardGame;' "$desktop" || problem "desktop entry categories"
+  # Translated for the menus of a German desktop.
+  local want
+  for want in 'Name\[de\]=' 'GenericName\[de\]=' 'Comment\[de\]=' 'Keywords\[de\]='; do
+    grep -q "^$want." "$desktop" || problem "desktop entry lacks ${want//\\/}"
+  done
 
   appstreamcli validate --pedantic --no-net "$metainfo" || problem "AppStream data does not validate"
-  local want
   for want in '<content_attribute id="money-gambling">moderate</content_attribute>' \
               "<release version=\"$version\" date=\"$date\"" \
               "<url type=\"homepage\">$homepage</url>" '<url type="bugtracker">' \
               '<developer_name>' '<control>pointing</control>' '<control>keyboard</control>' '<display_length' \
-              "<binary>tavlora</binary>"; do
+              "<binary>tavlora</binary>" '<name xml:lang="de">' '<summary xml:lang="de">' '<p xml:lang="de">' \
+              '<caption xml:lang="de">'; do
     grep -qF "$want" "$metainfo" || problem "AppStream data lacks $want"
   done
   for p in $programs; do grep -qF "<binary>$p</binary>" "$metainfo" || problem "AppStream data does not provide $p"; done

@@ -4,11 +4,13 @@
 # each area of the program has its own file, so that work on one window never
 # touches another's translations. Run by the "update_translations" target.
 #   update_translations.sh [LUPDATE [AREA...]]   (all areas when none is named)
+# TS_DIR names another folder to write the sources into (the check uses one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=${1:-/usr/lib/qt6/bin/lupdate}
 shift || true
 languages=(de)
+ts_dir=${TS_DIR:-translations}
 
 # area: the files and folders whose texts it holds
 declare -A areas=(
@@ -29,6 +31,6 @@ for area in "${chosen[@]}"; do
   for lang in "${languages[@]}"; do
     # shellcheck disable=SC2086
     "$lupdate" -silent -I src -locations none -no-obsolete -source-language en -target-language "$lang" \
-      $sources -ts "translations/tavlora_${area}_${lang}.ts"
+      $sources -ts "$ts_dir/tavlora_${area}_${lang}.ts"
   done
 done

@@ -27,6 +27,33 @@
     </message>
 </context>
 <context>
+    <name>Modules</name>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>&quot;%1&quot; fehlt</translation>
+    </message>
+    <message>
+        <source>%1 (%2).
+Tavlora BlackJack was not properly installed; the game plays on without.</source>
+        <translation>%1 (%2).
+Tavlora BlackJack wurde nicht vollständig installiert; das Spiel geht ohne weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>QtAssistant</name>
+    <message>
+        <source>The assistant cannot speak aloud</source>
+        <translation>Der Assistent kann nicht laut sprechen</translation>
+    </message>
+</context>
+<context>
+    <name>QtSounds</name>
+    <message>
+        <source>Sounds cannot be played</source>
+        <translation>Klänge können nicht abgespielt werden</translation>
+    </message>
+</context>
+<context>
     <name>SpeechBalloonWindow</name>
     <message>
         <source>Genie says</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Charts</name>
+    <message>
+        <source>Charts cannot be shown</source>
+        <translation>Diagramme können nicht angezeigt werden</translation>
+    </message>
+    <message>
+        <source>Charts cannot be shown (%1).</source>
+        <translation>Diagramme können nicht angezeigt werden (%1).</translation>
+    </message>
+</context>
+<context>
     <name>IndexPlaysKeeper</name>
     <message>
         <source>The index file &quot;%1&quot; could not be read (%2); the index plays were worked out and are not saved in it.</source>
@@ -670,6 +681,10 @@ Trefferquote: %3
     <message>
         <source>The chart could not be saved in &quot;%1&quot;: %2</source>
         <translation>Die Tabelle konnte nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Printing is not possible (%1).</source>
+        <translation>Drucken ist nicht möglich (%1).</translation>
     </message>
 </context>
 <context>

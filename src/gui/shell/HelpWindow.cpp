@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QFile>
 #include <QKeySequence>
+#include <QLocale>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -14,15 +15,46 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "gui/common/BrandArt.h"
 
 // Resources in a static library are linked only when something names them.
 static void LoadHelpResources() { Q_INIT_RESOURCE(help); }
 
+namespace {
+
+// Addresses stay those of the English pages (":/help/rules.html"), so links,
+// anchors and the history read alike in every language; the text is read
+// from the translated page where there is one.
+class LocalHelpBrowser final : public QTextBrowser {
+public:
+    LocalHelpBrowser(QString language, QWidget* parent) : QTextBrowser(parent), language_(std::move(language)) {}
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (!language_.isEmpty() && name.scheme() == QLatin1String("qrc")) {
+            const QString page = QLatin1Char(':') + name.path();
+            const QString local = HelpWindow::LocalPage(page, language_);
+            if (local != page) {
+                QUrl url(name);
+                url.setPath(local.mid(1));
+                return QTextBrowser::loadResource(type, url);
+            }
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+
+private:
+    QString language_;
+};
+
+} // namespace
+
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     LoadHelpResources();
+    language_ = HelpLanguage(QLocale().uiLanguages());
     setWindowTitle(tr("Tavlora BlackJack Help"));
     setWindowIcon(BrandArt::ProgramIcon());
     resize(PreferredSize);
@@ -47,7 +79,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     cmdBack_->setEnabled(false);
     cmdForward_->setEnabled(false);
 
-    browser_ = new QTextBrowser(this);
+    browser_ = new LocalHelpBrowser(language_, this);
     browser_->setObjectName(QStringLiteral("txtHelp"));
     browser_->setSearchPaths({QStringLiteral(":/help")});
     browser_->document()->setDocumentMargin(12);
@@ -93,6 +125,40 @@ QStringList HelpWindow::Pages()
     for (const QString& name : QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name))
         pages << QStringLiteral(":/help/") + name;
     return pages;
+}
+
+QStringList HelpWindow::Pages(const QString& language)
+{
+    LoadHelpResources();
+    QStringList pages;
+    const QString folder = QStringLiteral(":/help/") + language + QLatin1Char('/');
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name))
+        pages << folder + name;
+    return pages;
+}
+
+QString HelpWindow::HelpLanguage(const QStringList& uiLanguages)
+{
+    LoadHelpResources();
+    for (const QString& tag : uiLanguages) {
+        // "de-DE" is read in "de"; a regional folder ("pt_BR") would come first.
+        QString name = tag;
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QString language = name.section(QLatin1Char('_'), 0, 0).toLower();
+        if (language == QLatin1String("en") || language == QLatin1String("c")) return {};
+        for (const QString& folder : {name, language})
+            if (!folder.isEmpty() && QFile::exists(QStringLiteral(":/help/") + folder + QStringLiteral("/index.html")))
+                return folder;
+    }
+    return {};
+}
+
+QString HelpWindow::LocalPage(const QString& page, const QString& language)
+{
+    const QString prefix = QStringLiteral(":/help/");
+    if (language.isEmpty() || !page.startsWith(prefix)) return page;
+    const QString local = prefix + language + QLatin1Char('/') + page.mid(prefix.size());
+    return QFile::exists(local) ? local : page;
 }
 
 void HelpWindow::ShowContents()

@@ -17,8 +17,20 @@ public:
 
     // The contents page.
     static QUrl ContentsUrl();
-    // Every page of the help, as resource paths (":/help/...").
+    // Every page of the help, as resource paths (":/help/..."): the English
+    // pages, which every language has under the same names.
     static QStringList Pages();
+    // The translated pages of a language (":/help/de/..."), as far as they go.
+    static QStringList Pages(const QString& language);
+    // The language whose pages are read for a reader of `uiLanguages` (as
+    // QLocale::uiLanguages gives them, most preferred first): the first one the
+    // help is written in; empty for English, the source language.
+    static QString HelpLanguage(const QStringList& uiLanguages);
+    // The resource a page (":/help/rules.html") is read from in `language`:
+    // its translation where there is one, else the English page.
+    static QString LocalPage(const QString& page, const QString& language);
+    // The language the window reads its pages in.
+    QString Language() const { return language_; }
 
     // Shows the window at the contents page and brings it forward.
     void ShowContents();
@@ -36,6 +48,7 @@ public:
 private:
     void Present();
 
+    QString language_;
     QTextBrowser* browser_ = nullptr;
     QToolButton* cmdContents_ = nullptr;
     QToolButton* cmdBack_ = nullptr;

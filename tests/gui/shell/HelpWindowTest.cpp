@@ -30,6 +30,17 @@ QStringList Matches(const QString& text, const QString& pattern)
 
 QString PagePath(const QString& file) { return QStringLiteral(":/help/") + file; }
 
+// The help follows the language of the locale in force; a test that reads a
+// page's words sets the locale it reads them in.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~ScopedLocale() { QLocale::setDefault(before_); }
+
+private:
+    QLocale before_;
+};
+
 TEST(HelpWindowTest, TheHelpHasItsPages)
 {
     const QStringList pages = HelpWindow::Pages();
@@ -85,6 +96,7 @@ TEST(HelpWindowTest, EveryPageCanBeReachedFromTheContents)
 
 TEST(HelpWindowTest, ShowContentsOpensTheContentsPage)
 {
+    const ScopedLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
     HelpWindow help;
     help.Browser()->setSource(QUrl("qrc:/help/rules.html"));
     help.ShowContents();
@@ -127,6 +139,75 @@ TEST(HelpWindowTest, TheHelpSaysWhatSplitBaseDoes)
     const QString rules = Read(":/help/rules.html");
     EXPECT_TRUE(rules.contains("only two cards of the same rank are a pair"));
     EXPECT_FALSE(rules.contains("pairs are always judged by card value"));
+}
+
+// The German pages: one for every English page, with the same links and
+// anchors, so that a link into the help reads alike in either language.
+TEST(HelpWindowTest, EveryPageHasItsGermanPageWithTheSameLinksAndAnchors)
+{
+    const QStringList german = HelpWindow::Pages("de");
+    for (const QString& page : HelpWindow::Pages()) {
+        const QString name = page.section('/', -1);
+        const QString local = ":/help/de/" + name;
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(german.contains(local));
+        const QString en = Read(page), de = Read(local);
+        EXPECT_EQ(Matches(de, "href=\"([^\"]*)\""), Matches(en, "href=\"([^\"]*)\""));
+        EXPECT_EQ(Matches(de, "(?:name|id)=\"([^\"]+)\""), Matches(en, "(?:name|id)=\"([^\"]+)\""));
+        EXPECT_EQ(Matches(de, "<title>([^<]+)</title>").size(), 1);
+        // Written in German: its own words, not the English page copied.
+        EXPECT_NE(de, en);
+        EXPECT_TRUE(QRegularExpression("\\b(und|der|die|das|Sie)\\b").match(de).hasMatch());
+    }
+    EXPECT_EQ(german.size(), HelpWindow::Pages().size()) << "a German page without an English one";
+}
+
+TEST(HelpWindowTest, ItReadsThePagesOfTheFirstLanguageItIsWrittenIn)
+{
+    struct Case { QStringList ui; const char* expected; } cases[] = {
+        {{"de-DE", "de"}, "de"},
+        {{"de-AT"}, "de"},
+        {{"de"}, "de"},
+        {{"en-US"}, ""},
+        {{"en-GB", "de-DE"}, ""},
+        {{"fr-FR", "de-DE", "en"}, "de"},
+        {{"fr-FR"}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HelpWindow::HelpLanguage(c.ui), QString::fromLatin1(c.expected)) << c.ui.join(',').toStdString();
+    // A page without a translation is read in English.
+    EXPECT_EQ(HelpWindow::LocalPage(":/help/rules.html", "de"), ":/help/de/rules.html");
+    EXPECT_EQ(HelpWindow::LocalPage(":/help/rules.html", ""), ":/help/rules.html");
+    EXPECT_EQ(HelpWindow::LocalPage(":/help/no-such-page.html", "de"), ":/help/no-such-page.html");
+    EXPECT_EQ(HelpWindow::LocalPage(":/help/rules.html", "fr"), ":/help/rules.html");
+}
+
+// Under a German system the same addresses show the German pages, and the
+// links, contents and history work as in English.
+TEST(HelpWindowTest, UnderGermanTheWindowShowsTheGermanPages)
+{
+    {
+        const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+        HelpWindow help;
+        EXPECT_EQ(help.Language(), "de");
+        help.ShowContents();
+        EXPECT_EQ(help.Browser()->source(), HelpWindow::ContentsUrl());
+        EXPECT_EQ(help.Browser()->documentTitle(), "Inhalt");
+        EXPECT_TRUE(help.Browser()->toPlainText().contains("Hilfe zu Tavlora BlackJack"));
+        help.ShowTopic("rules.html#surrender");
+        EXPECT_EQ(help.Browser()->source().fileName(), "rules.html");
+        EXPECT_EQ(help.Browser()->documentTitle(), "Hausregeln");
+        help.Browser()->backward();
+        EXPECT_EQ(help.Browser()->documentTitle(), "Inhalt");
+    }
+    {
+        const ScopedLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+        HelpWindow help;
+        EXPECT_EQ(help.Language(), "");
+        help.ShowContents();
+        EXPECT_EQ(help.Browser()->documentTitle(), "Contents");
+    }
 }
 
 } // namespace
