@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -275,9 +276,34 @@ QString Translate(const QString& text, int depth, QStringList* unknown)
 
 }  // namespace
 
+namespace {
+
+std::atomic<bool> sourceLanguage{false};
+
+// In English, with the core's own number marks, the catalogue gives every text
+// back as it is, except a number that starts at its point ("-.5" becomes
+// "-0.5"): a text whose every point follows a digit needs no catalogue.
+bool ShownAsWritten(const QString& text)
+{
+    if (!sourceLanguage.load(std::memory_order_relaxed))
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'.' && (i == 0 || !IsDigit(text[i - 1])))
+            return false;
+    const QLocale locale;
+    return locale.decimalPoint() == u'.' && locale.groupSeparator() == u',';
+}
+
+}  // namespace
+
+void SetCoreTextsInSourceLanguage(bool source) { sourceLanguage.store(source, std::memory_order_relaxed); }
+
 QString CoreText(std::string_view english)
 {
-    return Translate(QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size())), 0, nullptr);
+    QString text = QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
+    if (ShownAsWritten(text))
+        return text;
+    return Translate(text, 0, nullptr);
 }
 
 QStringList CoreTextUnknownParts(std::string_view english)

@@ -106,3 +106,24 @@ TEST_F(German, WhatFilesHoldIsShownAsTheFileHasIt)
               "Die Grundstrategie-Datei\n/data/Ace.TVR\nwurde geladen, aber einige Felder enthalten keinen Zug. Sie sind im Editor "
               "markiert, wo ein Klick sie festlegt; bis dahin beurteilt der Trainer diese Hände nicht.\n[Hard] 3: „Q“\nund 87 weitere.");
 }
+
+TEST(English, TheCoreTextsAreShownAsWritten)
+{
+    // English needs no translation: the core's texts come back unchanged,
+    // and a number written from its point gets its nought as in any language.
+    InstallTranslations(*QCoreApplication::instance(), QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Case { const char* english; const char* shown; };
+    const Case cases[] = {
+        {"W 0 \u00B7 L 0 \u00B7 P 0", "W 0 \u00B7 L 0 \u00B7 P 0"},
+        {"1,234,567 of 10,000,000 rounds (12 %), 0.49 M rounds/s, 18 s left",
+         "1,234,567 of 10,000,000 rounds (12 %), 0.49 M rounds/s, 18 s left"},
+        {"Please place your bet...|Bets Please...", "Please place your bet...|Bets Please..."},
+        {"66.67%", "66.67%"},
+        {"-.5", "-0.5"},
+        {".25 %", "0.25 %"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CoreText(c.english).toStdString(), c.shown) << c.english;
+    SetCoreTextsInSourceLanguage(false);
+    QLocale::setDefault(QLocale::c());
+}
