@@ -29,6 +29,7 @@
 #include "gui/cards/CardSurface.h"
 #include "gui/shell/SingleInstance.h"
 #include "gui/shell/TableApp.h"
+#include "gui/shell/Translations.h"
 #include "gui/shell/frmMain.h"
 #include "gui/shell/frmSplash.h"
 
@@ -50,6 +51,7 @@ int RunTable(int argc, char** argv, std::vector<long long>& stamps)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlora BlackJack"));
+    InstallTranslations(app);
     MaybeTrace(stamps.front());
     stamps.push_back(NowNs());
 

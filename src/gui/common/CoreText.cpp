@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -48,17 +49,29 @@ struct Catalogue {
     std::vector<Pattern> patterns;
 };
 
-bool HasArgument(const QString& s)
+// Where the next argument ("%1" to "%9") stands from `from` on, or -1. Plain
+// scanning: no regular expression is compiled while the table is being made.
+qsizetype NextArgument(const QString& s, qsizetype from)
 {
-    static const QRegularExpression arg(QStringLiteral("%[1-9]"));
-    return s.contains(arg);
+    for (qsizetype i = from; i + 1 < s.size(); ++i)
+        if (s[i] == u'%' && s[i + 1] >= u'1' && s[i + 1] <= u'9')
+            return i;
+    return -1;
+}
+
+bool HasArgument(const QString& s) { return NextArgument(s, 0) >= 0; }
+
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+bool AllDigits(QStringView s)
+{
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), IsDigit);
 }
 
 const Catalogue& TheCatalogue()
 {
     static const Catalogue c = [] {
         Catalogue made;
-        static const QRegularExpression arg(QStringLiteral("%([1-9])"));
         for (const CorePhrase& p : CorePhrases()) {
             const QString source = QString::fromUtf8(p.source);
             if (!HasArgument(source)) {
@@ -70,22 +83,22 @@ const Catalogue& TheCatalogue()
             QString prefix;
             qsizetype at = 0;
             bool first = true;
-            for (auto it = arg.globalMatch(source); it.hasNext();) {
-                const auto m = it.next();
-                const QString text = source.mid(at, m.capturedStart() - at);
+            for (qsizetype start = NextArgument(source, 0); start >= 0; start = NextArgument(source, at)) {
+                const QString number = source.mid(start + 1, 1);
+                const QString text = source.mid(at, start - at);
                 if (first) prefix = text;
                 first = false;
                 // An argument the catalogue translates is one part: it does not reach over the
                 // joins of a list ("; ", " \u00B7 ", "|"); a name or path is taken as it is.
                 // A short pattern ("%1 left", "%1 or more") is a piece of a list joined by ", " too.
-                const bool verbatim = p.verbatim & (1u << (m.captured(1).toInt() - 1));
-                const bool number = p.numbers & (1u << (m.captured(1).toInt() - 1));
-                re += QRegularExpression::escape(text) + QStringLiteral("(?<a") + m.captured(1) +
-                      (number         ? QStringLiteral(">[-+\\x{2212}]?[0-9][0-9.,]*)")
+                const bool verbatim = p.verbatim & (1u << (number.toInt() - 1));
+                const bool numeric = p.numbers & (1u << (number.toInt() - 1));
+                re += QRegularExpression::escape(text) + QStringLiteral("(?<a") + number +
+                      (numeric        ? QStringLiteral(">[-+\\x{2212}]?[0-9][0-9.,]*)")
                        : verbatim     ? QStringLiteral(">[^\\r\\n]*?)")
                        : literal <= 12 ? QStringLiteral(">(?:(?!; |, | \u00B7 |\\|)[^\\r\\n])*?)")
                                        : QStringLiteral(">(?:(?!; | \u00B7 |\\|)[^\\r\\n])*?)"));
-                at = m.capturedEnd();
+                at = start + 2;
             }
             re += QRegularExpression::escape(source.mid(at)) + QStringLiteral("\\z");
             const QString suffix = source.mid(at);
@@ -108,20 +121,47 @@ QString Translated(const CorePhrase& p)
 // A number the core wrote with a point, in the player's format; integers keep their digits.
 bool LocalisedNumber(const QString& text, QString& out)
 {
-    static const QRegularExpression number(QStringLiteral("^([-+\\x{2212}]?)(\\d*)\\.(\\d+)$"));
-    const auto m = number.match(text);
-    if (!m.hasMatch()) {
-        // Thousands grouped with commas, as the core writes large counts: "1,234,567".
-        static const QRegularExpression grouped(QStringLiteral("^([-+\\x{2212}]?)(\\d{1,3}(?:,\\d{3})+)(?:\\.(\\d+))?$"));
-        const auto g = grouped.match(text);
-        if (!g.hasMatch()) return false;
-        const QLocale locale;
-        out = g.captured(1) + g.captured(2).replace(u',', locale.groupSeparator());
-        if (g.capturedStart(3) >= 0) out += locale.decimalPoint() + g.captured(3);
+    // Read by hand (no regular expression while the table is being made):
+    // [sign]digits.digits, or [sign]d,ddd[,ddd...][.digits]; a final line
+    // break is let through and left off.
+    QStringView t(text);
+    if (t.endsWith(u'\n'))
+        t.chop(1);
+    QStringView sign;
+    if (!t.isEmpty() && (t[0] == u'-' || t[0] == u'+' || t[0] == QChar(0x2212))) {
+        sign = t.first(1);
+        t = t.sliced(1);
+    }
+    qsizetype lead = 0;
+    while (lead < t.size() && IsDigit(t[lead]))
+        ++lead;
+    const QLocale locale;
+    if (lead < t.size() && t[lead] == u'.' && AllDigits(t.sliced(lead + 1))) {
+        const QStringView whole = t.first(lead);
+        out = sign.toString() + (whole.isEmpty() ? QStringLiteral("0") : whole.toString()) + locale.decimalPoint() +
+              t.sliced(lead + 1).toString();
         return true;
     }
-    const QString whole = m.captured(2).isEmpty() ? QStringLiteral("0") : m.captured(2);
-    out = m.captured(1) + whole + QLocale().decimalPoint() + m.captured(3);
+    // Thousands grouped with commas, as the core writes large counts: "1,234,567".
+    if (lead < 1 || lead > 3)
+        return false;
+    qsizetype at = lead;
+    int groups = 0;
+    while (at + 3 < t.size() && t[at] == u',' && AllDigits(t.sliced(at + 1, 3))) {
+        at += 4;
+        ++groups;
+    }
+    if (groups == 0)
+        return false;
+    QStringView fraction;
+    if (at < t.size()) {
+        if (t[at] != u'.' || !AllDigits(t.sliced(at + 1)))
+            return false;
+        fraction = t.sliced(at + 1);
+    }
+    out = sign.toString() + t.first(at).toString().replace(u',', locale.groupSeparator());
+    if (!fraction.isEmpty())
+        out += locale.decimalPoint() + fraction.toString();
     return true;
 }
 
@@ -236,9 +276,34 @@ QString Translate(const QString& text, int depth, QStringList* unknown)
 
 }  // namespace
 
+namespace {
+
+std::atomic<bool> sourceLanguage{false};
+
+// In English, with the core's own number marks, the catalogue gives every text
+// back as it is, except a number that starts at its point ("-.5" becomes
+// "-0.5"): a text whose every point follows a digit needs no catalogue.
+bool ShownAsWritten(const QString& text)
+{
+    if (!sourceLanguage.load(std::memory_order_relaxed))
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'.' && (i == 0 || !IsDigit(text[i - 1])))
+            return false;
+    const QLocale locale;
+    return locale.decimalPoint() == u'.' && locale.groupSeparator() == u',';
+}
+
+}  // namespace
+
+void SetCoreTextsInSourceLanguage(bool source) { sourceLanguage.store(source, std::memory_order_relaxed); }
+
 QString CoreText(std::string_view english)
 {
-    return Translate(QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size())), 0, nullptr);
+    QString text = QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
+    if (ShownAsWritten(text))
+        return text;
+    return Translate(text, 0, nullptr);
 }
 
 QStringList CoreTextUnknownParts(std::string_view english)

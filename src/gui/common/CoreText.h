@@ -13,3 +13,8 @@ QString CoreText(std::string_view english);
 // The parts of a core text that the catalogue of the core's phrases does not
 // know (they would stay English); empty when all of it is translated.
 QStringList CoreTextUnknownParts(std::string_view english);
+
+// Told once the program's translations are installed: true when none of them
+// was (the player reads English, the core's own language). Until told, every
+// text goes through the catalogue.
+void SetCoreTextsInSourceLanguage(bool source);

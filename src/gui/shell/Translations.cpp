@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "gui/common/CoreText.h"
+
 // The translations are compiled into a static library: its resources are
 // registered by hand.
 static void LoadTranslationResources() { Q_INIT_RESOURCE(tavlora_translations); }
@@ -20,13 +22,17 @@ QLocale InstallTranslations(QCoreApplication& app, const QLocale& locale)
     for (const QString& file : ours)
         areas << file.section(QLatin1Char('_'), 1, 1);
     areas.removeDuplicates();
+    bool translated = false;
     for (const QString& area : areas) {
         auto* t = new QTranslator(&app);
-        if (t->load(locale, QStringLiteral("tavlora_") + area, QStringLiteral("_"), QStringLiteral(":/i18n")))
+        if (t->load(locale, QStringLiteral("tavlora_") + area, QStringLiteral("_"), QStringLiteral(":/i18n"))) {
             QCoreApplication::installTranslator(t);
-        else
+            translated = true;
+        } else {
             delete t;
+        }
     }
+    SetCoreTextsInSourceLanguage(!translated);
     auto* qt = new QTranslator(&app);
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);

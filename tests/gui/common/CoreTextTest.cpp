@@ -74,6 +74,12 @@ TEST_F(German, WholePhrasesAndComposedTexts)
         {"66.67%", "66,67 %"},
         {"98 (45.79 %)", "98 (45,79 %)"},
         {"0.5", "0,5"},
+        {"-1.5", "-1,5"},
+        {"12,345.75", "12.345,75"},
+        // Not a number the core writes: left as it is.
+        {"1,2345", "1,2345"},
+        {"1234,567", "1234,567"},
+        {"1,234.", "1,234."},
         // Integers keep their digits; a text nobody knows stays as it is.
         {"10000", "10000"},
         {"Something new 1.5", "Something new 1.5"},
@@ -99,4 +105,25 @@ TEST_F(German, WhatFilesHoldIsShownAsTheFileHasIt)
                   .toStdString(),
               "Die Grundstrategie-Datei\n/data/Ace.TVR\nwurde geladen, aber einige Felder enthalten keinen Zug. Sie sind im Editor "
               "markiert, wo ein Klick sie festlegt; bis dahin beurteilt der Trainer diese Hände nicht.\n[Hard] 3: „Q“\nund 87 weitere.");
+}
+
+TEST(English, TheCoreTextsAreShownAsWritten)
+{
+    // English needs no translation: the core's texts come back unchanged,
+    // and a number written from its point gets its nought as in any language.
+    InstallTranslations(*QCoreApplication::instance(), QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Case { const char* english; const char* shown; };
+    const Case cases[] = {
+        {"W 0 \u00B7 L 0 \u00B7 P 0", "W 0 \u00B7 L 0 \u00B7 P 0"},
+        {"1,234,567 of 10,000,000 rounds (12 %), 0.49 M rounds/s, 18 s left",
+         "1,234,567 of 10,000,000 rounds (12 %), 0.49 M rounds/s, 18 s left"},
+        {"Please place your bet...|Bets Please...", "Please place your bet...|Bets Please..."},
+        {"66.67%", "66.67%"},
+        {"-.5", "-0.5"},
+        {".25 %", "0.25 %"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CoreText(c.english).toStdString(), c.shown) << c.english;
+    SetCoreTextsInSourceLanguage(false);
+    QLocale::setDefault(QLocale::c());
 }
