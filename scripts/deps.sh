@@ -23,8 +23,9 @@ play=(
 # Building the package (dpkg-buildflags, dpkg-shlibdeps) and checking it
 # (file for the icons' sizes, man for the manual pages' warnings).
 package=(dpkg-dev file man-db lintian appstream desktop-file-utils)
-# The tests and benchmarks; GoogleTest's mocking half is not used.
-test=(libgtest-dev libbenchmark-dev)
+# The tests and benchmarks; GoogleTest's mocking half is not used. locales: the
+# German C locale a file test builds, to see that files keep the point.
+test=(libgtest-dev libbenchmark-dev locales)
 
 case "${1:-test}" in
   play) packages=("${play[@]}") ;;
