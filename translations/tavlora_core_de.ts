@@ -537,7 +537,7 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
     </message>
     <message>
         <source>Largest that fits</source>
-        <translation>Größte, die passt</translation>
+        <translation>Größtmöglich</translation>
     </message>
     <message>
         <source>Let winnings ride</source>
@@ -545,7 +545,7 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
     </message>
     <message>
         <source>Same bet again</source>
-        <translation>Gleicher Einsatz wieder</translation>
+        <translation>Gleicher Einsatz erneut</translation>
     </message>
     <message>
         <source>Dots</source>
@@ -577,11 +577,11 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
     </message>
     <message>
         <source>Please enter Game Options below...</source>
-        <translation>Bitte geben Sie unten die Spieloptionen ein …</translation>
+        <translation>Bitte legen Sie die Spieloptionen unten fest...</translation>
     </message>
     <message>
         <source>Number of Decks:</source>
-        <translation>Anzahl der Decks:</translation>
+        <translation>Anzahl Decks:</translation>
     </message>
     <message>
         <source>Play Speed:</source>
@@ -589,19 +589,19 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
     </message>
     <message>
         <source>Shuffle Point:</source>
-        <translation>Mischpunkt:</translation>
+        <translation>Mischen:</translation>
     </message>
     <message>
         <source>Table Min:</source>
-        <translation>Tischminimum:</translation>
+        <translation>Tisch-Min.:</translation>
     </message>
     <message>
         <source>Table Max:</source>
-        <translation>Tischmaximum:</translation>
+        <translation>Tisch-Max.:</translation>
     </message>
     <message>
         <source>Sound ON:</source>
-        <translation>Ton EIN:</translation>
+        <translation>Ton AN:</translation>
     </message>
     <message>
         <source>Practice Tough Hands:</source>
@@ -609,11 +609,11 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
     </message>
     <message>
         <source>Show hand totals:</source>
-        <translation>Summen der Hände zeigen:</translation>
+        <translation>Handsummen anzeigen:</translation>
     </message>
     <message>
         <source>Tell me what a wrong play costs</source>
-        <translation>Sagen, was ein falscher Zug kostet</translation>
+        <translation>Kosten eines Fehlspiels nennen</translation>
     </message>
     <message>
         <source>Table Size:</source>
@@ -625,7 +625,7 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
     </message>
     <message>
         <source>After a round:</source>
-        <translation>Nach einer Runde:</translation>
+        <translation>Nach der Runde:</translation>
     </message>
     <message>
         <source>100, 150, 200 or 0 (the largest that fits)</source>
@@ -637,11 +637,11 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
     </message>
     <message>
         <source>Variations in House Rules greatly affect your play strategy.  Please set the House Rules  below...</source>
-        <translation>Abweichungen in den Hausregeln beeinflussen Ihre Spielstrategie stark. Bitte legen Sie unten die Hausregeln fest …</translation>
+        <translation>Abweichende Hausregeln ändern Ihre Spielstrategie stark. Bitte legen Sie die Hausregeln unten fest...</translation>
     </message>
     <message>
         <source>A hand is in play: the hole card and the dealer&apos;s peek change from the next deal.</source>
-        <translation>Eine Hand ist im Spiel: Verdeckte Karte und Nachsehen des Croupiers ändern sich ab dem nächsten Geben.</translation>
+        <translation>Eine Hand ist im Spiel: Verdeckte Karte und Nachschauen gelten ab dem nächsten Geben.</translation>
     </message>
     <message>
         <source>Double Down</source>
@@ -661,7 +661,7 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
     </message>
     <message>
         <source>N&amp;umber of Splits</source>
-        <translation>&amp;Anzahl der Teilungen</translation>
+        <translation>Anzahl der &amp;Teilungen</translation>
     </message>
     <message>
         <source>Split Base</source>
@@ -677,7 +677,7 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
     </message>
     <message>
         <source>Dealer Peeks</source>
-        <translation>Croupier sieht nach</translation>
+        <translation>Croupier schaut nach</translation>
     </message>
     <message>
         <source>Under Ace</source>
@@ -721,31 +721,31 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
     </message>
     <message>
         <source>Allow Double Down after splitting</source>
-        <translation>Verdoppeln nach dem Teilen erlauben</translation>
+        <translation>Verdoppeln nach dem Teilen erlaubt</translation>
     </message>
     <message>
         <source>Allow Double Down on Soft Hands</source>
-        <translation>Verdoppeln bei weichen Händen erlauben</translation>
+        <translation>Verdoppeln auf weiche Hände erlaubt</translation>
     </message>
     <message>
         <source>Allow Double Down on any number of cards</source>
-        <translation>Verdoppeln bei beliebig vielen Karten erlauben</translation>
+        <translation>Verdoppeln bei jeder Kartenzahl erlaubt</translation>
     </message>
     <message>
         <source>Dealer Hits Soft 17</source>
-        <translation>Croupier zieht bei weich 17</translation>
+        <translation>Croupier zieht auf weiche 17</translation>
     </message>
     <message>
         <source>Allow Resplitting of Aces</source>
-        <translation>Erneutes Teilen von Assen erlauben</translation>
+        <translation>Erneutes Teilen von Assen erlaubt</translation>
     </message>
     <message>
         <source>Allow Drawing to Split Aces</source>
-        <translation>Karten auf geteilte Asse erlauben</translation>
+        <translation>Karten auf geteilte Asse erlaubt</translation>
     </message>
     <message>
         <source>Six Cards Automatic Win</source>
-        <translation>Sechs Karten gewinnen sofort</translation>
+        <translation>Sechs Karten gewinnen automatisch</translation>
     </message>
     <message>
         <source>Player Loses Ties</source>
@@ -753,7 +753,7 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
     </message>
     <message>
         <source>Player Automatically Wins on BlackJack</source>
-        <translation>Spieler gewinnt mit Blackjack sofort</translation>
+        <translation>Blackjack des Spielers gewinnt sofort</translation>
     </message>
     <message>
         <source>Deal Hole Card Face Up</source>
@@ -769,7 +769,7 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
     </message>
     <message>
         <source>Add, Remove Players...Change Stakes and View Statistics Below...</source>
-        <translation>Spieler hinzufügen oder entfernen … Einlagen ändern und Statistik ansehen …</translation>
+        <translation>Spieler hinzufügen, entfernen... Einlagen ändern und Statistik unten ansehen...</translation>
     </message>
     <message>
         <source>Gamblers:</source>
@@ -817,19 +817,19 @@ Tavlora BlackJack wurde nicht richtig installiert.</translation>
     </message>
     <message>
         <source>Current Balance:</source>
-        <translation>Aktueller Kontostand:</translation>
+        <translation>Kontostand:</translation>
     </message>
     <message>
         <source>Current Stake:</source>
-        <translation>Aktuelle Einlage:</translation>
+        <translation>Einlage:</translation>
     </message>
     <message>
         <source>Balance High:</source>
-        <translation>Höchster Kontostand:</translation>
+        <translation>Höchster Stand:</translation>
     </message>
     <message>
         <source>Balance Low:</source>
-        <translation>Niedrigster Kontostand:</translation>
+        <translation>Tiefster Stand:</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this Gambler?
@@ -847,7 +847,7 @@ Alle Statistiken gehen verloren.</translation>
     </message>
     <message>
         <source>Enter Gambler&apos;s Details Below...</source>
-        <translation>Geben Sie unten die Angaben des Spielers ein …</translation>
+        <translation>Geben Sie die Angaben des Spielers unten ein...</translation>
     </message>
     <message>
         <source>Bank Balance:</source>
@@ -1247,15 +1247,15 @@ Alle Statistiken gehen verloren.</translation>
     </message>
     <message>
         <source>You may double down on any first two cards.</source>
-        <translation>Sie dürfen auf beliebige erste zwei Karten verdoppeln.</translation>
+        <translation>Sie dürfen auf zwei beliebige erste Karten verdoppeln.</translation>
     </message>
     <message>
         <source>You may double down only when your cards count 9, 10 or 11 with every Ace as 1.</source>
-        <translation>Sie dürfen nur verdoppeln, wenn Ihre Karten 9, 10 oder 11 zählen, jedes Ass als 1.</translation>
+        <translation>Sie dürfen nur verdoppeln, wenn Ihre Karten 9, 10 oder 11 zählen, jedes Ass als 1 gerechnet.</translation>
     </message>
     <message>
         <source>You may double down only when your cards count 10 or 11 with every Ace as 1.</source>
-        <translation>Sie dürfen nur verdoppeln, wenn Ihre Karten 10 oder 11 zählen, jedes Ass als 1.</translation>
+        <translation>Sie dürfen nur verdoppeln, wenn Ihre Karten 10 oder 11 zählen, jedes Ass als 1 gerechnet.</translation>
     </message>
     <message>
         <source>You may split a pair once, into two hands; a pair dealt to a split hand stays.</source>
@@ -1275,19 +1275,19 @@ Alle Statistiken gehen verloren.</translation>
     </message>
     <message>
         <source>Any two ten-valued cards, a King and a Jack say, are a pair to split.</source>
-        <translation>Zwei beliebige Karten mit Wert zehn, etwa ein König und ein Bube, sind ein teilbares Paar.</translation>
+        <translation>Zwei beliebige Karten im Wert zehn, etwa ein König und ein Bube, sind ein Paar zum Teilen.</translation>
     </message>
     <message>
         <source>Only cards of the same rank are a pair, so a King and a Jack may not be split (splitting tens is never the better play, so the edge stays).</source>
-        <translation>Nur Karten gleichen Rangs sind ein Paar, ein König und ein Bube dürfen also nicht geteilt werden (Zehnen zu teilen ist nie der bessere Zug, daher bleibt der Vorteil gleich).</translation>
+        <translation>Nur Karten desselben Rangs sind ein Paar, ein König und ein Bube dürfen also nicht geteilt werden (Zehnen zu teilen ist nie der bessere Spielzug, der Vorteil bleibt also gleich).</translation>
     </message>
     <message>
         <source>With a ten up the dealer does not look for a blackjack and his blackjack only counts as a 21 at the end: it takes your doubled and split bets, but any 21 of yours pushes it and, with &quot;Player Automatically Wins on BlackJack&quot;, your blackjack is paid before it counts, which is why the edge is lower than with &quot;Under Ace and 10&quot;.</source>
-        <translation>Mit einer offenen Zehn sieht der Croupier nicht nach einem Blackjack, und sein Blackjack zählt erst am Ende als 21: Er nimmt Ihre verdoppelten und geteilten Einsätze, aber jede 21 von Ihnen ergibt Unentschieden, und mit „Spieler gewinnt mit Blackjack sofort“ wird Ihr Blackjack ausgezahlt, bevor er zählt; deshalb ist der Vorteil geringer als mit „Unter Ass und 10“.</translation>
+        <translation>Bei einer offenen Zehn schaut der Croupier nicht nach einem Blackjack, und sein Blackjack zählt erst am Ende als 21: Er nimmt Ihre verdoppelten und geteilten Einsätze, aber jede 21 von Ihnen spielt unentschieden dagegen, und mit „Blackjack des Spielers gewinnt sofort“ wird Ihr Blackjack ausgezahlt, bevor er zählt; deshalb ist der Vorteil geringer als mit „Unter Ass und 10“.</translation>
     </message>
     <message>
         <source>The dealer looks for a blackjack under an Ace or a ten before you play, so you never double or split into it, but your own blackjack only pushes against his.</source>
-        <translation>Der Croupier sieht unter einem Ass oder einer Zehn nach einem Blackjack, bevor Sie spielen; Sie verdoppeln oder teilen also nie in ihn hinein, aber Ihr eigener Blackjack ergibt gegen seinen nur Unentschieden.</translation>
+        <translation>Der Croupier schaut unter einem Ass oder einer Zehn nach einem Blackjack, bevor Sie spielen; Sie verdoppeln oder teilen also nie in ihn hinein, aber Ihr eigener Blackjack spielt gegen seinen nur unentschieden.</translation>
     </message>
     <message>
         <source>You may not give up a hand.</source>
@@ -1295,7 +1295,7 @@ Alle Statistiken gehen verloren.</translation>
     </message>
     <message>
         <source>Once the dealer has looked for a blackjack you may give up your first two cards and keep half your bet.</source>
-        <translation>Sobald der Croupier nach einem Blackjack gesehen hat, dürfen Sie Ihre ersten zwei Karten aufgeben und behalten den halben Einsatz.</translation>
+        <translation>Nachdem der Croupier nach einem Blackjack geschaut hat, dürfen Sie Ihre ersten zwei Karten aufgeben und die Hälfte Ihres Einsatzes behalten.</translation>
     </message>
     <message>
         <source>You may double down on a hand made by a split.</source>
@@ -1311,15 +1311,15 @@ Alle Statistiken gehen verloren.</translation>
     </message>
     <message>
         <source>The dealer draws to a soft 17 instead of standing on it, and ends on a better total more often.</source>
-        <translation>Der Croupier zieht bei weich 17, statt stehen zu bleiben, und endet öfter mit einer besseren Summe.</translation>
+        <translation>Der Croupier zieht auf eine weiche 17, statt darauf stehen zu bleiben, und kommt öfter auf eine bessere Summe.</translation>
     </message>
     <message>
         <source>Every hand made by splitting Aces may split again when dealt another Ace; without it only the first hand may.</source>
-        <translation>Jede durch Teilen von Assen entstandene Hand darf erneut teilen, wenn sie ein weiteres Ass erhält; ohne diese Regel nur die erste Hand.</translation>
+        <translation>Jede durch Teilen von Assen entstandene Hand darf erneut teilen, wenn sie ein weiteres Ass erhält; ohne diese Regel darf es nur die erste Hand.</translation>
     </message>
     <message>
         <source>A hand made by splitting Aces may take more than its one card, and double down where doubling after a split is allowed.</source>
-        <translation>Eine durch Teilen von Assen entstandene Hand darf mehr als ihre eine Karte nehmen und verdoppeln, wo Verdoppeln nach dem Teilen erlaubt ist.</translation>
+        <translation>Eine durch Teilen von Assen entstandene Hand darf mehr als ihre eine Karte ziehen und verdoppeln, wo Verdoppeln nach dem Teilen erlaubt ist.</translation>
     </message>
     <message>
         <source>A hand that reaches six cards without busting wins at once.</source>
@@ -1327,19 +1327,19 @@ Alle Statistiken gehen verloren.</translation>
     </message>
     <message>
         <source>A tie with the dealer loses your bet instead of pushing, your blackjack against his included.</source>
-        <translation>Ein Gleichstand mit dem Croupier kostet Ihren Einsatz, statt Unentschieden zu sein, auch Ihr Blackjack gegen seinen.</translation>
+        <translation>Ein Gleichstand mit dem Croupier kostet Ihren Einsatz, statt unentschieden zu enden, auch Ihr Blackjack gegen seinen.</translation>
     </message>
     <message>
         <source>Your blackjack is paid 3 to 2 at once (unless the dealer has already shown his own); without it your blackjack waits for the dealer and only pushes against any 21 of his.</source>
-        <translation>Ihr Blackjack wird sofort 3 zu 2 ausgezahlt (außer der Croupier hat seinen schon gezeigt); sonst wartet Ihr Blackjack auf den Croupier und ergibt gegen jede 21 von ihm nur Unentschieden.</translation>
+        <translation>Ihr Blackjack wird sofort 3 zu 2 ausgezahlt (sofern der Croupier nicht schon seinen eigenen gezeigt hat); ohne diese Regel wartet Ihr Blackjack auf den Croupier und spielt gegen jede 21 von ihm nur unentschieden.</translation>
     </message>
     <message>
         <source>You see both dealer cards before you play; the figure is for best play using the hole card, which the strategy tables cannot hold.</source>
-        <translation>Sie sehen beide Karten des Croupiers, bevor Sie spielen; die Zahl gilt für bestes Spiel mit Kenntnis der verdeckten Karte, das die Strategietabellen nicht fassen können.</translation>
+        <translation>Sie sehen beide Karten des Croupiers, bevor Sie spielen; die Zahl gilt für das beste Spiel mit der verdeckten Karte, das die Strategietabellen nicht fassen können.</translation>
     </message>
     <message>
         <source>The dealer takes his second card after you play, so nothing is looked at: his blackjack takes your doubled and split bets too, and a surrender comes before he could have one.</source>
-        <translation>Der Croupier nimmt seine zweite Karte, nachdem Sie gespielt haben, es wird also nicht nachgesehen: Sein Blackjack nimmt auch Ihre verdoppelten und geteilten Einsätze, und ein Aufgeben kommt, bevor er einen haben kann.</translation>
+        <translation>Der Croupier nimmt seine zweite Karte erst, nachdem Sie gespielt haben, es wird also nicht nachgeschaut: Sein Blackjack nimmt auch Ihre verdoppelten und geteilten Einsätze, und ein Aufgeben kommt, bevor er einen haben könnte.</translation>
     </message>
     <message>
         <source>The shoe holds no cards to deal.</source>
@@ -2590,7 +2590,7 @@ Jede Runde, Übungsantwort und Zählprüfung dieses Spielers wird gelöscht.</tr
     </message>
     <message>
         <source>The index file &quot;%1&quot; could not be read (%2); the index plays were worked out and are not saved in it.</source>
-        <translation>Die Indexdatei „%1“ konnte nicht gelesen werden (%2); die Indexspiele wurden berechnet und nicht darin gespeichert.</translation>
+        <translation>Die Indexdatei „%1“ konnte nicht gelesen werden (%2); die Indexspiele wurden berechnet, aber nicht in ihr gespeichert.</translation>
     </message>
     <message>
         <source>The index file &quot;%1&quot; holds no gain for &quot;%2&quot; in [%3]; the index plays are worked out again.</source>
