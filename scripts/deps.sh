@@ -11,13 +11,15 @@ set -euo pipefail
 # qt6-tools-dev: CMake's LinguistTools, which needs the lupdate, lrelease and
 # lconvert of qt6-l10n-tools; qt6-translations-l10n: Qt's own texts (file
 # dialogs, standard buttons) in the player's language, for the game and the
-# test of its translations (the package only recommends it).
+# test of its translations (the package only recommends it). libfontconfig-dev:
+# the game sets up the system's fonts on a thread of its own as it starts. The
+# fonts are needed to build too: the splash picture is painted then.
 play=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-speech-dev qt6-declarative-dev qt6-charts-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   qt6-qpa-plugins qt6-speech-flite-plugin libqt6svg6 libqt6charts6 libgl-dev libxcb1-dev
-  kdegames-card-data-kf5 libsqlite3-dev
+  kdegames-card-data-kf5 libsqlite3-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation2
 )
 # Building the package (dpkg-buildflags, dpkg-shlibdeps) and checking it

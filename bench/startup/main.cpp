@@ -8,6 +8,7 @@
 //
 // Without --platform the children run offscreen, or on xcb when DISPLAY is set.
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "StartupChild.h"
+#include "gui/common/ArtAhead.h"
 #include "gui/cards/CardArt.h"
 #include "gui/cards/CardSurface.h"
 #include "gui/shell/SingleInstance.h"
@@ -43,20 +45,30 @@ namespace {
 
 int RunTable(int argc, char** argv, std::vector<long long>& stamps)
 {
-    // A fresh application folder: no settings file, no gamblers, and no lock
-    // shared with a game that may be running.
+    ArtAhead::Begin();
+    // A fresh application folder: no settings file, no gamblers.
     QTemporaryDir folder;
     if (!folder.isValid())
         return 3;
 
     QApplication app(argc, argv);
+    const struct EndArtAhead {
+        ~EndArtAhead() { ArtAhead::End(); }
+    } endArtAhead;
     QApplication::setApplicationName(QStringLiteral("Tavlora BlackJack"));
     InstallTranslations(app);
+    frmMain::PaintFirstPicturesAhead();
     MaybeTrace(stamps.front());
     stamps.push_back(NowNs());
 
+    // The lock where the game keeps it, in the session's runtime folder (a
+    // memory file system), but a folder of its own.
+    QTemporaryDir lockFolder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+                             QStringLiteral("/tavlora-bench-XXXXXX"));
+    if (!lockFolder.isValid())
+        return 3;
     SingleInstance instance;
-    if (!instance.TryAcquire(folder.filePath(QStringLiteral("TavloraBlackJack.lock"))))
+    if (!instance.TryAcquire(lockFolder.filePath(QStringLiteral("TavloraBlackJack.lock"))))
         return 4;
     TableApp* running = nullptr;
     instance.Listen([&running] { if (running) running->ShowWindow(); });
@@ -216,6 +228,21 @@ int RunParent(const std::string& self, int runs, int warmup, std::string platfor
     if (platform.empty())
         platform = std::getenv("DISPLAY") && *std::getenv("DISPLAY") ? "xcb" : "offscreen";
     setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+
+    // Outside a desktop session there is no runtime folder: the children get
+    // one in memory, as a session's is.
+    std::string runtime;
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        char shm[] = "/dev/shm/tavlora-bench-XXXXXX";
+        if (mkdtemp(shm)) {
+            runtime = shm;
+            setenv("XDG_RUNTIME_DIR", shm, 1);
+        }
+    }
+    struct RemoveRuntime {
+        const std::string& path;
+        ~RemoveRuntime() { if (!path.empty()) rmdir(path.c_str()); }
+    } removeRuntime{runtime};
 
     std::vector<Kind> kinds;
     kinds.push_back({"bare window, this program", self, {"--child", "bare"}, {"main", "app", "shown", "painted"}, {}});

@@ -7,11 +7,13 @@
 #include <cstdio>
 
 #include "core/shell/CommandLine.h"
+#include "gui/common/ArtAhead.h"
 #include "gui/common/CoreText.h"
 #include "gui/shell/ProgramFolders.h"
 #include "gui/shell/SingleInstance.h"
 #include "gui/shell/TableApp.h"
 #include "gui/shell/Translations.h"
+#include "gui/shell/frmMain.h"
 #include "gui/shell/frmSplash.h"
 
 namespace {
@@ -55,10 +57,16 @@ int main(int argc, char* argv[])
         return written || answer->ExitCode != 0 ? answer->ExitCode : 1;
     }
 
+    // The fonts' set-up and the table's pictures go to another thread.
+    ArtAhead::Begin();
     GuardedApplication app(argc, argv);
+    const struct EndArtAhead {
+        ~EndArtAhead() { ArtAhead::End(); }
+    } endArtAhead;
     QApplication::setApplicationName(QStringLiteral("Tavlora BlackJack"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     InstallTranslations(app);
+    frmMain::PaintFirstPicturesAhead();
 
     // A second copy ends at once, without a word, after asking the first to
     // show its window. A lock that can't be made is no reason not to play:
@@ -74,8 +82,6 @@ int main(int argc, char* argv[])
     TableApp* running = nullptr;
     instance.Listen([&running](const QByteArray& token) { if (running) running->ShowWindow(token); });
 
-    // The splash's picture is painted on a worker thread while the folders
-    // are chosen and its window made.
     auto* splash = new frmSplash;
     splash->setAttribute(Qt::WA_DeleteOnClose);
 

@@ -81,6 +81,12 @@ void CardSurface::Reallocate()
 void CardSurface::Clear()
 {
     const QRect all(QPoint(0, 0), size_);
+    if (!painter_ && picture_.size() == pixmap_.size() && qFuzzyCompare(picture_.devicePixelRatio(), dpr_)) {
+        // The picture itself, shared until the first card is drawn.
+        pixmap_ = picture_;
+        Touched(all);
+        return;
+    }
     QPainter p(&pixmap_);
     if (painter_) {
         p.setRenderHint(QPainter::Antialiasing);

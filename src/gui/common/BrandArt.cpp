@@ -262,6 +262,12 @@ void PaintChipPile(QPainter& p, QPointF bottom, qreal width, int count, QColor c
     p.restore();
 }
 
+QStringList SplashTexts()
+{
+    return {QCoreApplication::translate("BrandArt", "Blackjack table and trainer"),
+            QCoreApplication::translate("BrandArt", "Strategy · Drills · Card counting")};
+}
+
 void PaintSplash(QPainter& p, QSize size, const QString& versionText)
 {
     p.save();
@@ -306,12 +312,13 @@ void PaintSplash(QPainter& p, QSize size, const QString& versionText)
         PaintSuit(p, QRectF(302 + (s - 1) * 18, divY - 6, 12, 12), s, c);
     }
 
+    const QStringList words = SplashTexts();
     p.setPen(QColor(0xee, 0xf7, 0xef));
     p.setFont(Font(QStringLiteral("DejaVu Sans"), 13, false, true));
-    p.drawText(QRectF(222, 186, 226, 20), Qt::AlignCenter, QCoreApplication::translate("BrandArt", "Blackjack table and trainer"));
+    p.drawText(QRectF(222, 186, 226, 20), Qt::AlignCenter, words[0]);
     p.setFont(Font(QStringLiteral("DejaVu Sans"), 11));
     p.setPen(QColor(0xc9, 0xe6, 0xd1));
-    p.drawText(QRectF(222, 206, 226, 18), Qt::AlignCenter, QCoreApplication::translate("BrandArt", "Strategy · Drills · Card counting"));
+    p.drawText(QRectF(222, 206, 226, 18), Qt::AlignCenter, words[1]);
 
     p.setFont(Font(QStringLiteral("DejaVu Sans"), 11));
     p.setPen(QColor(0xd8, 0xee, 0xdd));

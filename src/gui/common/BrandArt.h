@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -15,6 +16,8 @@ namespace BrandArt {
 
 // The splash picture: title, two cards, chips, tagline and version on green.
 void PaintSplash(QPainter& p, QSize size, const QString& versionText);
+// The splash picture's words in the language in use, but for the version.
+QStringList SplashTexts();
 
 // An Ace of spades with a chip before it, for the window icons.
 QPixmap IconPixmap(int size);

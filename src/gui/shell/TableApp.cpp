@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "gui/common/ArtAhead.h"
 #include "gui/common/BrandArt.h"
 #include "gui/common/Modules.h"
 #include "gui/cards/CardSurface.h"
@@ -126,7 +127,12 @@ bool TableApp::Start(QWidget* splash)
     return RunLoadStep(game_, window_->Table(), hooks) && !ended_;
 }
 
-void TableApp::AfterFirstPaint() { cards_.Art().ReadDeck(); }
+void TableApp::AfterFirstPaint()
+{
+    // The pictures painted ahead are all taken by now.
+    ArtAhead::End();
+    cards_.Art().ReadDeck();
+}
 
 void TableApp::ShutDown()
 {

@@ -17,10 +17,11 @@ QLocale InstallTranslations(QCoreApplication& app, const QLocale& locale)
     LoadTranslationResources();
     QLocale::setDefault(locale);
     // Each area of the program has its own file; Qt's come from its install.
-    const QStringList ours = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tavlora_*.qm")}, QDir::Files);
+    // Matched by hand: a name filter would load the regular expression library.
     QStringList areas;
-    for (const QString& file : ours)
-        areas << file.section(QLatin1Char('_'), 1, 1);
+    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files))
+        if (file.startsWith(QLatin1String("tavlora_")) && file.endsWith(QLatin1String(".qm")))
+            areas << file.section(QLatin1Char('_'), 1, 1);
     areas.removeDuplicates();
     bool translated = false;
     for (const QString& area : areas) {

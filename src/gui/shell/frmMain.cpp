@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -53,6 +54,8 @@ namespace {
 constexpr int kFeltWidth = 634, kFeltHeight = 436;
 constexpr int kTableWidth = 644, kTableHeight = 443;
 const QPoint kFeltAt(5, 3);
+const QPoint kChipAreaAt(354, 314);
+const QSize kActionPanelSize(247, 125), kStatusPanelSize(203, 147);
 const char* const kActionCaptions[5] = {QT_TRANSLATE_NOOP("frmMain", "Hit / Deal"), QT_TRANSLATE_NOOP("frmMain", "Stand"),
                                         QT_TRANSLATE_NOOP("frmMain", "Double Down"), QT_TRANSLATE_NOOP("frmMain", "Split"),
                                         QT_TRANSLATE_NOOP("frmMain", "Surrender")};
@@ -150,9 +153,14 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
             QMetaObject::invokeMethod(this, [this, failure] { game_.ports.Dialog->Inform(failure, tr("Attention").toStdString()); },
                                       Qt::QueuedConnection);
     });
+    // The menus need no fonts yet: they are built while another thread sets
+    // up the fonts the panels measure their words with.
+    BuildMenus();
     BuildActionPanel();
     BuildStatusPanel();
-    BuildMenus();
+    // The felt's picture last: it is painted on another thread meanwhile.
+    felt_->Surface().SetBackground(TableArt::Felt(QSize(kFeltWidth, kFeltHeight), devicePixelRatioF()));
+    felt_->Surface().Clear();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The table's keys must reach it whatever holds the keyboard (a menu bar
     // left in keyboard mode after Alt+letter use, for one).
@@ -164,6 +172,16 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
         const QRect avail = s->availableGeometry();
         move(avail.center() - QPoint(qRound(kTableWidth * scale_ / 2), qRound((kTableHeight + 37) * scale_ / 2)));
     }
+}
+
+void frmMain::PaintFirstPicturesAhead()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    TableArt::FirstPictures first;
+    first.felt = QSize(kFeltWidth, kFeltHeight);
+    first.chipTray = ChipAreaWidget::TrayShown(kFeltWidth - kChipAreaAt.x(), kFeltHeight - kChipAreaAt.y(), 1.0);
+    first.piles.assign(ChipDenominations.begin(), ChipDenominations.end());
+    TableArt::PaintAhead(first, screen ? screen->devicePixelRatio() : 1.0);
 }
 
 QRect frmMain::Scaled(const QRect& r) const
@@ -195,8 +213,8 @@ void frmMain::PutInPlace(const Placed& p)
 
 void frmMain::PaintPanels()
 {
-    actionPanel_->setPixmap(ForLabel([](qreal r) { return TableArt::ActionPanel(QSize(247, 125), r); }));
-    statusPanel_->setPixmap(ForLabel([](qreal r) { return TableArt::StatusPanel(QSize(203, 147), r); }));
+    actionPanel_->setPixmap(ForLabel([](qreal r) { return TableArt::ActionPanel(kActionPanelSize, r); }));
+    statusPanel_->setPixmap(ForLabel([](qreal r) { return TableArt::StatusPanel(kStatusPanelSize, r); }));
 }
 
 QPixmap frmMain::ForLabel(const std::function<QPixmap(qreal)>& paint) const
@@ -232,7 +250,13 @@ qreal frmMain::LargestScaleThatFits() const
     return std::floor(fit * 20) / 20;  // in steps of 5 %
 }
 
-void frmMain::ApplyTableSize() { SetTableScale(::TableScale(game_.Options.TableSize, LargestScaleThatFits())); }
+void frmMain::ApplyTableSize()
+{
+    // The table's own size always fits: the screen is measured only for larger ones.
+    const int size = game_.Options.TableSize;
+    const bool fits = IsTableSize(size) && size > 0 && size <= 100;
+    SetTableScale(::TableScale(size, fits ? 1.0 : LargestScaleThatFits()));
+}
 
 void frmMain::SetTableScale(qreal scale)
 {
@@ -304,14 +328,12 @@ void frmMain::BuildFelt()
     felt_->setObjectName(QStringLiteral("picFelt"));
     felt_->move(kFeltAt);
     felt_->Surface().SetDevicePixelRatio(devicePixelRatioF());
-    felt_->Surface().SetBackground(TableArt::Felt(QSize(kFeltWidth, kFeltHeight), devicePixelRatioF()));
-    felt_->Surface().Clear();
     felt_->installEventFilter(this);
     feltId_ = cards_.RegisterSurface(&felt_->Surface());
 
     chipArea_ = new ChipAreaWidget(felt_);
     chipArea_->setObjectName(QStringLiteral("picChipArea"));
-    Place(chipArea_, QRect(354, 314, 283, 244));
+    Place(chipArea_, QRect(kChipAreaAt, QSize(283, 244)));
     connect(chipArea_, &ChipAreaWidget::mouseReleased, this, [this](int button, int x, int y) {
         Guard("frmMain.picChipArea_MouseUp", [&] { table_->ChipAreaMouseUp(button, x, y); });
     });
@@ -323,7 +345,7 @@ void frmMain::BuildActionPanel()
     auto* panel = new QLabel(felt_);
     actionPanel_ = panel;
     panel->setObjectName(QStringLiteral("picActions"));
-    Place(panel, QRect(0, 309, 247, 125));
+    Place(panel, QRect(QPoint(0, 309), kActionPanelSize));
     const QCursor& hand = handCursor_;
     for (int i = 1; i <= 5; ++i) {
         auto* label = new ActionControl(i, panel);
@@ -433,7 +455,7 @@ void frmMain::BuildStatusPanel()
     auto* panel = new QLabel(felt_);
     statusPanel_ = panel;
     panel->setObjectName(QStringLiteral("picStatus"));
-    Place(panel, QRect(420, 1, 203, 147));
+    Place(panel, QRect(QPoint(420, 1), kStatusPanelSize));
     PaintPanels();
 
     auto* status = textLabel(panel, QStringLiteral("Label1"), 19, Qt::AlignCenter);

@@ -33,6 +33,9 @@ class frmMain : public QMainWindow, public TableView {
 public:
     frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent = nullptr);
     ~frmMain() override;
+    // Starts painting the pictures the window shows first, at the primary
+    // screen's pixel ratio, on another thread (ArtAhead).
+    static void PaintFirstPicturesAhead();
 
     cTable& Table() { return *table_; }
     CardSurfaceWidget* Felt() const { return felt_; }

@@ -3,11 +3,12 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResource>
 #include <QScreen>
-#include <QtConcurrent/qtconcurrenttask.h>
+#include <algorithm>
+#include <cstring>
 
 #include "Version.h"
-#include "gui/common/ArtThreads.h"
 #include "gui/common/BrandArt.h"
 #include "gui/common/TextBoxes.h"
 
@@ -19,30 +20,46 @@ frmSplash::frmSplash(QWidget* parent)
     setWindowIcon(BrandArt::ProgramIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     MakeTopmost(this);
-    const qreal dpr = devicePixelRatioF();
-    // Ahead of the table's pictures: it shows first.
-    // Translated here, on the window's thread: the worker only paints.
-    const QString version = VersionLine();
-    painting_ = QtConcurrent::task([dpr, version, wanted = wanted_] {
-        // Painted on the window's thread already: not twice.
-        if (!wanted->load())
-            return QImage();
-        QImage picture(QSize(WidthPixels, HeightPixels) * dpr, QImage::Format_ARGB32_Premultiplied);
-        picture.setDevicePixelRatio(dpr);
-        picture.fill(Qt::transparent);
-        QPainter p(&picture);
-        BrandArt::PaintSplash(p, QSize(WidthPixels, HeightPixels), version);
-        return picture;
-    }).onThreadPool(ArtThreads()).withPriority(1).spawn();
 }
 
 QString frmSplash::VersionLine() { return tr("Version %1").arg(QStringLiteral(TAVLORA_VERSION_TEXT)); }
 
-frmSplash::~frmSplash()
+QImage frmSplash::Picture(int dpr)
 {
-    // The picture's painter uses the application's fonts: it ends before them.
-    if (painting_.isValid())
-        painting_.waitForFinished();
+    QImage picture(QSize(WidthPixels, HeightPixels) * dpr, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    BrandArt::PaintSplash(p, QSize(WidthPixels, HeightPixels), VersionLine());
+    return picture;
+}
+
+QString frmSplash::PaintedAheadName(int dpr)
+{
+    // FNV-1a over the words, the size and the ratio.
+    QString words = BrandArt::SplashTexts().join(QLatin1Char('\n'));
+    words += QStringLiteral("\n%1\n%2x%3@%4").arg(VersionLine()).arg(WidthPixels).arg(HeightPixels).arg(dpr);
+    quint64 hash = 14695981039346656037ULL;
+    for (const QChar c : std::as_const(words)) {
+        hash ^= c.unicode();
+        hash *= 1099511628211ULL;
+    }
+    return QStringLiteral("%1@%2").arg(hash, 16, 16, QLatin1Char('0')).arg(dpr);
+}
+
+QImage frmSplash::PaintedAhead(int dpr)
+{
+    const QResource resource(QStringLiteral(":/splash/") + PaintedAheadName(dpr));
+    if (!resource.isValid())
+        return {};
+    const QSize size = QSize(WidthPixels, HeightPixels) * dpr;
+    QByteArray bytes = resource.uncompressedData();
+    if (bytes.size() != qsizetype(size.width()) * size.height() * 4)
+        return {};
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    std::memcpy(picture.bits(), bytes.constData(), bytes.size());
+    picture.setDevicePixelRatio(dpr);
+    return picture;
 }
 
 void frmSplash::showEvent(QShowEvent* event)
@@ -58,19 +75,19 @@ void frmSplash::showEvent(QShowEvent* event)
 
 void frmSplash::paintEvent(QPaintEvent*)
 {
-    // A worker slow to start (a busy machine) is not waited for: the
-    // picture is painted here then, and the worker's is dropped.
-    if (painting_.isValid() && painting_.isFinished()) {
-        picture_ = painting_.result();
-        painting_ = {};
-    } else {
-        wanted_->store(false);
-    }
+    const qreal dpr = devicePixelRatioF();
     QPainter p(this);
-    // Painted again for a screen of another pixel ratio.
-    if (!picture_.isNull() && qFuzzyCompare(picture_.devicePixelRatio(), devicePixelRatioF()))
+    if (picture_.isNull() || !qFuzzyCompare(picture_.devicePixelRatio(), dpr)) {
+        const auto& ahead = RatiosPaintedAhead;
+        const bool whole = qFuzzyCompare(dpr, qRound(dpr));
+        if (whole && std::find(ahead.begin(), ahead.end(), qRound(dpr)) != ahead.end())
+            picture_ = PaintedAhead(qRound(dpr));
+        if (picture_.isNull() && whole)
+            picture_ = Picture(qRound(dpr));
+    }
+    if (!picture_.isNull())
         p.drawImage(QPoint(0, 0), picture_);
-    else
+    else // a ratio between whole numbers: painted straight onto the window
         BrandArt::PaintSplash(p, size(), VersionLine());
 }
 
@@ -78,9 +95,6 @@ void frmSplash::hideEvent(QHideEvent* event)
 {
     // Gone for good: its picture is not kept for the whole game.
     picture_ = QImage();
-    wanted_->store(false);
-    if (painting_.isValid() && painting_.isFinished())
-        painting_ = {};
     QWidget::hideEvent(event);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
-#include <QFuture>
 #include <QImage>
+#include <QString>
 #include <QWidget>
-#include <atomic>
-#include <memory>
+#include <array>
 
 // The start-up picture: borderless, centred, above all other windows, not in
 // the task bar. A click closes it; the main window's load step closes it too.
@@ -14,8 +13,21 @@ public:
     static constexpr int WidthPixels = 461;
     static constexpr int HeightPixels = 284;
 
+    // Painting the picture takes longer than all the rest of the start, so
+    // it is painted at build time, for each language the program has, at
+    // these pixel ratios; at others it is painted when shown.
+    static constexpr std::array<int, 2> RatiosPaintedAhead = {1, 2};
+
     explicit frmSplash(QWidget* parent = nullptr);
-    ~frmSplash() override;
+
+    // The picture in the language in use, painted now.
+    static QImage Picture(int dpr);
+    // The resource name of the picture painted ahead for the language in use
+    // at this ratio: it names the picture's words, so a picture is never
+    // shown with other words than the ones in use.
+    static QString PaintedAheadName(int dpr);
+    // That picture, or a null image when there is none.
+    static QImage PaintedAhead(int dpr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,10 +37,5 @@ protected:
 
 private:
     static QString VersionLine();
-    // The picture, painted on a worker thread from construction on while
-    // the window is being made.
-    QFuture<QImage> painting_;
-    // Cleared when the window paints the picture itself before the worker.
-    std::shared_ptr<std::atomic<bool>> wanted_ = std::make_shared<std::atomic<bool>>(true);
     QImage picture_;
 };

@@ -36,9 +36,6 @@ QRect scaled(const QRect& r, qreal s)
 ChipAreaWidget::ChipAreaWidget(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(kWidth, kHeight);
-    const qreal dpr = devicePixelRatioF();
-    for (int i = 0; i < kPiles; ++i)
-        pictures_[i] = TableArt::PileChip(ChipDenominations[i], dpr);
 
     bet_ = new QLabel(QStringLiteral("0"), this);
     bet_->setObjectName(QStringLiteral("lblCurrentBet"));
@@ -63,10 +60,10 @@ void ChipAreaWidget::SetScale(qreal scale)
         return;
     scale_ = scale;
     setFixedSize(qRound(kWidth * scale), qRound(kHeight * scale));
-    // Pictures at the finer resolution, painted through the scaled painter.
-    const qreal dpr = devicePixelRatioF() * scale;
-    for (int i = 0; i < kPiles; ++i)
-        pictures_[i] = TableArt::PileChip(ChipDenominations[i], dpr);
+    // Pictures at the finer resolution, painted through the scaled painter
+    // when next shown.
+    for (QPixmap& picture : pictures_)
+        picture = QPixmap();
     tray_ = QPixmap();
     bet_->setGeometry(scaled(kBetLabel, scale));
     QFont f = bet_->font();
@@ -81,20 +78,33 @@ void ChipAreaWidget::PaintChips(std::span<const ChipImage> chips)
     update();
 }
 
+const QPixmap& ChipAreaWidget::Pile(int index)
+{
+    QPixmap& picture = pictures_[index];
+    if (picture.isNull())
+        picture = TableArt::PileChip(ChipDenominations[index], devicePixelRatioF() * scale_);
+    return picture;
+}
+
+QSize ChipAreaWidget::TrayShown(int roomRight, int roomDown, qreal scale)
+{
+    return QSize(kWidth, kHeight).boundedTo(QSize(qFloor(roomRight / scale), qFloor(roomDown / scale)) - QSize(2, 2));
+}
+
 void ChipAreaWidget::paintEvent(QPaintEvent*)
 {
     // The area reaches past the felt's right and bottom edges: the tray is
     // drawn for the part that shows, so its frame is seen whole.
     QSize shown(kWidth, kHeight);
     if (QWidget* felt = parentWidget())
-        shown = shown.boundedTo(QSize(qFloor((felt->width() - x()) / scale_), qFloor((felt->height() - y()) / scale_)) - QSize(2, 2));
+        shown = TrayShown(felt->width() - x(), felt->height() - y(), scale_);
     if (tray_.isNull() || tray_.deviceIndependentSize().toSize() != shown)
         tray_ = TableArt::ChipTray(shown, devicePixelRatioF() * scale_);
     QPainter p(this);
     p.scale(scale_, scale_);
     p.drawPixmap(0, 0, tray_);
     for (const ChipImage& c : chips_)
-        p.drawPixmap(c.x, c.y, pictures_[pictureIndex(c.denomination)]);
+        p.drawPixmap(c.x, c.y, Pile(pictureIndex(c.denomination)));
 }
 
 void ChipAreaWidget::mouseReleaseEvent(QMouseEvent* e)

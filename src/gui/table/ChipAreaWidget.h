@@ -21,6 +21,9 @@ public:
     // Shown this many times larger; chips and clicks stay in chip-area pixels.
     void SetScale(qreal scale);
     qreal Scale() const { return scale_; }
+    // The part of the tray that shows with this much room to the felt's
+    // right and bottom edges (in felt pixels), in chip-area pixels.
+    static QSize TrayShown(int roomRight, int roomDown, qreal scale);
 
 signals:
     // A mouse button released: the table's button code and chip-area pixels.
@@ -32,6 +35,8 @@ protected:
 
 private:
     QPixmap tray_;
+    // One chip of each pile, painted when first shown.
+    const QPixmap& Pile(int index);
     QPixmap pictures_[std::size(ChipDenominations)];
     std::vector<ChipImage> chips_;
     QLabel* bet_;

@@ -1,5 +1,7 @@
 #include "gui/table/TableArt.h"
 
+#include "gui/common/ArtAhead.h"
+
 #include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,21 +12,36 @@
 
 namespace {
 
-QPixmap blank(QSize size, qreal dpr)
+QImage blank(QSize size, qreal dpr)
 {
-    QPixmap pm(size * dpr);
+    QImage pm(size * dpr, QImage::Format_ARGB32_Premultiplied);
     pm.setDevicePixelRatio(dpr);
     pm.fill(Qt::transparent);
     return pm;
 }
 
+QString key(const char* what, QSize size, qreal dpr)
+{
+    return QStringLiteral("%1 %2x%3@%4").arg(QLatin1String(what)).arg(size.width()).arg(size.height()).arg(dpr);
+}
+
+// The picture painted ahead under this key, else painted now.
+template <typename Paint>
+QPixmap aheadOr(const QString& key, Paint paint)
+{
+    QImage picture = ArtAhead::Take(key);
+    if (picture.isNull())
+        picture = paint();
+    return QPixmap::fromImage(std::move(picture));
+}
+
 const QColor kGold(214, 178, 90);
 
 // A square of cloth fibres that repeats without a visible seam at this faintness.
-QPixmap weaveTile(qreal dpr)
+QImage weaveTile(qreal dpr)
 {
     constexpr int side = 160;
-    QPixmap tile = blank(QSize(side, side), dpr);
+    QImage tile = blank(QSize(side, side), dpr);
     QPainter p(&tile);
     p.setRenderHint(QPainter::Antialiasing);
     std::mt19937 rng(1931);
@@ -73,13 +90,9 @@ ChipColours chipColours(int d)
 
 QString chipText(int d) { return d == 0 ? QStringLiteral("½") : d == 1000 ? QStringLiteral("1K") : QString::number(d); }
 
-} // namespace
-
-namespace TableArt {
-
-QPixmap Felt(QSize size, qreal dpr)
+QImage PaintFelt(QSize size, qreal dpr)
 {
-    QPixmap pm = blank(size, dpr);
+    QImage pm = blank(size, dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(QPointF(0, 0), size);
@@ -135,9 +148,9 @@ QPixmap Felt(QSize size, qreal dpr)
     return pm;
 }
 
-QPixmap ActionPanel(QSize size, qreal dpr)
+QImage PaintActionPanel(QSize size, qreal dpr)
 {
-    QPixmap pm = blank(size, dpr);
+    QImage pm = blank(size, dpr);
     QPainter p(&pm);
     const QRectF r = goldFramedPanel(p, size, 10, QColor(74, 40, 22, 235), QColor(40, 20, 10, 235));
     p.setPen(QPen(QColor(214, 178, 90, 90), 1));
@@ -145,9 +158,9 @@ QPixmap ActionPanel(QSize size, qreal dpr)
     return pm;
 }
 
-QPixmap StatusPanel(QSize size, qreal dpr)
+QImage PaintStatusPanel(QSize size, qreal dpr)
 {
-    QPixmap pm = blank(size, dpr);
+    QImage pm = blank(size, dpr);
     QPainter p(&pm);
     goldFramedPanel(p, size, 10, QColor(16, 28, 40, 225), QColor(6, 14, 22, 225));
     p.setPen(QPen(QColor(214, 178, 90, 110), 1));
@@ -156,9 +169,9 @@ QPixmap StatusPanel(QSize size, qreal dpr)
     return pm;
 }
 
-QPixmap ChipTray(QSize size, qreal dpr)
+QImage PaintChipTray(QSize size, qreal dpr)
 {
-    QPixmap pm = blank(size, dpr);
+    QImage pm = blank(size, dpr);
     QPainter p(&pm);
     goldFramedPanel(p, size, 12, QColor(62, 36, 20, 230), QColor(30, 16, 8, 230));
     // A shallow well under each pile.
@@ -174,9 +187,9 @@ QPixmap ChipTray(QSize size, qreal dpr)
     return pm;
 }
 
-QPixmap ButtonFace(bool down, qreal dpr)
+QImage PaintButtonFace(bool down, qreal dpr)
 {
-    QPixmap pm = blank(QSize(21, 22), dpr);
+    QImage pm = blank(QSize(21, 22), dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(10.5, down ? 11.8 : 11);
@@ -195,9 +208,9 @@ QPixmap ButtonFace(bool down, qreal dpr)
     return pm;
 }
 
-QPixmap Arrow(qreal dpr)
+QImage PaintArrow(qreal dpr)
 {
-    QPixmap pm = blank(QSize(32, 32), dpr);
+    QImage pm = blank(QSize(32, 32), dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     // Only the lower half of the box is drawn: over a second hand the box
@@ -220,10 +233,10 @@ QPixmap Arrow(qreal dpr)
     return pm;
 }
 
-QCursor HandCursor()
+QImage PaintHandCursor()
 {
     const qreal dpr = 2;
-    QPixmap pm = blank(QSize(24, 24), dpr);
+    QImage pm = blank(QSize(24, 24), dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     // A gold pointer with a small chip at its heel.
@@ -243,12 +256,12 @@ QCursor HandCursor()
     p.setPen(QPen(Qt::white, 1));
     p.drawEllipse(QPointF(17, 17), 5, 5);
     p.end();
-    return QCursor(pm, 2, 2);
+    return pm;
 }
 
-QPixmap PileChip(int d, qreal dpr)
+QImage PaintPileChip(int d, qreal dpr)
 {
-    QPixmap pm = blank(QSize(32, 28), dpr);
+    QImage pm = blank(QSize(32, 28), dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const ChipColours c = chipColours(d);
@@ -287,9 +300,9 @@ QPixmap PileChip(int d, qreal dpr)
     return pm;
 }
 
-QPixmap SmallChip(int d, QSize size, qreal dpr)
+QImage PaintSmallChip(int d, QSize size, qreal dpr)
 {
-    QPixmap pm = blank(size, dpr);
+    QImage pm = blank(size, dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const ChipColours c = chipColours(d);
@@ -310,6 +323,35 @@ QPixmap SmallChip(int d, QSize size, qreal dpr)
     p.setPen(c.text);
     p.drawText(r, Qt::AlignCenter, chipText(d));
     return pm;
+}
+
+} // namespace
+
+namespace TableArt {
+
+QPixmap Felt(QSize size, qreal dpr) { return aheadOr(key("felt", size, dpr), [&] { return PaintFelt(size, dpr); }); }
+QPixmap ActionPanel(QSize size, qreal dpr) { return QPixmap::fromImage(PaintActionPanel(size, dpr)); }
+QPixmap StatusPanel(QSize size, qreal dpr) { return QPixmap::fromImage(PaintStatusPanel(size, dpr)); }
+QPixmap ChipTray(QSize size, qreal dpr) { return aheadOr(key("chip tray", size, dpr), [&] { return PaintChipTray(size, dpr); }); }
+QPixmap ButtonFace(bool down, qreal dpr) { return QPixmap::fromImage(PaintButtonFace(down, dpr)); }
+QPixmap Arrow(qreal dpr) { return QPixmap::fromImage(PaintArrow(dpr)); }
+QPixmap PileChip(int d, qreal dpr)
+{
+    return aheadOr(key("pile chip", QSize(d, 0), dpr), [&] { return PaintPileChip(d, dpr); });
+}
+QPixmap SmallChip(int d, QSize size, qreal dpr) { return QPixmap::fromImage(PaintSmallChip(d, size, dpr)); }
+QCursor HandCursor() { return QCursor(QPixmap::fromImage(PaintHandCursor()), 2, 2); }
+
+void PaintAhead(const FirstPictures& first, qreal dpr)
+{
+    std::vector<ArtAhead::Job> jobs;
+    // The ones with words, which need the fonts' set-up, in the order the
+    // window asks for them; the others are quicker painted than waited for.
+    jobs.emplace_back(key("felt", first.felt, dpr), [=] { return PaintFelt(first.felt, dpr); });
+    for (int d : first.piles)
+        jobs.emplace_back(key("pile chip", QSize(d, 0), dpr), [=] { return PaintPileChip(d, dpr); });
+    jobs.emplace_back(key("chip tray", first.chipTray, dpr), [=] { return PaintChipTray(first.chipTray, dpr); });
+    ArtAhead::Paint(std::move(jobs));
 }
 
 } // namespace TableArt

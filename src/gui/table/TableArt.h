@@ -2,6 +2,7 @@
 #include <QCursor>
 #include <QPixmap>
 #include <QSize>
+#include <vector>
 
 // The table's own pictures, painted by us at the screen's pixel ratio.
 namespace TableArt {
@@ -17,5 +18,13 @@ QCursor HandCursor();
 QPixmap PileChip(int denomination, qreal dpr);
 // A chip seen from above, for the bet and insurance images.
 QPixmap SmallChip(int denomination, QSize size, qreal dpr);
+
+// The pictures the table window shows first, painted ahead (ArtAhead) at
+// this pixel ratio; the functions above take them when asked for the same.
+struct FirstPictures {
+    QSize felt, chipTray;
+    std::vector<int> piles;
+};
+void PaintAhead(const FirstPictures& first, qreal dpr);
 
 } // namespace TableArt

@@ -249,6 +249,27 @@ TEST(CardSurfaceTest, ClearRestoresTheBackground)
     EXPECT_EQ(clean.pixelColor(0, 0), QColor(Qt::blue));
 }
 
+TEST(CardSurfaceTest, AFeltPictureIsLeftAsItIsByTheCardsDrawnOnIt)
+{
+    // The surface starts as the picture itself: a card drawn on it must not
+    // reach the picture, or every later clear would show it again.
+    CardSurface s(nullptr, QSize(120, 80));
+    QPixmap felt(QSize(120, 80) * s.DevicePixelRatio());
+    felt.setDevicePixelRatio(s.DevicePixelRatio());
+    felt.fill(Qt::darkGreen);
+    const QImage pristine = felt.toImage();
+    s.SetBackground(felt);
+    s.Clear();
+    EXPECT_TRUE(s.Pixmap().toImage() == pristine);
+    QtCardLibrary lib(OwnFaces());
+    const SurfaceId id = lib.RegisterSurface(&s);
+    lib.DrawCard(id, 1, 10, 5);
+    EXPECT_FALSE(s.Pixmap().toImage() == pristine);
+    EXPECT_TRUE(felt.toImage() == pristine) << "the card went into the felt picture";
+    s.Clear();
+    EXPECT_TRUE(s.Pixmap().toImage() == pristine);
+}
+
 TEST(CardSurfaceTest, DrawingRepaintsTheWidgetOnceAndThePaintHookDoesNotLoop)
 {
     CardSurfaceWidget felt(QSize(300, 200));

@@ -8,6 +8,10 @@
 #include "gui/common/BrandArt.h"
 #include "gui/shell/frmSplash.h"
 #include <QPainter>
+#include <QTranslator>
+
+// The translations are compiled into a static library: registered by hand.
+static void LoadTranslationResources() { Q_INIT_RESOURCE(tavlora_translations); }
 
 namespace {
 
@@ -75,6 +79,35 @@ TEST(frmSplashTest, ThePicturePaintedAheadIsTheOneDrawnOnTheSpot)
         BrandArt::PaintSplash(p, splash.size(), QStringLiteral("Version " TAVLORA_VERSION_TEXT));
     }
     EXPECT_EQ(shown, direct.convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST(frmSplashTest, ThePicturePaintedAtBuildTimeIsTheOneOfTheWordsInUse)
+{
+    // English, the language the tests run in, at each ratio painted ahead.
+    for (const int dpr : frmSplash::RatiosPaintedAhead) {
+        const QImage ahead = frmSplash::PaintedAhead(dpr);
+        ASSERT_FALSE(ahead.isNull()) << "no picture painted ahead at " << dpr;
+        EXPECT_EQ(ahead.size(), QSize(461, 284) * dpr);
+        EXPECT_EQ(ahead, frmSplash::Picture(dpr)) << "at " << dpr;
+    }
+}
+
+TEST(frmSplashTest, OtherWordsOrRatiosNameAnotherPicture)
+{
+    const QString english = frmSplash::PaintedAheadName(1);
+    EXPECT_NE(english, frmSplash::PaintedAheadName(2));
+    LoadTranslationResources();
+    QTranslator table, shell;
+    ASSERT_TRUE(table.load(QStringLiteral(":/i18n/tavlora_table_de.qm")));
+    ASSERT_TRUE(shell.load(QStringLiteral(":/i18n/tavlora_shell_de.qm")));
+    QCoreApplication::installTranslator(&table);
+    QCoreApplication::installTranslator(&shell);
+    const QString inGerman = frmSplash::PaintedAheadName(1);
+    const bool found = !frmSplash::PaintedAhead(1).isNull();
+    QCoreApplication::removeTranslator(&shell);
+    QCoreApplication::removeTranslator(&table);
+    EXPECT_NE(english, inGerman);
+    EXPECT_TRUE(found) << "German is painted ahead too";
 }
 
 } // namespace
