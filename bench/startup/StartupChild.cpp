@@ -54,6 +54,10 @@ void FirstPaint::Report()
         std::ofstream out(to.constData());
         out << in.rdbuf();
     }
+    // The window thread's own processor time: what it did, without the waits.
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    std::printf("%s %.3f\n", kThreadTimeTag, cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6);
     std::printf("%s %ld", kReportTag, ResidentKb());
     for (long long s : stamps_)
         std::printf(" %lld", s);

@@ -13,6 +13,7 @@ namespace startup {
 inline constexpr const char* kReportTag = "STARTUP_REPORT";
 // Resident kB again, once work left running in the background has ended.
 inline constexpr const char* kSettledTag = "STARTUP_SETTLED";
+inline constexpr const char* kThreadTimeTag = "STARTUP_WINDOW_THREAD_MS";
 
 // CLOCK_MONOTONIC, shared by parent and child, so the child's stamps can be
 // set against the parent's spawn.

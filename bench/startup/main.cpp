@@ -27,6 +27,7 @@
 
 #include "StartupChild.h"
 #include "gui/common/ArtAhead.h"
+#include "gui/common/ProgramStyle.h"
 #include "gui/cards/CardArt.h"
 #include "gui/cards/CardSurface.h"
 #include "gui/shell/SingleInstance.h"
@@ -56,6 +57,7 @@ int RunTable(int argc, char** argv, std::vector<long long>& stamps)
         ~EndArtAhead() { ArtAhead::End(); }
     } endArtAhead;
     QApplication::setApplicationName(QStringLiteral("Tavlora BlackJack"));
+    InstallProgramStyle(app);
     InstallTranslations(app);
     frmMain::PaintFirstPicturesAhead();
     MaybeTrace(stamps.front());
@@ -103,6 +105,7 @@ struct Sample {
     double totalMs = 0;           // spawn to report
     long rssKb = 0;               // at the first paint
     long settledKb = 0;           // once background work has ended
+    double threadMs = 0;          // processor time of the window thread to the paint
     std::vector<double> stampsMs; // the child's stamps, from the spawn
 };
 
@@ -163,7 +166,9 @@ bool Spawn(const Kind& kind, bool verbose, Sample& out)
         while ((nl = buffer.find('\n', pos)) != std::string::npos) {
             const std::string line = buffer.substr(pos, nl - pos);
             pos = nl + 1;
-            if (line.rfind(kSettledTag, 0) == 0) {
+            if (line.rfind(kThreadTimeTag, 0) == 0) {
+                out.threadMs = std::strtod(line.c_str() + std::strlen(kThreadTimeTag), nullptr);
+            } else if (line.rfind(kSettledTag, 0) == 0) {
                 out.settledKb = std::strtol(line.c_str() + std::strlen(kSettledTag), nullptr, 10);
                 settled = true;
             } else if (line.rfind(kReportTag, 0) == 0) {
@@ -275,13 +280,14 @@ int RunParent(const std::string& self, int runs, int warmup, std::string platfor
         }
     }
 
-    std::printf("%-31s  start-up ms: median (min - max)   resident MB: at paint, deck read\n", "");
+    std::printf("%-31s  start-up ms: median (min - max)   resident MB: at paint, deck read   window thread ms\n", "");
     for (const Kind& k : kinds) {
         const std::vector<double> t = Column(k.samples, [](const Sample& s) { return s.totalMs; });
         const double settled = Median(Column(k.samples, [](const Sample& s) { return double(s.settledKb); }));
-        std::printf("%-31s  %8.1f  (%5.1f - %5.1f)            %8.1f  %8.1f\n", k.title, MedianMs(k),
+        const double thread = Median(Column(k.samples, [](const Sample& s) { return s.threadMs; }));
+        std::printf("%-31s  %8.1f  (%5.1f - %5.1f)            %8.1f  %8.1f     %8.1f\n", k.title, MedianMs(k),
                     *std::min_element(t.begin(), t.end()), *std::max_element(t.begin(), t.end()),
-                    MedianKb(k) / 1024, settled / 1024);
+                    MedianKb(k) / 1024, settled / 1024, thread);
     }
     for (std::size_t b = 0; b + 1 < n; ++b)
         PrintRatio(kinds.back(), kinds[b]);

@@ -46,7 +46,11 @@ int main(int argc, char** argv)
             languages << language;
     }
 
-    QByteArray qrc = "<RCC><qresource prefix=\"/splash\">\n";
+    // The common ratio is kept unpacked, to be shown where it lies in the
+    // program; it has a resource file of its own, so that every picture in
+    // it starts on a whole pixel. The others pack to a tenth.
+    QByteArray unpacked = "<RCC><qresource prefix=\"/splash\">\n";
+    QByteArray packed = unpacked;
     QSet<QString> written;
     for (const QString& language : std::as_const(languages)) {
         for (QTranslator* t : app.findChildren<QTranslator*>()) {
@@ -65,11 +69,16 @@ int main(int argc, char** argv)
                 return 1;
             }
             written.insert(name);
-            qrc += "  <file>" + name.toUtf8() + "</file>\n";
+            if (dpr == 1)
+                unpacked += "  <file compression-algorithm=\"none\">" + name.toUtf8() + "</file>\n";
+            else
+                packed += "  <file>" + name.toUtf8() + "</file>\n";
         }
     }
-    qrc += "</qresource></RCC>\n";
-    if (!WriteFile(out.filePath(QStringLiteral("splash.qrc")), qrc)) {
+    unpacked += "</qresource></RCC>\n";
+    packed += "</qresource></RCC>\n";
+    if (!WriteFile(out.filePath(QStringLiteral("splash_unpacked.qrc")), unpacked) ||
+        !WriteFile(out.filePath(QStringLiteral("splash_packed.qrc")), packed)) {
         std::fprintf(stderr, "tavsplashart: cannot write the resource file\n");
         return 1;
     }

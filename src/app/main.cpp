@@ -9,6 +9,7 @@
 #include "core/shell/CommandLine.h"
 #include "gui/common/ArtAhead.h"
 #include "gui/common/CoreText.h"
+#include "gui/common/ProgramStyle.h"
 #include "gui/shell/ProgramFolders.h"
 #include "gui/shell/SingleInstance.h"
 #include "gui/shell/TableApp.h"
@@ -65,6 +66,7 @@ int main(int argc, char* argv[])
     } endArtAhead;
     QApplication::setApplicationName(QStringLiteral("Tavlora BlackJack"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+    InstallProgramStyle(app);
     InstallTranslations(app);
     frmMain::PaintFirstPicturesAhead();
 

@@ -73,21 +73,37 @@ QRect CardSurface::ToView(const QRect& logical) const
 
 void CardSurface::Reallocate()
 {
-    pixmap_ = QPixmap(qMax(1, qCeil(size_.width() * dpr_)), qMax(1, qCeil(size_.height() * dpr_)));
-    pixmap_.setDevicePixelRatio(dpr_);
-    Clear();
+    // Made when first drawn into or shown: a surface whose background is
+    // set before then never paints one it throws away.
+    pixmap_ = QPixmap();
+    Touched(QRect(QPoint(0, 0), size_));
 }
 
-void CardSurface::Clear()
+QSize CardSurface::PixelSize() const
+{
+    return QSize(qMax(1, qCeil(size_.width() * dpr_)), qMax(1, qCeil(size_.height() * dpr_)));
+}
+
+const QPixmap& CardSurface::Pixmap() const { return Made(); }
+
+QPixmap& CardSurface::Made() const
+{
+    if (pixmap_.isNull()) {
+        if (!painter_ && picture_.size() == PixelSize() && qFuzzyCompare(picture_.devicePixelRatio(), dpr_)) {
+            pixmap_ = picture_;
+        } else {
+            pixmap_ = QPixmap(PixelSize());
+            pixmap_.setDevicePixelRatio(dpr_);
+            PaintBackground(pixmap_);
+        }
+    }
+    return pixmap_;
+}
+
+void CardSurface::PaintBackground(QPixmap& into) const
 {
     const QRect all(QPoint(0, 0), size_);
-    if (!painter_ && picture_.size() == pixmap_.size() && qFuzzyCompare(picture_.devicePixelRatio(), dpr_)) {
-        // The picture itself, shared until the first card is drawn.
-        pixmap_ = picture_;
-        Touched(all);
-        return;
-    }
-    QPainter p(&pixmap_);
+    QPainter p(&into);
     if (painter_) {
         p.setRenderHint(QPainter::Antialiasing);
         painter_(p, all);
@@ -96,13 +112,19 @@ void CardSurface::Clear()
     } else {
         p.fillRect(all, colour_);
     }
-    p.end();
-    Touched(all);
+}
+
+void CardSurface::Clear()
+{
+    // Made again when next drawn into or shown; the picture itself, when it
+    // fits, is shared until the first card is drawn.
+    pixmap_ = QPixmap();
+    Touched(QRect(QPoint(0, 0), size_));
 }
 
 void CardSurface::DrawPixmap(const QPixmap& pixmap, QPoint at)
 {
-    QPainter p(&pixmap_);
+    QPainter p(&Made());
     p.drawPixmap(at, pixmap);
     p.end();
     Touched(QRect(at, pixmap.deviceIndependentSize().toSize()));
@@ -110,7 +132,7 @@ void CardSurface::DrawPixmap(const QPixmap& pixmap, QPoint at)
 
 void CardSurface::Draw(const std::function<void(QPainter&)>& paint, const QRect& dirty)
 {
-    QPainter p(&pixmap_);
+    QPainter p(&Made());
     p.setRenderHint(QPainter::Antialiasing);
     paint(p);
     p.end();

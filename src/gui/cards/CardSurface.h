@@ -48,7 +48,8 @@ public:
     // Any other drawing; dirty is the logical area it touches.
     void Draw(const std::function<void(QPainter&)>& paint, const QRect& dirty);
 
-    const QPixmap& Pixmap() const { return pixmap_; }
+    // Made when first asked for: until then there is nothing to keep.
+    const QPixmap& Pixmap() const;
 
     // While set, drawing does not ask the owner to repaint (the owner is
     // painting now and shows the result anyway).
@@ -74,6 +75,10 @@ public:
 
 private:
     void Reallocate();
+    QSize PixelSize() const;
+    // The pixmap, cleared to the background if it was not there yet.
+    QPixmap& Made() const;
+    void PaintBackground(QPixmap& into) const;
     void Touched(const QRect& area);
 
     QPointer<QWidget> owner_;
@@ -81,7 +86,7 @@ private:
     qreal dpr_ = 1.0;
     qreal screenDpr_ = 1.0;
     qreal scale_ = 1.0;
-    QPixmap pixmap_;
+    mutable QPixmap pixmap_;
     QColor colour_ = QColor(0, 110, 45);
     QPixmap picture_;
     BackgroundPainter painter_;

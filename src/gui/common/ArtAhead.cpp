@@ -18,37 +18,46 @@ Worker::~Worker() { End(); }
 
 void Worker::Run(bool setUpFonts)
 {
-    // fontconfig's set-up reads its configuration and caches.
-    if (setUpFonts)
-        FcInit();
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return given_ || ending_; });
-    if (!ending_ && setUpFonts) {
+    if (setUpFonts && fontSetUp_ == FontSetUp::NotBegun) {
+        // fontconfig's set-up reads its configuration and caches.
+        fontSetUp_ = FontSetUp::Running;
         lock.unlock();
-        QFontDatabase::families(); // the font list the first words need
+        FcInit();
         lock.lock();
     }
+    fontSetUp_ = FontSetUp::Done;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return given_ || ending_; });
+    bool listed = !setUpFonts;
     while (!ending_ && !jobs_.empty()) {
-        Job job = std::move(jobs_.front());
+        Queued next = std::move(jobs_.front());
         jobs_.pop_front();
-        painting_ = job.first;
+        painting_ = next.job.first;
         lock.unlock();
-        QImage picture = job.second();
+        if (next.words && !listed) {
+            QFontDatabase::families(); // the font list the first words need
+            listed = true;
+        }
+        QImage picture = next.job.second();
         lock.lock();
         painting_.clear();
-        done_[job.first] = std::move(picture);
+        done_[next.job.first] = std::move(picture);
         changed_.notify_all();
     }
     jobs_.clear();
     changed_.notify_all();
 }
 
-void Worker::Paint(std::vector<Job> jobs)
+void Worker::Paint(std::vector<Job> jobs, std::vector<Job> withWords)
 {
     std::lock_guard lock(mutex_);
     if (given_ || ending_)
         return;
-    jobs_.assign(std::make_move_iterator(jobs.begin()), std::make_move_iterator(jobs.end()));
+    for (Job& job : jobs)
+        jobs_.push_back({std::move(job), false});
+    for (Job& job : withWords)
+        jobs_.push_back({std::move(job), true});
     given_ = true;
     if (!thread_.joinable())
         thread_ = std::thread([this] { Run(false); });
@@ -58,7 +67,7 @@ void Worker::Paint(std::vector<Job> jobs)
 QImage Worker::Take(const QString& key)
 {
     std::unique_lock lock(mutex_);
-    const auto queued = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.first == key; });
+    const auto queued = std::find_if(jobs_.begin(), jobs_.end(), [&](const Queued& q) { return q.job.first == key; });
     if (queued != jobs_.end()) {
         jobs_.erase(queued);
         return {};
@@ -70,6 +79,16 @@ QImage Worker::Take(const QString& key)
     QImage picture = std::move(it->second);
     done_.erase(it);
     return picture;
+}
+
+void Worker::WaitForFonts()
+{
+    std::unique_lock lock(mutex_);
+    if (fontSetUp_ == FontSetUp::NotBegun) {
+        fontSetUp_ = FontSetUp::Done;
+        return;
+    }
+    changed_.wait(lock, [this] { return fontSetUp_ == FontSetUp::Done; });
 }
 
 void Worker::End()
@@ -111,14 +130,14 @@ void Begin()
         TheWorker() = std::make_shared<Worker>(true);
 }
 
-void Paint(std::vector<Job> jobs)
+void Paint(std::vector<Job> jobs, std::vector<Job> withWords)
 {
     std::lock_guard lock(TheWorkerMutex());
     if (Ended())
         return;
     if (!TheWorker())
         TheWorker() = std::make_shared<Worker>(false);
-    TheWorker()->Paint(std::move(jobs));
+    TheWorker()->Paint(std::move(jobs), std::move(withWords));
 }
 
 QImage Take(const QString& key)
@@ -129,6 +148,17 @@ QImage Take(const QString& key)
         worker = TheWorker();
     }
     return worker ? worker->Take(key) : QImage();
+}
+
+void WaitForFonts()
+{
+    std::shared_ptr<Worker> worker;
+    {
+        std::lock_guard lock(TheWorkerMutex());
+        worker = TheWorker();
+    }
+    if (worker)
+        worker->WaitForFonts();
 }
 
 void End()

@@ -29,14 +29,19 @@ public:
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
-    // The pictures to paint, in this order; once. The fonts' list is read
-    // first (an application must be in place).
-    void Paint(std::vector<Job> jobs);
+    // The pictures to paint, in this order; once. Those with words come
+    // last: the fonts' list is read before them (an application must be in
+    // place then).
+    void Paint(std::vector<Job> jobs, std::vector<Job> withWords = {});
     // The picture painted ahead under this key, waiting for it while it is
     // being painted; a null image for a key not asked for, not begun yet (it
     // is then not painted: the worker may not have had a processor yet, and
     // waiting would cost more than painting), or already taken.
     QImage Take(const QString& key);
+    // Before the window thread's first words: waits for the fonts' set-up
+    // while the worker is at it, rather than doing it a second time beside
+    // it; when the worker has not begun it, it is left to the caller.
+    void WaitForFonts();
     // Waits for the picture being painted, ends the thread and drops what
     // was not taken; later calls do nothing.
     void End();
@@ -47,9 +52,15 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::thread thread_;
+    enum class FontSetUp { NotBegun, Running, Done };
+    FontSetUp fontSetUp_ = FontSetUp::NotBegun;
     bool given_ = false;
     bool ending_ = false;
-    std::deque<Job> jobs_;
+    struct Queued {
+        Job job;
+        bool words;
+    };
+    std::deque<Queued> jobs_;
     QString painting_;  // the key of the picture being painted
     std::map<QString, QImage> done_;
 };
@@ -58,8 +69,9 @@ private:
 // First thing in main: the worker starts setting up the system's fonts.
 void Begin();
 // Once the application and its translations are in place.
-void Paint(std::vector<Job> jobs);
+void Paint(std::vector<Job> jobs, std::vector<Job> withWords = {});
 QImage Take(const QString& key);
+void WaitForFonts();
 // Before the application ends.
 void End();
 

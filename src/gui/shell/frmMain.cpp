@@ -28,6 +28,7 @@
 #include "gui/table/ChipAreaWidget.h"
 #include "gui/cards/DeckStatusWidget.h"
 #include "gui/cards/QtCardLibrary.h"
+#include "gui/common/ArtAhead.h"
 #include "gui/table/TableArt.h"
 #include "core/shell/theGameShared.h"
 #include "gui/chips/frmBank.h"
@@ -156,6 +157,7 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
     // The menus need no fonts yet: they are built while another thread sets
     // up the fonts the panels measure their words with.
     BuildMenus();
+    ArtAhead::WaitForFonts();
     BuildActionPanel();
     BuildStatusPanel();
     // The felt's picture last: it is painted on another thread meanwhile.
@@ -179,6 +181,8 @@ void frmMain::PaintFirstPicturesAhead()
     const QScreen* screen = QGuiApplication::primaryScreen();
     TableArt::FirstPictures first;
     first.felt = QSize(kFeltWidth, kFeltHeight);
+    first.actionPanel = kActionPanelSize;
+    first.statusPanel = kStatusPanelSize;
     first.chipTray = ChipAreaWidget::TrayShown(kFeltWidth - kChipAreaAt.x(), kFeltHeight - kChipAreaAt.y(), 1.0);
     first.piles.assign(ChipDenominations.begin(), ChipDenominations.end());
     TableArt::PaintAhead(first, screen ? screen->devicePixelRatio() : 1.0);

@@ -53,11 +53,26 @@ QImage frmSplash::PaintedAhead(int dpr)
     if (!resource.isValid())
         return {};
     const QSize size = QSize(WidthPixels, HeightPixels) * dpr;
-    QByteArray bytes = resource.uncompressedData();
-    if (bytes.size() != qsizetype(size.width()) * size.height() * 4)
-        return {};
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-    std::memcpy(picture.bits(), bytes.constData(), bytes.size());
+    const qsizetype bytes = qsizetype(size.width()) * size.height() * 4;
+    QImage picture;
+    const auto* data = resource.data();
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        if (resource.size() != bytes)
+            return {};
+        if (reinterpret_cast<quintptr>(data) % 4 == 0) {
+            // Read where it lies in the program: nothing to allocate or copy.
+            picture = QImage(data, size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
+        } else {
+            picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            std::memcpy(picture.bits(), data, bytes);
+        }
+    } else {
+        const QByteArray unpacked = resource.uncompressedData();
+        if (unpacked.size() != bytes)
+            return {};
+        picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        std::memcpy(picture.bits(), unpacked.constData(), bytes);
+    }
     picture.setDevicePixelRatio(dpr);
     return picture;
 }

@@ -26,7 +26,8 @@ public:
     // at this ratio: it names the picture's words, so a picture is never
     // shown with other words than the ones in use.
     static QString PaintedAheadName(int dpr);
-    // That picture, or a null image when there is none.
+    // That picture, or a null image when there is none. One stored unpacked
+    // is read where it lies in the program, without a copy.
     static QImage PaintedAhead(int dpr);
 
 protected:

@@ -330,28 +330,44 @@ QImage PaintSmallChip(int d, QSize size, qreal dpr)
 namespace TableArt {
 
 QPixmap Felt(QSize size, qreal dpr) { return aheadOr(key("felt", size, dpr), [&] { return PaintFelt(size, dpr); }); }
-QPixmap ActionPanel(QSize size, qreal dpr) { return QPixmap::fromImage(PaintActionPanel(size, dpr)); }
-QPixmap StatusPanel(QSize size, qreal dpr) { return QPixmap::fromImage(PaintStatusPanel(size, dpr)); }
+QPixmap ActionPanel(QSize size, qreal dpr)
+{
+    return aheadOr(key("action panel", size, dpr), [&] { return PaintActionPanel(size, dpr); });
+}
+QPixmap StatusPanel(QSize size, qreal dpr)
+{
+    return aheadOr(key("status panel", size, dpr), [&] { return PaintStatusPanel(size, dpr); });
+}
 QPixmap ChipTray(QSize size, qreal dpr) { return aheadOr(key("chip tray", size, dpr), [&] { return PaintChipTray(size, dpr); }); }
-QPixmap ButtonFace(bool down, qreal dpr) { return QPixmap::fromImage(PaintButtonFace(down, dpr)); }
-QPixmap Arrow(qreal dpr) { return QPixmap::fromImage(PaintArrow(dpr)); }
+QPixmap ButtonFace(bool down, qreal dpr)
+{
+    return aheadOr(key(down ? "button down" : "button up", {}, dpr), [&] { return PaintButtonFace(down, dpr); });
+}
+QPixmap Arrow(qreal dpr) { return aheadOr(key("arrow", {}, dpr), [&] { return PaintArrow(dpr); }); }
 QPixmap PileChip(int d, qreal dpr)
 {
     return aheadOr(key("pile chip", QSize(d, 0), dpr), [&] { return PaintPileChip(d, dpr); });
 }
 QPixmap SmallChip(int d, QSize size, qreal dpr) { return QPixmap::fromImage(PaintSmallChip(d, size, dpr)); }
-QCursor HandCursor() { return QCursor(QPixmap::fromImage(PaintHandCursor()), 2, 2); }
+QCursor HandCursor() { return QCursor(aheadOr(key("hand cursor", {}, 2), [] { return PaintHandCursor(); }), 2, 2); }
 
 void PaintAhead(const FirstPictures& first, qreal dpr)
 {
-    std::vector<ArtAhead::Job> jobs;
-    // The ones with words, which need the fonts' set-up, in the order the
-    // window asks for them; the others are quicker painted than waited for.
-    jobs.emplace_back(key("felt", first.felt, dpr), [=] { return PaintFelt(first.felt, dpr); });
+    // In the order the window asks for them, those without words first: the
+    // worker paints them while the window thread shows the splash.
+    std::vector<ArtAhead::Job> plain, withWords;
+    plain.emplace_back(key("hand cursor", {}, 2), [] { return PaintHandCursor(); });
+    for (bool down : {false, true})
+        plain.emplace_back(key(down ? "button down" : "button up", {}, dpr), [=] { return PaintButtonFace(down, dpr); });
+    plain.emplace_back(key("arrow", {}, dpr), [=] { return PaintArrow(dpr); });
+    plain.emplace_back(key("action panel", first.actionPanel, dpr), [=] { return PaintActionPanel(first.actionPanel, dpr); });
+    plain.emplace_back(key("status panel", first.statusPanel, dpr), [=] { return PaintStatusPanel(first.statusPanel, dpr); });
+    withWords.emplace_back(key("felt", first.felt, dpr), [=] { return PaintFelt(first.felt, dpr); });
     for (int d : first.piles)
-        jobs.emplace_back(key("pile chip", QSize(d, 0), dpr), [=] { return PaintPileChip(d, dpr); });
-    jobs.emplace_back(key("chip tray", first.chipTray, dpr), [=] { return PaintChipTray(first.chipTray, dpr); });
-    ArtAhead::Paint(std::move(jobs));
+        withWords.emplace_back(key("pile chip", QSize(d, 0), dpr), [=] { return PaintPileChip(d, dpr); });
+    // Shown with the piles.
+    withWords.emplace_back(key("chip tray", first.chipTray, dpr), [=] { return PaintChipTray(first.chipTray, dpr); });
+    ArtAhead::Paint(std::move(plain), std::move(withWords));
 }
 
 } // namespace TableArt

@@ -22,7 +22,7 @@ QPixmap SmallChip(int denomination, QSize size, qreal dpr);
 // The pictures the table window shows first, painted ahead (ArtAhead) at
 // this pixel ratio; the functions above take them when asked for the same.
 struct FirstPictures {
-    QSize felt, chipTray;
+    QSize felt, actionPanel, statusPanel, chipTray;
     std::vector<int> piles;
 };
 void PaintAhead(const FirstPictures& first, qreal dpr);

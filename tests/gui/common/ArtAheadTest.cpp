@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <atomic>
@@ -120,6 +121,21 @@ TEST(ArtAheadTest, TheFeltPaintedOnTheWorkerIsTheOneThePainterMakes)
     const QImage ahead = worker.Take(key);
     ASSERT_FALSE(ahead.isNull());
     EXPECT_EQ(ahead, paint());
+}
+
+TEST(ArtAheadTest, TheFontsSetUpIsWaitedForOnlyWhenBegun)
+{
+    // Without the set-up on the worker the window thread goes straight on.
+    ArtAhead::Worker without(false);
+    const auto start = std::chrono::steady_clock::now();
+    without.WaitForFonts();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    // With it, it returns once fontconfig is set up, and the fonts work.
+    ArtAhead::Worker with(true);
+    with.WaitForFonts();
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(12);
+    EXPECT_GT(QFontMetrics(f).horizontalAdvance(QStringLiteral("Tavlora")), 0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "gui/common/BrandArt.h"
 #include "gui/shell/frmSplash.h"
 #include <QPainter>
+#include <QResource>
 #include <QTranslator>
 
 // The translations are compiled into a static library: registered by hand.
@@ -90,6 +91,9 @@ TEST(frmSplashTest, ThePicturePaintedAtBuildTimeIsTheOneOfTheWordsInUse)
         EXPECT_EQ(ahead.size(), QSize(461, 284) * dpr);
         EXPECT_EQ(ahead, frmSplash::Picture(dpr)) << "at " << dpr;
     }
+    // The common ratio's is read where it lies in the program, not copied.
+    const QResource one(QStringLiteral(":/splash/") + frmSplash::PaintedAheadName(1));
+    EXPECT_EQ(frmSplash::PaintedAhead(1).constBits(), one.data());
 }
 
 TEST(frmSplashTest, OtherWordsOrRatiosNameAnotherPicture)
@@ -104,10 +108,13 @@ TEST(frmSplashTest, OtherWordsOrRatiosNameAnotherPicture)
     QCoreApplication::installTranslator(&shell);
     const QString inGerman = frmSplash::PaintedAheadName(1);
     const bool found = !frmSplash::PaintedAhead(1).isNull();
+    const bool inPlace = frmSplash::PaintedAhead(1).constBits() ==
+                         QResource(QStringLiteral(":/splash/") + frmSplash::PaintedAheadName(1)).data();
     QCoreApplication::removeTranslator(&shell);
     QCoreApplication::removeTranslator(&table);
     EXPECT_NE(english, inGerman);
     EXPECT_TRUE(found) << "German is painted ahead too";
+    EXPECT_TRUE(inPlace) << "German is copied";
 }
 
 } // namespace
