@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
+#include <utility>
 
 namespace {
 qreal InitialRatio(QWidget* owner)
@@ -24,12 +25,14 @@ void CardSurface::SetBackground(const QColor& colour)
 {
     colour_ = colour;
     picture_ = QPixmap();
+    later_ = nullptr;
     painter_ = nullptr;
 }
 
 void CardSurface::SetBackground(const QPixmap& picture)
 {
     picture_ = picture;
+    later_ = nullptr;
     painter_ = nullptr;
 }
 
@@ -37,6 +40,14 @@ void CardSurface::SetBackground(BackgroundPainter painter)
 {
     painter_ = std::move(painter);
     picture_ = QPixmap();
+    later_ = nullptr;
+}
+
+void CardSurface::SetBackgroundLater(std::function<QPixmap()> picture)
+{
+    later_ = std::move(picture);
+    picture_ = QPixmap();
+    painter_ = nullptr;
 }
 
 void CardSurface::Resize(QSize size)
@@ -89,6 +100,8 @@ const QPixmap& CardSurface::Pixmap() const { return Made(); }
 QPixmap& CardSurface::Made() const
 {
     if (pixmap_.isNull()) {
+        if (later_)
+            picture_ = std::exchange(later_, nullptr)();
         if (!painter_ && picture_.size() == PixelSize() && qFuzzyCompare(picture_.devicePixelRatio(), dpr_)) {
             pixmap_ = picture_;
         } else {

@@ -33,6 +33,9 @@ public:
     void SetBackground(const QColor& colour);
     void SetBackground(const QPixmap& picture);
     void SetBackground(BackgroundPainter painter);
+    // A picture asked for when the surface is first drawn into or shown:
+    // one being painted elsewhere is waited for as late as can be.
+    void SetBackgroundLater(std::function<QPixmap()> picture);
 
     // Both reallocate the pixmap and clear it to the background.
     void Resize(QSize size);
@@ -88,7 +91,8 @@ private:
     qreal scale_ = 1.0;
     mutable QPixmap pixmap_;
     QColor colour_ = QColor(0, 110, 45);
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable std::function<QPixmap()> later_;
     BackgroundPainter painter_;
     bool held_ = false;
     std::optional<QPoint> origin_;

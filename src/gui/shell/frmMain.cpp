@@ -157,11 +157,11 @@ frmMain::frmMain(GameState& game, QtCardLibrary& cards, QWidget* parent)
     // The menus need no fonts yet: they are built while another thread sets
     // up the fonts the panels measure their words with.
     BuildMenus();
-    ArtAhead::WaitForFonts();
     BuildActionPanel();
     BuildStatusPanel();
-    // The felt's picture last: it is painted on another thread meanwhile.
-    felt_->Surface().SetBackground(TableArt::Felt(QSize(kFeltWidth, kFeltHeight), devicePixelRatioF()));
+    // The felt's picture is painted on another thread meanwhile: taken when
+    // the felt is first drawn on or shown.
+    felt_->Surface().SetBackgroundLater([dpr = devicePixelRatioF()] { return TableArt::Felt(QSize(kFeltWidth, kFeltHeight), dpr); });
     felt_->Surface().Clear();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The table's keys must reach it whatever holds the keyboard (a menu bar
@@ -475,6 +475,8 @@ void frmMain::BuildStatusPanel()
         {QT_TR_NOOP("Training Mode:"), 20, 76, TableLabel::TrainingMode, "lblTrainingMode", "OFF"},
         {QT_TR_NOOP("Gambler:"), 22, 89, TableLabel::Gambler, "lblGambler", "None"},
     };
+    // The first words measured.
+    ArtAhead::WaitForFonts();
     for (const Row& r : rows) {
         auto* caption = textLabel(panel, tr(r.caption), 11);
         auto* value = textLabel(panel, CoreText(r.start), 11);

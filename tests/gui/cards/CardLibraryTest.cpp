@@ -270,6 +270,25 @@ TEST(CardSurfaceTest, AFeltPictureIsLeftAsItIsByTheCardsDrawnOnIt)
     EXPECT_TRUE(s.Pixmap().toImage() == pristine);
 }
 
+TEST(CardSurfaceTest, ABackgroundAskedForLaterIsTakenOnceWhenFirstNeeded)
+{
+    CardSurface s(nullptr, QSize(40, 30));
+    int asked = 0;
+    s.SetBackgroundLater([&asked, dpr = s.DevicePixelRatio()] {
+        ++asked;
+        QPixmap felt(QSize(40, 30) * dpr);
+        felt.setDevicePixelRatio(dpr);
+        felt.fill(Qt::darkGreen);
+        return felt;
+    });
+    s.Clear();
+    EXPECT_EQ(asked, 0) << "asked for before it was needed";
+    EXPECT_EQ(s.Pixmap().toImage().pixelColor(5, 5), QColor(Qt::darkGreen));
+    s.Clear();
+    EXPECT_EQ(s.Pixmap().toImage().pixelColor(5, 5), QColor(Qt::darkGreen));
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(CardSurfaceTest, DrawingRepaintsTheWidgetOnceAndThePaintHookDoesNotLoop)
 {
     CardSurfaceWidget felt(QSize(300, 200));
