@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <fontconfig/fontconfig.h>
 #include <memory>
+#ifdef __linux__
+#include <cerrno>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace ArtAhead {
 
@@ -18,6 +23,16 @@ Worker::~Worker() { End(); }
 
 void Worker::Run(bool setUpFonts)
 {
+#ifdef __linux__
+    // Below the window thread and the window system (an X server is another
+    // process the start waits for): on two processors the worker takes only
+    // what they leave. Linux sets a thread's own priority this way.
+    const auto self = static_cast<id_t>(gettid());
+    errno = 0;
+    const int now = getpriority(PRIO_PROCESS, self);
+    if (errno == 0)
+        setpriority(PRIO_PROCESS, self, std::min(now + 10, 19));
+#endif
     std::unique_lock lock(mutex_);
     if (setUpFonts && fontSetUp_ == FontSetUp::NotBegun) {
         // fontconfig's set-up reads its configuration and caches.

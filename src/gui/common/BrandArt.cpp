@@ -1,5 +1,7 @@
 #include "gui/common/BrandArt.h"
 
+#include "gui/common/ArtAhead.h"
+
 #include <QCoreApplication>
 
 #include <QApplication>
@@ -326,9 +328,21 @@ void PaintSplash(QPainter& p, QSize size, const QString& versionText)
     p.restore();
 }
 
-QPixmap IconPixmap(int size)
+QPixmap IconPixmap(int size) { return QPixmap::fromImage(IconImage(size)); }
+
+QString IconKey(int size) { return QStringLiteral("program icon %1").arg(size); }
+
+std::vector<ArtAhead::Job> IconSizesAhead()
 {
-    QPixmap pm(size, size);
+    std::vector<ArtAhead::Job> jobs;
+    for (const int size : IconSizes)
+        jobs.emplace_back(IconKey(size), [size] { return IconImage(size); });
+    return jobs;
+}
+
+QImage IconImage(int size)
+{
+    QImage pm(size, size, QImage::Format_ARGB32_Premultiplied);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -374,7 +388,8 @@ public:
         QPixmap pm;
         if (QPixmapCache::find(key, &pm))
             return pm;
-        pm = IconPixmap(side);
+        QImage ahead = ArtAhead::Take(IconKey(side));
+        pm = ahead.isNull() ? IconPixmap(side) : QPixmap::fromImage(std::move(ahead));
         if (mode != QIcon::Normal) {
             QStyleOption option;
             option.palette = QGuiApplication::palette();
@@ -388,7 +403,7 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (int s : {16, 24, 32, 48, 64, 128, 256})
+        for (int s : IconSizes)
             sizes << QSize(s, s);
         return sizes;
     }

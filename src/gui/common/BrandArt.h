@@ -7,6 +7,9 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <vector>
+
+#include "gui/common/ArtAhead.h"
 
 class QPainter;
 
@@ -21,6 +24,12 @@ QStringList SplashTexts();
 
 // An Ace of spades with a chip before it, for the window icons.
 QPixmap IconPixmap(int size);
+QImage IconImage(int size);
+// The sizes of the program icon a window system is offered.
+inline constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// Painting them (on ArtAhead's worker): the icon takes them from there.
+QString IconKey(int size);
+std::vector<ArtAhead::Job> IconSizesAhead();
 // The program icon in the usual sizes, for the main window and the about box;
 // each size is painted when first asked for.
 QIcon ProgramIcon();

@@ -29,6 +29,7 @@
 #include "gui/cards/DeckStatusWidget.h"
 #include "gui/cards/QtCardLibrary.h"
 #include "gui/common/ArtAhead.h"
+#include "gui/common/BrandArt.h"
 #include "gui/table/TableArt.h"
 #include "core/shell/theGameShared.h"
 #include "gui/chips/frmBank.h"
@@ -185,6 +186,9 @@ void frmMain::PaintFirstPicturesAhead()
     first.statusPanel = kStatusPanelSize;
     first.chipTray = ChipAreaWidget::TrayShown(kFeltWidth - kChipAreaAt.x(), kFeltHeight - kChipAreaAt.y(), 1.0);
     first.piles.assign(ChipDenominations.begin(), ChipDenominations.end());
+    // An X window system takes every size of the window's icon as it shows.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        first.before = BrandArt::IconSizesAhead();
     TableArt::PaintAhead(first, screen ? screen->devicePixelRatio() : 1.0);
 }
 

@@ -17,7 +17,8 @@ frmSplash::frmSplash(QWidget* parent)
 {
     setFixedSize(WidthPixels, HeightPixels);
     setWindowTitle(QStringLiteral("Tavlora BlackJack"));
-    setWindowIcon(BrandArt::ProgramIcon());
+    // No icon: it is in no task bar, and an X window system would have every
+    // size of it painted before the splash shows.
     setAttribute(Qt::WA_OpaquePaintEvent);
     MakeTopmost(this);
 }

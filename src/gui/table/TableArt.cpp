@@ -362,6 +362,7 @@ void PaintAhead(const FirstPictures& first, qreal dpr)
     plain.emplace_back(key("arrow", {}, dpr), [=] { return PaintArrow(dpr); });
     plain.emplace_back(key("action panel", first.actionPanel, dpr), [=] { return PaintActionPanel(first.actionPanel, dpr); });
     plain.emplace_back(key("status panel", first.statusPanel, dpr), [=] { return PaintStatusPanel(first.statusPanel, dpr); });
+    withWords = first.before;
     withWords.emplace_back(key("felt", first.felt, dpr), [=] { return PaintFelt(first.felt, dpr); });
     for (int d : first.piles)
         withWords.emplace_back(key("pile chip", QSize(d, 0), dpr), [=] { return PaintPileChip(d, dpr); });

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <vector>
 
+#include "gui/common/ArtAhead.h"
+
 // The table's own pictures, painted by us at the screen's pixel ratio.
 namespace TableArt {
 
@@ -24,6 +26,8 @@ QPixmap SmallChip(int denomination, QSize size, qreal dpr);
 struct FirstPictures {
     QSize felt, actionPanel, statusPanel, chipTray;
     std::vector<int> piles;
+    // Others with words the window shows before the felt (its icon).
+    std::vector<ArtAhead::Job> before;
 };
 void PaintAhead(const FirstPictures& first, qreal dpr);
 
