@@ -59,7 +59,6 @@ int RunTable(int argc, char** argv, std::vector<long long>& stamps)
     QApplication::setApplicationName(QStringLiteral("Tavlora BlackJack"));
     InstallProgramStyle(app);
     InstallTranslations(app);
-    frmMain::PaintFirstPicturesAhead();
     MaybeTrace(stamps.front());
     stamps.push_back(NowNs());
 
@@ -72,6 +71,7 @@ int RunTable(int argc, char** argv, std::vector<long long>& stamps)
     SingleInstance instance;
     if (!instance.TryAcquire(lockFolder.filePath(QStringLiteral("TavloraBlackJack.lock"))))
         return 4;
+    frmMain::PaintFirstPicturesAhead();
     TableApp* running = nullptr;
     instance.Listen([&running] { if (running) running->ShowWindow(); });
     stamps.push_back(NowNs());

@@ -68,7 +68,6 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     InstallProgramStyle(app);
     InstallTranslations(app);
-    frmMain::PaintFirstPicturesAhead();
 
     // A second copy ends at once, without a word, after asking the first to
     // show its window. A lock that can't be made is no reason not to play:
@@ -79,6 +78,8 @@ int main(int argc, char* argv[])
         SingleInstance::AskToShow(SingleInstance::DefaultLockPath(), 2000, qgetenv("XDG_ACTIVATION_TOKEN"));
         return 0;
     }
+    // A second copy paints nothing.
+    frmMain::PaintFirstPicturesAhead();
     // Requests that come while the table is being made find no window yet:
     // it is about to show anyway.
     TableApp* running = nullptr;
