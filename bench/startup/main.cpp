@@ -53,9 +53,7 @@ int RunTable(int argc, char** argv, std::vector<long long>& stamps)
         return 3;
 
     QApplication app(argc, argv);
-    const struct EndArtAhead {
-        ~EndArtAhead() { ArtAhead::End(); }
-    } endArtAhead;
+    const ArtAhead::EndOnLeaving endArtAhead;
     QApplication::setApplicationName(QStringLiteral("Tavlora BlackJack"));
     InstallProgramStyle(app);
     InstallTranslations(app);

@@ -61,9 +61,7 @@ int main(int argc, char* argv[])
     // The fonts' set-up and the table's pictures go to another thread.
     ArtAhead::Begin();
     GuardedApplication app(argc, argv);
-    const struct EndArtAhead {
-        ~EndArtAhead() { ArtAhead::End(); }
-    } endArtAhead;
+    const ArtAhead::EndOnLeaving endArtAhead;
     QApplication::setApplicationName(QStringLiteral("Tavlora BlackJack"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     InstallProgramStyle(app);

@@ -74,5 +74,13 @@ QImage Take(const QString& key);
 void WaitForFonts();
 // Before the application ends.
 void End();
+// Ends the program's worker when it goes: made right after the application,
+// it goes before it.
+struct EndOnLeaving {
+    EndOnLeaving() = default;
+    EndOnLeaving(const EndOnLeaving&) = delete;
+    EndOnLeaving& operator=(const EndOnLeaving&) = delete;
+    ~EndOnLeaving() { End(); }
+};
 
 } // namespace ArtAhead

@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>

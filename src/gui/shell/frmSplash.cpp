@@ -55,24 +55,18 @@ QImage frmSplash::PaintedAhead(int dpr)
         return {};
     const QSize size = QSize(WidthPixels, HeightPixels) * dpr;
     const qsizetype bytes = qsizetype(size.width()) * size.height() * 4;
+    const bool packed = resource.compressionAlgorithm() != QResource::NoCompression;
+    const QByteArray unpacked = packed ? resource.uncompressedData() : QByteArray();
+    const uchar* bits = packed ? reinterpret_cast<const uchar*>(unpacked.constData()) : resource.data();
+    if ((packed ? unpacked.size() : resource.size()) != bytes)
+        return {};
     QImage picture;
-    const auto* data = resource.data();
-    if (resource.compressionAlgorithm() == QResource::NoCompression) {
-        if (resource.size() != bytes)
-            return {};
-        if (reinterpret_cast<quintptr>(data) % 4 == 0) {
-            // Read where it lies in the program: nothing to allocate or copy.
-            picture = QImage(data, size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
-        } else {
-            picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
-            std::memcpy(picture.bits(), data, bytes);
-        }
+    if (!packed && reinterpret_cast<quintptr>(bits) % 4 == 0) {
+        // Read where it lies in the program: nothing to allocate or copy.
+        picture = QImage(bits, size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
     } else {
-        const QByteArray unpacked = resource.uncompressedData();
-        if (unpacked.size() != bytes)
-            return {};
         picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        std::memcpy(picture.bits(), unpacked.constData(), bytes);
+        std::memcpy(picture.bits(), bits, bytes);
     }
     picture.setDevicePixelRatio(dpr);
     return picture;

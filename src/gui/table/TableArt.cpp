@@ -25,13 +25,12 @@ QString key(const char* what, QSize size, qreal dpr)
     return QStringLiteral("%1 %2x%3@%4").arg(QLatin1String(what)).arg(size.width()).arg(size.height()).arg(dpr);
 }
 
-// The picture painted ahead under this key, else painted now.
-template <typename Paint>
-QPixmap aheadOr(const QString& key, Paint paint)
+// The picture painted ahead for this job, else painted now.
+QPixmap taken(const ArtAhead::Job& job)
 {
-    QImage picture = ArtAhead::Take(key);
+    QImage picture = ArtAhead::Take(job.first);
     if (picture.isNull())
-        picture = paint();
+        picture = job.second();
     return QPixmap::fromImage(std::move(picture));
 }
 
@@ -325,49 +324,52 @@ QImage PaintSmallChip(int d, QSize size, qreal dpr)
     return pm;
 }
 
+// Each picture the worker may paint ahead: its key and its painter, the
+// same whichever side asks.
+ArtAhead::Job feltJob(QSize size, qreal dpr) { return {key("felt", size, dpr), [=] { return PaintFelt(size, dpr); }}; }
+ArtAhead::Job actionPanelJob(QSize size, qreal dpr)
+{
+    return {key("action panel", size, dpr), [=] { return PaintActionPanel(size, dpr); }};
+}
+ArtAhead::Job statusPanelJob(QSize size, qreal dpr)
+{
+    return {key("status panel", size, dpr), [=] { return PaintStatusPanel(size, dpr); }};
+}
+ArtAhead::Job chipTrayJob(QSize size, qreal dpr) { return {key("chip tray", size, dpr), [=] { return PaintChipTray(size, dpr); }}; }
+ArtAhead::Job buttonFaceJob(bool down, qreal dpr)
+{
+    return {key(down ? "button down" : "button up", {}, dpr), [=] { return PaintButtonFace(down, dpr); }};
+}
+ArtAhead::Job arrowJob(qreal dpr) { return {key("arrow", {}, dpr), [=] { return PaintArrow(dpr); }}; }
+ArtAhead::Job pileChipJob(int d, qreal dpr) { return {key("pile chip", QSize(d, 0), dpr), [=] { return PaintPileChip(d, dpr); }}; }
+ArtAhead::Job handCursorJob() { return {key("hand cursor", {}, 2), [] { return PaintHandCursor(); }}; }
+
 } // namespace
 
 namespace TableArt {
 
-QPixmap Felt(QSize size, qreal dpr) { return aheadOr(key("felt", size, dpr), [&] { return PaintFelt(size, dpr); }); }
-QPixmap ActionPanel(QSize size, qreal dpr)
-{
-    return aheadOr(key("action panel", size, dpr), [&] { return PaintActionPanel(size, dpr); });
-}
-QPixmap StatusPanel(QSize size, qreal dpr)
-{
-    return aheadOr(key("status panel", size, dpr), [&] { return PaintStatusPanel(size, dpr); });
-}
-QPixmap ChipTray(QSize size, qreal dpr) { return aheadOr(key("chip tray", size, dpr), [&] { return PaintChipTray(size, dpr); }); }
-QPixmap ButtonFace(bool down, qreal dpr)
-{
-    return aheadOr(key(down ? "button down" : "button up", {}, dpr), [&] { return PaintButtonFace(down, dpr); });
-}
-QPixmap Arrow(qreal dpr) { return aheadOr(key("arrow", {}, dpr), [&] { return PaintArrow(dpr); }); }
-QPixmap PileChip(int d, qreal dpr)
-{
-    return aheadOr(key("pile chip", QSize(d, 0), dpr), [&] { return PaintPileChip(d, dpr); });
-}
+QPixmap Felt(QSize size, qreal dpr) { return taken(feltJob(size, dpr)); }
+QPixmap ActionPanel(QSize size, qreal dpr) { return taken(actionPanelJob(size, dpr)); }
+QPixmap StatusPanel(QSize size, qreal dpr) { return taken(statusPanelJob(size, dpr)); }
+QPixmap ChipTray(QSize size, qreal dpr) { return taken(chipTrayJob(size, dpr)); }
+QPixmap ButtonFace(bool down, qreal dpr) { return taken(buttonFaceJob(down, dpr)); }
+QPixmap Arrow(qreal dpr) { return taken(arrowJob(dpr)); }
+QPixmap PileChip(int d, qreal dpr) { return taken(pileChipJob(d, dpr)); }
 QPixmap SmallChip(int d, QSize size, qreal dpr) { return QPixmap::fromImage(PaintSmallChip(d, size, dpr)); }
-QCursor HandCursor() { return QCursor(aheadOr(key("hand cursor", {}, 2), [] { return PaintHandCursor(); }), 2, 2); }
+QCursor HandCursor() { return QCursor(taken(handCursorJob()), 2, 2); }
 
 void PaintAhead(const FirstPictures& first, qreal dpr)
 {
     // In the order the window asks for them, those without words first: the
     // worker paints them while the window thread shows the splash.
-    std::vector<ArtAhead::Job> plain, withWords;
-    plain.emplace_back(key("hand cursor", {}, 2), [] { return PaintHandCursor(); });
-    for (bool down : {false, true})
-        plain.emplace_back(key(down ? "button down" : "button up", {}, dpr), [=] { return PaintButtonFace(down, dpr); });
-    plain.emplace_back(key("arrow", {}, dpr), [=] { return PaintArrow(dpr); });
-    plain.emplace_back(key("action panel", first.actionPanel, dpr), [=] { return PaintActionPanel(first.actionPanel, dpr); });
-    plain.emplace_back(key("status panel", first.statusPanel, dpr), [=] { return PaintStatusPanel(first.statusPanel, dpr); });
-    withWords = first.before;
-    withWords.emplace_back(key("felt", first.felt, dpr), [=] { return PaintFelt(first.felt, dpr); });
+    std::vector<ArtAhead::Job> plain{handCursorJob(), buttonFaceJob(false, dpr), buttonFaceJob(true, dpr), arrowJob(dpr),
+                                     actionPanelJob(first.actionPanel, dpr), statusPanelJob(first.statusPanel, dpr)};
+    std::vector<ArtAhead::Job> withWords = first.before;
+    withWords.push_back(feltJob(first.felt, dpr));
     for (int d : first.piles)
-        withWords.emplace_back(key("pile chip", QSize(d, 0), dpr), [=] { return PaintPileChip(d, dpr); });
+        withWords.push_back(pileChipJob(d, dpr));
     // Shown with the piles.
-    withWords.emplace_back(key("chip tray", first.chipTray, dpr), [=] { return PaintChipTray(first.chipTray, dpr); });
+    withWords.push_back(chipTrayJob(first.chipTray, dpr));
     ArtAhead::Paint(std::move(plain), std::move(withWords));
 }
 
